@@ -1,0 +1,131 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace gw {
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& s, T& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e;
+}
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: gullwake [options]\n"
+           "  --headless           run without a window\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --seed N             seed the random generator\n"
+           "  --data-dir DIR       keep the stored player data in DIR (default ~/.local/share/gullwake)\n"
+           "  --fresh              start with an empty store (the old one is kept beside it)\n"
+           "  --scene NAME         start in another scene (default main)\n"
+           "  --window WxH         window size (default 1280x720)\n"
+           "  --screenshot FILE    write a PNG of the last frame (window only)\n"
+           "  --script FILE        play the JSON commands in FILE ('-' for standard input)\n"
+           "  --report             print one JSON line of figures on exit\n"
+           "  --verbose            print the game's log lines\n"
+           "  --help               show this text\n";
+}
+
+std::string DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/gullwake";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/gullwake";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= argc) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+            o.headlessGiven = true;
+        } else if (a == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "bad value for --frames: '" + v + "' (a whole number of frames, 0 or more)";
+                return false;
+            }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return false;
+            if (!ParseDouble(v, s) || s < 0 || s > 1e7) {
+                error = "bad value for --seconds: '" + v + "' (seconds, 0 or more)";
+                return false;
+            }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            uint64_t n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n)) {
+                error = "bad value for --seed: '" + v + "' (a whole number)";
+                return false;
+            }
+            o.seed = n;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "bad value for --data-dir: an empty path";
+                return false;
+            }
+            o.dataDir = v;
+        } else if (a == "--fresh") {
+            o.fresh = true;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            o.scene = v;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 320 || h < 200 || w > 16384 || h > 16384) {
+                error = "bad value for --window: '" + v + "' (WIDTHxHEIGHT, at least 320x200)";
+                return false;
+            }
+            o.windowW = w;
+            o.windowH = h;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            o.screenshot = v;
+        } else if (a == "--script") {
+            if (!value(v)) return false;
+            o.script = v;
+        } else if (a == "--report") {
+            o.report = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace gw

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the gullwake executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gw {
+
+struct Options {
+    bool headless = true;        // the window arrives with its backend; headless until then
+    bool headlessGiven = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::optional<uint64_t> seed;
+    std::string dataDir;         // empty: $XDG_DATA_HOME/gullwake or ~/.local/share/gullwake
+    bool fresh = false;
+    std::string scene = "main";
+    int windowW = 1280, windowH = 720;
+    std::string screenshot;
+    std::string script;
+    bool report = false;
+    bool help = false;
+    bool verbose = false;
+};
+
+// Parses argv. On a bad option or value, returns false and sets error to one line.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+std::string UsageText();
+std::string DefaultDataDir();
+
+}  // namespace gw

@@ -1,0 +1,130 @@
+// gullwake: parses the command line, picks the backend and runs the game loop.
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fmt/format.h>
+
+#include "Options.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunContext.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Storage.h"
+#include "game/GameSetup.h"
+
+using namespace gw;
+
+namespace {
+
+std::string Stamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// --fresh keeps the old store beside the new one rather than deleting the player's progress.
+void SetOldStoreAside(const std::string& db) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(db, ec)) return;
+    std::string aside = db + ".old-" + Stamp();
+    fs::rename(db, aside, ec);
+    for (const char* s : {"-wal", "-shm"})
+        if (fs::exists(db + s, ec)) fs::rename(db + s, aside + s, ec);
+    Log::Info("Started fresh; the previous store is kept as {0}", aside);
+}
+
+void OpenStore(const Options& o) {
+    std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::string db = dir + "/player.db";
+    if (o.fresh) SetOldStoreAside(db);
+    std::string aside, error;
+    auto sqlite = SqliteStore::Open(db, &aside, &error);
+    if (!sqlite) {
+        Log::Error("Stored data cannot be opened ({0}); progress of this run is kept in memory only", error);
+    }
+    Storage::Set(std::make_unique<FallbackStore>(std::move(sqlite)));
+}
+
+struct FrameTimer {
+    double total = 0, worst = 0;
+    int64_t frames = 0;
+    void Add(double ms) {
+        total += ms;
+        if (ms > worst) worst = ms;
+        ++frames;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    std::string error;
+    if (!ParseOptions(argc, argv, opt, error)) {
+        std::fprintf(stderr, "gullwake: %s\n", error.c_str());
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (!opt.screenshot.empty()) {
+        std::fprintf(stderr, "gullwake: --screenshot needs the window, which this build does not have yet\n");
+        return 2;
+    }
+    if (!opt.script.empty()) {
+        std::fprintf(stderr, "gullwake: --script is not available in this build yet\n");
+        return 2;
+    }
+
+    RunContext run;
+    Log::SetEcho(true);
+    Log::SetEchoInfo(opt.verbose);
+    Random::InitState(opt.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
+    OpenStore(opt);
+
+    RegisterGame();
+    if (!SceneManager::Exists(opt.scene)) {
+        std::string names;
+        for (auto& n : SceneManager::Names()) names += (names.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "gullwake: unknown scene '%s' (scenes: %s)\n", opt.scene.c_str(), names.c_str());
+        return 2;
+    }
+
+    VirtualClock clock;
+    Engine engine(clock);
+    Screen::SetSize(opt.windowW, opt.windowH);
+    SceneManager::LoadNow(opt.scene);
+
+    FrameTimer timer;
+    const double frameSeconds = 1.0 / 60.0;
+    while (!engine.quitRequested) {
+        if (opt.frames && timer.frames >= *opt.frames) break;
+        if (opt.seconds && Time::timeD() >= *opt.seconds - 1e-9) break;
+        if (!opt.frames && !opt.seconds && opt.script.empty()) {
+            // A headless run needs an end; without one it plays a minute.
+            if (Time::timeD() >= 60.0) break;
+        }
+        clock.Advance(frameSeconds);
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Frame();
+        auto t1 = std::chrono::steady_clock::now();
+        timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+
+    if (opt.report) {
+        double mean = timer.frames ? timer.total / static_cast<double>(timer.frames) : 0.0;
+        std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"worst_ms\":%.4f,%s}\n", static_cast<long long>(timer.frames), mean,
+                    timer.worst, ReportFields().c_str());
+    }
+    return 0;
+}

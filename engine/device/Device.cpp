@@ -1,0 +1,106 @@
+#include "engine/device/Device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunContext.h"
+#include "engine/scene/Engine.h"
+
+extern char** environ;
+
+namespace gw::Device {
+namespace {
+struct DeviceState {
+    std::function<int64_t()> clock;
+    std::function<bool(const std::string&)> openHandler;
+    bool quit = false;
+};
+DeviceState& St() { return RunState<DeviceState>(); }
+
+int64_t RealLocalNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    // The local date and time taken as they are, counted as if they were UTC.
+    return static_cast<int64_t>(timegm(&tm));
+}
+}  // namespace
+
+int64_t LocalNow() {
+    auto& c = St().clock;
+    return c ? c() : RealLocalNow();
+}
+void SetLocalClock(std::function<int64_t()> clock) { St().clock = std::move(clock); }
+
+void SetScreenSleep(bool allowed) { Screen::SetSleepAllowed(allowed); }
+bool screenSleepAllowed() { return Screen::sleepAllowed(); }
+
+std::string SystemLanguage() {
+    const char* vars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    for (const char* v : vars) {
+        const char* val = std::getenv(v);
+        if (!val || !*val) continue;
+        std::string s(val);
+        std::string code = s.substr(0, 2);
+        if (code == "ru") return "Russian";
+        if (code == "de") return "German";
+        if (code == "fr") return "French";
+        if (code == "es") return "Spanish";
+        if (code == "en" || code == "C." || s == "C" || s == "POSIX") return "English";
+        return "English";
+    }
+    return "English";
+}
+
+void Quit() {
+    St().quit = true;
+    if (Engine* e = Engine::Current()) e->quitRequested = true;
+}
+bool quitRequested() { return St().quit; }
+
+bool IsAllowedAddress(const std::string& url) {
+    static const char* prefixes[] = {"https://", "http://", "market://", "itms-apps://"};
+    bool prefixed = false;
+    for (const char* p : prefixes) {
+        if (url.rfind(p, 0) == 0 && url.size() > std::char_traits<char>::length(p)) prefixed = true;
+    }
+    if (!prefixed || url.size() > 2048) return false;
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c >= 0x7F) return false;                 // no spaces, controls or raw bytes
+        if (c == '"' || c == '\'' || c == '`' || c == '\\' || c == '<' || c == '>') return false;
+    }
+    return true;
+}
+
+bool OpenURL(const std::string& url) {
+    if (!IsAllowedAddress(url)) {
+        Log::Warning("Refused to open address '{0}'", url);
+        return false;
+    }
+    if (auto& h = St().openHandler) return h(url);
+    // An argument vector, never a shell: the address cannot become a command.
+    pid_t pid = 0;
+    char prog[] = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {prog, arg.data(), nullptr};
+    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::Warning("Cannot open address: xdg-open is not available");
+        return false;
+    }
+    return true;
+}
+
+bool LaunchApp(const std::string& packageId) {
+    Log::Info("Launching app {0} is not available on this device", packageId);
+    return false;
+}
+
+void SetOpenHandler(std::function<bool(const std::string&)> handler) { St().openHandler = std::move(handler); }
+}  // namespace gw::Device

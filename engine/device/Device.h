@@ -1,0 +1,20 @@
+#pragma once
+// Device: the local wall clock, screen sleep, the system language, quitting, and
+// leaving the game for an address or another app.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace gw::Device {
+int64_t LocalNow();                                   // local date and time as seconds since 1970-01-01 00:00 local
+void SetLocalClock(std::function<int64_t()> clock);   // inject a clock (tests); empty restores the real one
+void SetScreenSleep(bool allowed);                    // let the screen dim and sleep, or keep it awake
+bool screenSleepAllowed();
+std::string SystemLanguage();                         // "English", "Russian", ... from the locale; "English" if unknown
+void Quit();                                          // ask the game loop to end after this frame
+bool quitRequested();
+bool IsAllowedAddress(const std::string& url);        // http, https or a store address without shell characters
+bool OpenURL(const std::string& url);                 // hand an allowed address to xdg-open; false if refused
+bool LaunchApp(const std::string& packageId);         // always false on the desktop
+void SetOpenHandler(std::function<bool(const std::string&)> handler);  // replace xdg-open (tests)
+}  // namespace gw::Device

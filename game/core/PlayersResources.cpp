@@ -1,0 +1,52 @@
+#include "game/core/PlayersResources.h"
+
+#include "engine/core/RunContext.h"
+
+namespace gw {
+namespace {
+struct Wallet {
+    PlayerDataValueInt gold{"res_gold", 0};
+};
+}  // namespace
+
+PlayerDataValueInt& PlayersResources::gold() { return RunState<Wallet>().gold; }
+
+bool PlayersResources::Have(CargoResource* resource, int32_t count) {
+    if (!resource) return false;
+    return resource->count() >= count;
+}
+
+bool PlayersResources::HaveEveryItem(const std::vector<ResourceValue>* list) {
+    if (!list) return false;
+    for (const ResourceValue& v : *list)
+        if (!Have(v.resource, v.count)) return false;
+    return true;
+}
+
+bool PlayersResources::HaveAnyItem(const std::vector<ResourceValue>* list) {
+    if (!list) return false;
+    for (const ResourceValue& v : *list)
+        if (Have(v.resource, v.count)) return true;
+    return false;
+}
+
+void PlayersResources::Remove(CargoResource* resource, int32_t count) {
+    if (resource) resource->Dec(count);
+}
+
+void PlayersResources::RemoveResources(const std::vector<ResourceValue>* list) {
+    if (!list) return;
+    for (const ResourceValue& v : *list) Remove(v.resource, v.count);
+}
+
+void PlayersResources::Add(CargoResource* resource, int32_t count) {
+    if (!resource) gold().SetValue(gold().value() + count);
+    else resource->Inc(count);
+}
+
+void PlayersResources::AddResources(const std::vector<ResourceValue>* list) {
+    if (!list) return;
+    for (const ResourceValue& v : *list) Add(v.resource, v.count);
+}
+
+}  // namespace gw
