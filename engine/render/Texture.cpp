@@ -1,0 +1,22 @@
+#include "engine/render/Texture.h"
+
+namespace gw {
+
+Texture::Texture(int w, int h, std::string name)
+    : width_(w < 1 ? 1 : w), height_(h < 1 ? 1 : h), name_(std::move(name)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+std::shared_ptr<Texture> Texture::Create(int w, int h, std::string name) {
+    return std::make_shared<Texture>(w, h, std::move(name));
+}
+
+void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    pixels_[i] = r;
+    pixels_[i + 1] = g;
+    pixels_[i + 2] = b;
+    pixels_[i + 3] = a;
+}
+
+}  // namespace gw
