@@ -6,6 +6,7 @@
 #include "engine/core/RunContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace gw {
 namespace {
@@ -73,6 +74,7 @@ void Engine::Frame() {
     onAfterUpdate.Raise();
     scene->RunRoutines();
     scene->RunLateUpdate();
+    UiRenderQueue::Clear();  // the interface submits this frame's lists during OnBeforeRender
     scene->RunBeforeRender();
     if (renderer) renderer->Render(*scene);
     scene->RunEndOfFrame();
