@@ -196,7 +196,13 @@ void Scene::StepRoutine(RoutineRecord* rec) {
     rec->running = true;
     rec->handle.resume();
     rec->running = false;
-    if (rec->handle.done() || rec->stopRequested) FinishRoutine(rec);
+    if (rec->handle.done() || rec->stopRequested) {
+        RoutineRecord* waiter = rec->waiter;
+        bool ranToEnd = rec->handle.done() && !rec->stopRequested;
+        FinishRoutine(rec);
+        // The routine that waited on this one carries on at once, as if the nested call returned.
+        if (ranToEnd && waiter && !waiter->done && !waiter->running) StepRoutine(waiter);
+    }
 }
 
 void Scene::StopRoutineRecord(RoutineRecord* rec) {

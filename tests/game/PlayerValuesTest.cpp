@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "game/core/IngameTime.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayerDataValueBool.h"
+#include "game/core/PlayerDataValueInt.h"
+#include "game/core/PlayerDataValueString.h"
+#include "game/core/PlayerDataValueVector3Int.h"
+#include "game/core/PlayerSettings.h"
+#include "game/core/PlayersResources.h"
+#include "engine/device/Device.h"
+#include "support/TestWorld.h"
+
+using namespace gw;
+
+TEST(PlayerValues, BooleanReadsTrueOnlyForOne) {
+    TestWorld world;
+    world.store().SetInt("fzrEnabled", 2);
+    PlayerDataValueBool b("fzrEnabled");
+    EXPECT_FALSE(b.value());
+    b.SetValue(true);
+    EXPECT_EQ(world.store().GetInt("fzrEnabled", 0), 1);
+    EXPECT_FALSE(!b);
+}
+
+TEST(PlayerValues, AbsentKeyReadsDefaultAndIsNotWritten) {
+    TestWorld world;
+    PlayerDataValueInt v("sv_hp", -1);
+    PlayerDataValueString s("lastVisitedIsland", "i1");
+    EXPECT_EQ(v.value(), -1);
+    EXPECT_EQ(s.value(), "i1");
+    EXPECT_FALSE(world.store().HasKey("sv_hp"));
+    EXPECT_EQ(world.store().writes, 0);
+}
+
+TEST(PlayerValues, EveryWriteStoresFlushesAndRaises) {
+    TestWorld world;
+    int changed = 0;
+    std::vector<std::string> keys;
+    PlayerData::onValueChanged().Subscribe([&](const std::string& k) { keys.push_back(k); });
+    PlayerDataValueInt v("res_gold", 0, [&] { ++changed; });
+    v.SetValue(5);
+    v.SetValue(5);  // no test for an unchanged value
+    EXPECT_EQ(world.store().writes, 2);
+    EXPECT_EQ(world.store().flushes, 2);
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(keys, (std::vector<std::string>{"res_gold", "res_gold"}));
+}
+
+TEST(PlayerValues, CachesAreIndependentPerObject) {
+    TestWorld world;
+    PlayerDataValueInt a("dailyTimer", 0), b("dailyTimer", 0);
+    EXPECT_EQ(b.value(), 0);  // b loads now
+    a.SetValue(9);
+    EXPECT_EQ(b.value(), 0);  // b keeps its own cache
+    EXPECT_EQ(world.store().GetInt("dailyTimer", 0), 9);
+}
+
+TEST(PlayerValues, VectorReadsEachComponentWithItsDefaultAndRoundsHalfToEven) {
+    TestWorld world;
+    world.store().SetInt("sv_posX", 4);
+    world.store().SetInt("sv_posZ", 6);
+    PlayerDataValueVector3Int v("sv_pos", Vector3Int(2147483647));
+    EXPECT_EQ(v.value(), Vector3Int(4, 2147483647, 6));
+    int changed = 0;
+    v.onChanged.Subscribe([&] { ++changed; });
+    int before = world.store().writes;
+    v.AssignVec3(Vector3(0.5f, 1.5f, -2.5f));
+    EXPECT_EQ(world.store().writes - before, 3);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(world.store().GetInt("sv_posX", 9), 0);
+    EXPECT_EQ(world.store().GetInt("sv_posY", 9), 2);
+    EXPECT_EQ(world.store().GetInt("sv_posZ", 9), -2);
+}
+
+TEST(PlayerSettingsTest, StorageIntByType) {
+    TestWorld world;
+    EXPECT_EQ(PlayerSettings::GetStorageIntByType(PlayerSettings::PT_FLAG_DETAIL_COLOR)->paramName, "flag_detail_clr");
+    EXPECT_EQ(PlayerSettings::GetStorageIntByType(PlayerSettings::PT_FLAG_DETAIL_COLOR)->defaultValue, 1);
+    EXPECT_EQ(PlayerSettings::GetStorageIntByType(20)->paramName, "pp_hull");
+    EXPECT_EQ(PlayerSettings::GetStorageIntByType(52)->paramName, "sclr_hull2");
+    for (int none : {32, 255, 5, 99, -1}) EXPECT_EQ(PlayerSettings::GetStorageIntByType(none), nullptr) << none;
+}
+
+TEST(PlayersResourcesTest, ListsAndGold) {
+    TestWorld world;
+    CargoResource fish("fish"), rum("rum");
+    fish.Inc(3);
+    std::vector<ResourceValue> empty;
+    EXPECT_TRUE(PlayersResources::HaveEveryItem(&empty));
+    EXPECT_FALSE(PlayersResources::HaveAnyItem(&empty));
+    EXPECT_FALSE(PlayersResources::HaveEveryItem(nullptr));
+    EXPECT_FALSE(PlayersResources::HaveAnyItem(nullptr));
+    std::vector<ResourceValue> both{{&fish, 2}, {&rum, 1}};
+    EXPECT_FALSE(PlayersResources::HaveEveryItem(&both));
+    EXPECT_TRUE(PlayersResources::HaveAnyItem(&both));
+    EXPECT_FALSE(PlayersResources::Have(nullptr, 0));
+
+    world.store().SetInt("res_gold", 100);
+    PlayersResources::Add(nullptr, 50);
+    EXPECT_EQ(world.store().GetInt("res_gold", 0), 150);
+    PlayersResources::AddResources(&both);
+    EXPECT_EQ(fish.count(), 5);
+    EXPECT_EQ(world.store().GetInt("res_rum", 0), 1);
+    PlayersResources::RemoveResources(&both);
+    EXPECT_EQ(fish.count(), 3);
+    EXPECT_EQ(rum.count(), 0);
+}
+
+TEST(CargoResourceCore, DecFailsWithoutWriting) {
+    TestWorld world;
+    CargoResource c("wood");
+    c.SetCount(3);
+    int changed = 0;
+    c.onChanged.Subscribe([&] { ++changed; });
+    int writes = world.store().writes;
+    EXPECT_FALSE(c.Dec(5));
+    EXPECT_EQ(world.store().writes, writes);
+    EXPECT_EQ(changed, 0);
+    EXPECT_TRUE(c.Dec(3));
+    EXPECT_EQ(world.store().GetInt("res_wood", -1), 0);
+    c.Inc(0);
+    EXPECT_EQ(changed, 2);  // Inc(0) still writes and raises
+}
+
+TEST(IngameTimeTest, CountdownText) {
+    struct Case { int32_t s; const char* text; } cases[] = {
+        {0, "00:00"}, {59, "00:59"}, {754, "12:34"}, {3599, "59:59"}, {3600, "01:00"}, {3661, "01:01"}, {90000, "25:00"}};
+    for (auto c : cases) EXPECT_EQ(IngameTime::ParseTime(c.s), c.text) << c.s;
+}
+
+TEST(IngameTimeTest, NextMidnightAndInjectedClock) {
+    TestWorld world;
+    const int64_t day = 20000LL * 86400;  // some local midnight
+    Device::SetLocalClock([&] { return day + 86399; });  // 23:59:59
+    EXPECT_EQ(IngameTime::GetNearest12PM(), day + 86400);
+    Device::SetLocalClock([&] { return day; });  // 00:00:00
+    EXPECT_EQ(IngameTime::GetNearest12PM(), day + 86400);
+    EXPECT_EQ(IngameTime::Now(), day);
+}
