@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
     OpenStore(opt);
 
     RegisterGame();
+    if (std::string contentError; !LoadGameContent(contentError)) {
+        std::fprintf(stderr, "gullwake: %s\n", contentError.c_str());
+        return 2;
+    }
     if (!SceneManager::Exists(opt.scene)) {
         std::string names;
         for (auto& n : SceneManager::Names()) names += (names.empty() ? "" : ", ") + n;

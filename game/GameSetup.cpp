@@ -3,12 +3,26 @@
 #include <fmt/format.h>
 
 #include "engine/core/RunContext.h"
+#include "game/ai/Factions.h"
+#include "game/core/Content.h"
 #include "game/core/PlayersResources.h"
+#include "game/customisation/Catalogues.h"
 #include "game/scenes/Scenes.h"
 
 namespace gw {
 
 void RegisterGame() { RegisterScenes(); }
+
+bool LoadGameContent(std::string& error) {
+    try {
+        Catalogues::Load();
+        Factions::Load();
+    } catch (const ContentError& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
 
 GameStats& Stats() { return RunState<GameStats>(); }
 

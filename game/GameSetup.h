@@ -7,6 +7,10 @@ namespace gw {
 // Registers every scene and template of the game for the current run.
 void RegisterGame();
 
+// Loads the run's data assets from data/ (catalogues, factions, ...). On a content error
+// returns false with one line naming the file and the field; start-up then exits with 2.
+bool LoadGameContent(std::string& error);
+
 // Figures for --report, gathered by game code during the run.
 struct GameStats {
     int shipsSunk = 0;       // hostile ships sunk by the player

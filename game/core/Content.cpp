@@ -1,0 +1,132 @@
+#include "game/core/Content.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+
+#include "engine/core/RunContext.h"
+
+#ifndef GW_SOURCE_DIR
+#define GW_SOURCE_DIR "."
+#endif
+
+namespace gw {
+
+ContentError::ContentError(std::string file, std::string field, const std::string& problem)
+    : std::runtime_error(field.empty() ? fmt::format("content error in {0}: {1}", file, problem)
+                                       : fmt::format("content error in {0}, field {1}: {2}", file, field, problem)),
+      file_(std::move(file)),
+      field_(std::move(field)) {}
+
+namespace {
+struct ContentState {
+    std::string dataDir;   // empty: the default
+};
+
+const char* KindName(const nlohmann::json& v) { return v.type_name(); }
+}  // namespace
+
+namespace Content {
+
+std::string DataDir() {
+    if (RunContext* run = RunContext::CurrentOrNull()) {
+        const std::string& d = run->Get<ContentState>().dataDir;
+        if (!d.empty()) return d;
+    }
+    if (const char* env = std::getenv("GW_CONTENT_DIR"); env && *env) return env;
+    return std::string(GW_SOURCE_DIR) + "/data";
+}
+
+void SetDataDir(const std::string& dir) { RunState<ContentState>().dataDir = dir; }
+
+nlohmann::json LoadFile(const std::string& fileName) {
+    std::string path = DataDir() + "/" + fileName;
+    std::ifstream in(path);
+    if (!in) throw ContentError(fileName, "", fmt::format("cannot open {0}", path));
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(fileName, "", fmt::format("not valid JSON ({0})", e.what()));
+    }
+}
+
+std::string Join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
+std::string Index(const std::string& path, size_t i) { return fmt::format("{0}[{1}]", path, i); }
+
+bool Has(const nlohmann::json& obj, const char* key) {
+    return obj.is_object() && obj.contains(key) && !obj.at(key).is_null();
+}
+
+const nlohmann::json& Field(const nlohmann::json& obj, const char* key, const std::string& file,
+                            const std::string& path) {
+    if (!obj.is_object()) throw ContentError(file, path, "expected an object");
+    if (!Has(obj, key)) throw ContentError(file, Join(path, key), "missing");
+    return obj.at(key);
+}
+
+int32_t Int(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
+    const auto& v = Field(obj, key, file, path);
+    if (!v.is_number_integer())
+        throw ContentError(file, Join(path, key), fmt::format("expected a whole number, found {0}", KindName(v)));
+    int64_t x = v.get<int64_t>();
+    if (x < INT32_MIN || x > INT32_MAX) throw ContentError(file, Join(path, key), "out of range");
+    return static_cast<int32_t>(x);
+}
+
+int32_t IntOr(const nlohmann::json& obj, const char* key, int32_t fallback, const std::string& file,
+              const std::string& path) {
+    return Has(obj, key) ? Int(obj, key, file, path) : fallback;
+}
+
+float Float(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
+    const auto& v = Field(obj, key, file, path);
+    if (!v.is_number()) throw ContentError(file, Join(path, key), fmt::format("expected a number, found {0}", KindName(v)));
+    return v.get<float>();
+}
+
+std::string String(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
+    const auto& v = Field(obj, key, file, path);
+    if (!v.is_string()) throw ContentError(file, Join(path, key), fmt::format("expected a text, found {0}", KindName(v)));
+    return v.get<std::string>();
+}
+
+std::string StringOr(const nlohmann::json& obj, const char* key, const std::string& fallback, const std::string& file,
+                     const std::string& path) {
+    return Has(obj, key) ? String(obj, key, file, path) : fallback;
+}
+
+bool BoolOr(const nlohmann::json& obj, const char* key, bool fallback, const std::string& file,
+            const std::string& path) {
+    if (!Has(obj, key)) return fallback;
+    const auto& v = obj.at(key);
+    if (!v.is_boolean()) throw ContentError(file, Join(path, key), "expected true or false");
+    return v.get<bool>();
+}
+
+Color ColorOr(const nlohmann::json& obj, const char* key, const Color& fallback, const std::string& file,
+              const std::string& path) {
+    if (!Has(obj, key)) return fallback;
+    const auto& v = obj.at(key);
+    if (!v.is_array() || v.size() < 3 || v.size() > 4)
+        throw ContentError(file, Join(path, key), "expected a colour [r, g, b] or [r, g, b, a]");
+    float c[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) throw ContentError(file, Index(Join(path, key), i), "expected a number");
+        float x = v[i].get<float>();
+        if (!(x >= 0.0f && x <= 1.0f)) throw ContentError(file, Index(Join(path, key), i), "must lie in 0..1");
+        c[i] = x;
+    }
+    return {c[0], c[1], c[2], c[3]};
+}
+
+const nlohmann::json& Array(const nlohmann::json& obj, const char* key, const std::string& file,
+                            const std::string& path) {
+    const auto& v = Field(obj, key, file, path);
+    if (!v.is_array()) throw ContentError(file, Join(path, key), "expected a list");
+    if (v.empty()) throw ContentError(file, Join(path, key), "must not be empty");
+    return v;
+}
+
+}  // namespace Content
+}  // namespace gw
