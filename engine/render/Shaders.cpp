@@ -1,0 +1,172 @@
+#include "engine/render/Shaders.h"
+
+namespace gw {
+namespace {
+
+// Lit meshes. Normals come from screen-space derivatives of the world position, so every
+// triangle is shaded flat (the low-poly look) whatever the mesh's normals, and both sides
+// light up. "_WaveHeight" (uWave.x) moves the vertices like a swell for the sea.
+constexpr std::string_view kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform vec4 uUvTransform;
+uniform vec4 uWave;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    if (uWave.x != 0.0) {
+        float k = 6.2831853 / max(uWave.y, 0.001);
+        float ph = uWave.w * uWave.z;
+        w.y += uWave.x * (sin((w.x + w.z * 0.6) * k + ph) * 0.6 + cos((w.z - w.x * 0.3) * k * 0.7 + ph * 1.3) * 0.4);
+    }
+    vWorld = w.xyz;
+    vUv = aUv * uUvTransform.zw + uUvTransform.xy;
+    vColor = aColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+constexpr std::string_view kLitFragment = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform float uUseTex;
+uniform float uUnlit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec4 uFogColor;
+uniform vec3 uFog;
+uniform vec4 uCamPos;
+uniform vec3 uCamFwd;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * uColor;
+    if (uUseTex > 0.5) c *= texture(uTex, vUv);
+    if (uUnlit < 0.5) {
+        vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+        vec3 toEye = uCamPos.w > 0.5 ? -uCamFwd : uCamPos.xyz - vWorld;
+        if (dot(n, toEye) < 0.0) n = -n;
+        float d = max(dot(n, -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    if (uFog.z > 0.5) {
+        float f = clamp((length(vWorld - uCamPos.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        c.rgb = mix(c.rgb, uFogColor.rgb, f);
+    }
+    fragColor = c;
+}
+)";
+
+// Sprites and particles: world-space quads built on the CPU each frame, unlit.
+constexpr std::string_view kSpriteVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPos;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+constexpr std::string_view kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform float uUseTex;
+uniform vec4 uFogColor;
+uniform vec3 uFog;
+uniform vec4 uCamPos;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uUseTex > 0.5) {
+        c *= texture(uTex, vUv);
+    } else {
+        float r = length(vUv * 2.0 - 1.0);
+        c.a *= clamp((1.0 - r) * 2.5, 0.0, 1.0);
+    }
+    if (uFog.z > 0.5) {
+        float f = clamp((length(vWorld - uCamPos.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        c.rgb = mix(c.rgb, uFogColor.rgb, f);
+    }
+    if (c.a < 0.004) discard;
+    fragColor = c;
+}
+)";
+
+// The interface and the debug overlay: triangles in screen pixels, bottom-left origin.
+constexpr std::string_view kInterfaceVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kInterfaceFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform float uAlphaTex;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    fragColor = uAlphaTex > 0.5 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+}
+)";
+
+}  // namespace
+
+std::string_view Shaders::Body(ShaderProgram p, ShaderStage s) {
+    bool v = s == ShaderStage::Vertex;
+    switch (p) {
+        case ShaderProgram::Lit: return v ? kLitVertex : kLitFragment;
+        case ShaderProgram::Sprite: return v ? kSpriteVertex : kSpriteFragment;
+        case ShaderProgram::Interface: return v ? kInterfaceVertex : kInterfaceFragment;
+    }
+    return {};
+}
+
+std::string_view Shaders::Header(ShaderTarget t) {
+    return t == ShaderTarget::Desktop ? std::string_view("#version 330 core\n")
+                                      : std::string_view("#version 300 es\nprecision highp float;\nprecision highp int;\n");
+}
+
+std::string Shaders::Source(ShaderProgram p, ShaderStage s, ShaderTarget t) {
+    std::string out(Header(t));
+    out += Body(p, s);
+    return out;
+}
+
+const char* Shaders::Name(ShaderProgram p) {
+    switch (p) {
+        case ShaderProgram::Lit: return "lit";
+        case ShaderProgram::Sprite: return "sprite";
+        case ShaderProgram::Interface: return "interface";
+    }
+    return "?";
+}
+
+}  // namespace gw

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Shaders.h"
+#include "support/TestWorld.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace gw {
+namespace {
+
+TEST(Mesh, FlatQuadFacesTheSideItsWindingNames) {
+    Mesh m;
+    // Seen from above, going forward then right: the quad faces up.
+    m.AddFlatQuad({0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, Color::White());
+    ASSERT_EQ(m.vertexCount(), 4u);
+    EXPECT_EQ(m.triangleCount(), 2u);
+    EXPECT_NEAR(m.normals[0].y, 1.0f, 1e-6f);
+    EXPECT_TRUE(m.Valid());
+}
+
+TEST(Mesh, AppendMovesPositionsAndTurnsNormals) {
+    Mesh part;
+    part.AddFlatTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, Color::Red());
+    Mesh whole;
+    whole.AddFlatTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, Color::White());
+    Matrix4 m = glm::translate(Matrix4(1.0f), Vector3(5, 0, 0)) * glm::mat4_cast(Quat::Euler(0, 0, 90));
+    whole.Append(part, m);
+    ASSERT_EQ(whole.vertexCount(), 6u);
+    EXPECT_EQ(whole.triangles[3], 3u);
+    EXPECT_NEAR(whole.positions[5].x, 5.0f, 1e-5f);   // (1,0,0) rolled 90 degrees then moved
+    EXPECT_NEAR(std::abs(whole.normals[3].x), 1.0f, 1e-5f);
+    EXPECT_EQ(whole.colors[4], Color::Red());
+}
+
+TEST(Mesh, ValidNamesTheFault) {
+    struct Case {
+        const char* what;
+        void (*spoil)(Mesh&);
+    } cases[] = {
+        {"index out of range", [](Mesh& m) { m.triangles.back() = 99; }},
+        {"normals count", [](Mesh& m) { m.normals.pop_back(); }},
+        {"loose index", [](Mesh& m) { m.triangles.push_back(0); }},
+    };
+    for (const auto& c : cases) {
+        Mesh m;
+        m.AddFlatTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, Color::White());
+        c.spoil(m);
+        std::string why;
+        EXPECT_FALSE(m.Valid(&why)) << c.what;
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(Material, NamedFloatsAndOwnCopies) {
+    TestWorld world;
+    auto shared = Material::Create(Color::Red(), "sea");
+    EXPECT_EQ(shared->GetFloat("_ScrollValueX", -1.0f), -1.0f);
+    shared->SetFloat("_ScrollValueX", 0.25f);
+    shared->SetFloat("_ScrollValueX", 0.5f);
+    EXPECT_EQ(shared->GetFloat("_ScrollValueX"), 0.5f);
+    EXPECT_EQ(shared->floats().size(), 1u);
+    shared->SetTextureOffset("_MainTex", {0.1f, 0.2f});
+    EXPECT_EQ(shared->GetTextureOffset("_MainTex"), Vector2(0.1f, 0.2f));
+
+    auto* a = GameObject::Create("A")->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.material = shared; });
+    auto* b = GameObject::Create("B")->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.material = shared; });
+    a->OwnMaterial().color = Color::Green();
+    a->OwnMaterial().SetFloat("_ScrollValueX", 2.0f);
+    EXPECT_EQ(b->material->color, Color::Red());               // the shared one is untouched
+    EXPECT_EQ(b->material->GetFloat("_ScrollValueX"), 0.5f);
+    EXPECT_EQ(a->material->GetFloat("_ScrollValueX"), 2.0f);
+    EXPECT_NE(a->material, shared);
+}
+
+TEST(MeshRenderer, StaticRenderersBumpTheBatchVersionOnlyWhenTheirSetChanges) {
+    TestWorld world;
+    auto& reg = RenderRegistry::Get();
+    uint64_t v0 = reg.staticVersion;
+    auto* dyn = GameObject::Create("Ship")->AddComponent<MeshRenderer>();
+    EXPECT_EQ(reg.staticVersion, v0);
+    auto* rock = GameObject::Create("Rock")->AddComponent<MeshRenderer>([](MeshRenderer& r) { r.isStatic = true; });
+    EXPECT_GT(reg.staticVersion, v0);
+    uint64_t v1 = reg.staticVersion;
+    rock->gameObject().SetActive(false);
+    EXPECT_GT(reg.staticVersion, v1);
+    EXPECT_EQ(MeshRenderer::All().size(), 1u);
+    EXPECT_EQ(MeshRenderer::All()[0], dyn);
+}
+
+TEST(Shaders, EveryTargetCompilesTheSameBody) {
+    const ShaderProgram programs[] = {ShaderProgram::Lit, ShaderProgram::Sprite, ShaderProgram::Interface};
+    for (ShaderProgram p : programs) {
+        for (ShaderStage s : {ShaderStage::Vertex, ShaderStage::Fragment}) {
+            std::string body(Shaders::Body(p, s));
+            std::string desk = Shaders::Source(p, s, ShaderTarget::Desktop);
+            std::string es = Shaders::Source(p, s, ShaderTarget::Embedded);
+            EXPECT_EQ(desk.rfind("#version 330 core\n", 0), 0u);
+            EXPECT_EQ(es.rfind("#version 300 es\n", 0), 0u);
+            EXPECT_EQ(desk.substr(desk.size() - body.size()), body) << Shaders::Name(p);
+            EXPECT_EQ(es.substr(es.size() - body.size()), body) << Shaders::Name(p);
+            // Words from older or desktop-only GLSL that GLSL ES 3.00 rejects.
+            for (const char* bad : {"#version", "gl_FragColor", "texture2D", "attribute ", "varying ", "double"})
+                EXPECT_EQ(body.find(bad), std::string::npos) << Shaders::Name(p) << " uses " << bad;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gw
