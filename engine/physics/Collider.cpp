@@ -1,0 +1,42 @@
+#include "engine/physics/Collider.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+
+namespace gw {
+
+void Collider::OnEnable() { scene().System<PhysicsWorld>().AddCollider(*this); }
+
+void Collider::OnDisable() {
+    if (auto* w = scene().FindSystem<PhysicsWorld>()) w->RemoveCollider(*this);
+}
+
+void Collider::Refresh() {
+    if (!inWorld_) return;
+    PhysicsWorld& w = scene().System<PhysicsWorld>();
+    w.RemoveCollider(*this);
+    w.AddCollider(*this);
+}
+
+float Collider::MinY() const {
+    const Transform& t = transform();
+    return t.TransformPoint(center).y - HalfHeight() * std::fabs(t.lossyScale().y);
+}
+
+float Collider::MaxY() const {
+    const Transform& t = transform();
+    return t.TransformPoint(center).y + HalfHeight() * std::fabs(t.lossyScale().y);
+}
+
+bool Collider::ContainsPoint(const Vector3& p) const {
+    if (p.y < MinY() || p.y > MaxY()) return false;
+    for (b2Fixture* f : fixtures_)
+        if (f->TestPoint(b2Vec2(p.x, p.z))) return true;
+    return false;
+}
+
+}  // namespace gw

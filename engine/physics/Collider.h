@@ -1,0 +1,58 @@
+#pragma once
+// Collider: the footprint of an object in the horizontal plane plus its vertical extent.
+// A collider joins the Rigidbody on its object or nearest parent; without one it is
+// static (it follows its Transform if that moves, but meets only moving bodies).
+//
+// Solid colliders push dynamic bodies apart and raise OnCollisionEnter; triggers only
+// report OnTriggerEnter/Exit. Both go to every enabled component of both objects.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+class b2Fixture;
+
+namespace gw {
+
+class Rigidbody;
+class PhysicsWorld;
+
+// Receives the footprint pieces of a collider in its object's local (x, z) plane.
+class FootprintSink {
+public:
+    virtual ~FootprintSink() = default;
+    virtual void Circle(Vector2 centre, float radius) = 0;
+    virtual void Box(Vector2 centre, Vector2 halfSize) = 0;              // axis-aligned in local space
+    virtual void ConvexPolygon(const Vector2* points, int count) = 0;    // 3..8 points, counter-clockwise or not
+};
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;           // report overlaps only, never push
+    Vector3 center{0.0f};             // offset of the shape in the object's local space
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();                   // rebuild the footprint after changing its fields
+
+    Rigidbody* attachedRigidbody() const { return rigidbody_.get(); }  // may be null
+    float MinY() const;               // world bottom of the vertical extent
+    float MaxY() const;               // world top
+    bool ContainsPoint(const Vector3& worldPoint) const;             // inside the footprint and the extent
+
+    virtual float HalfHeight() const = 0;                            // half the vertical extent
+    virtual void BuildFootprint(FootprintSink& sink) const = 0;      // local pieces, center included
+
+private:
+    friend class PhysicsWorld;
+    Ref<Rigidbody> rigidbody_;
+    std::vector<b2Fixture*> fixtures_;   // owned by Box2D; cleared when the collider leaves the world
+    void* ownBody_ = nullptr;            // the static body of a collider without a Rigidbody
+    Vector3 lastPos_{0.0f};              // pose of a static collider at its last sync
+    float lastYaw_ = 0.0f;
+    int index_ = -1;                     // slot in the world's collider list
+    bool inWorld_ = false;
+};
+
+}  // namespace gw

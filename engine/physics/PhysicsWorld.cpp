@@ -1,0 +1,632 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace gw {
+namespace {
+
+float YawOf(const Transform& t) { return Vec::Yaw(t.forward()); }
+
+// Yaw θ (degrees, clockwise from +z) to Box2D angle (radians, counter-clockwise from +x).
+float ToB2Angle(float yawDeg) { return (90.0f - yawDeg) * Mathf::Deg2Rad; }
+float FromB2Angle(float angle) { return 90.0f - angle * Mathf::Rad2Deg; }
+
+// A world point in the frame of a body at bodyPos facing bodyYaw: x forward, y left.
+b2Vec2 ToBodyLocal(const Vector3& p, const Vector3& bodyPos, float bodyYaw) {
+    float s = std::sin(bodyYaw * Mathf::Deg2Rad), c = std::cos(bodyYaw * Mathf::Deg2Rad);
+    float dx = p.x - bodyPos.x, dz = p.z - bodyPos.z;
+    float fwd = dx * s + dz * c;     // along (sin, cos)
+    float left = -(dx * c - dz * s); // against right = (cos, -sin)
+    return b2Vec2(fwd, left);
+}
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+bool ExtentsOverlap(const Collider& a, const Collider& b) { return a.MinY() <= b.MaxY() && b.MinY() <= a.MaxY(); }
+
+bool Usable(const Collider* c) { return c && c->isActiveAndEnabled(); }
+
+}  // namespace
+
+struct PendingCollision {
+    Ref<Collider> a, b;
+    Vector3 point{0.0f};
+    Vector3 relVel{0.0f};    // b's velocity minus a's
+};
+
+struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
+    PhysicsWorld* owner = nullptr;
+    std::vector<PendingCollision> collided;
+    std::vector<b2Fixture*> candidates;
+
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        const Collider* a = ColliderOf(fa);
+        const Collider* b = ColliderOf(fb);
+        if (!a || !b || a == b) return false;
+        return owner->LayersCollide(a->gameObject().layer(), b->gameObject().layer());
+    }
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) return;
+        Collider* a = ColliderOf(fa);
+        Collider* b = ColliderOf(fb);
+        if (!a || !b || !ExtentsOverlap(*a, *b)) return;
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        PendingCollision pc;
+        pc.a = a;
+        pc.b = b;
+        float y = a->transform().position().y;
+        pc.point = Vector3(wm.points[0].x, y, wm.points[0].y);
+        b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(wm.points[0]);
+        b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(wm.points[0]);
+        pc.relVel = Vector3(vb.x - va.x, 0.0f, vb.y - va.y);
+        collided.push_back(std::move(pc));
+    }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        // Solid colliders at different heights (a ball above a rock) pass each other.
+        const Collider* a = ColliderOf(contact->GetFixtureA());
+        const Collider* b = ColliderOf(contact->GetFixtureB());
+        if (a && b && !ExtentsOverlap(*a, *b)) contact->SetEnabled(false);
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), impl_(std::make_unique<Impl>()) {
+    impl_->owner = this;
+    world_->SetContactFilter(impl_.get());
+    world_->SetContactListener(impl_.get());
+    world_->SetAllowSleeping(true);
+    for (uint32_t& m : layerMatrix_) m = 0xFFFFFFFFu;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components outlive the world only while the scene tears down; forget their handles.
+    for (Rigidbody* rb : bodies_) {
+        rb->body_ = nullptr;
+        rb->index_ = -1;
+    }
+    for (Collider* c : colliders_) {
+        c->fixtures_.clear();
+        c->ownBody_ = nullptr;
+        c->inWorld_ = false;
+        c->index_ = -1;
+    }
+    world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+    world_.reset();
+}
+
+PhysicsWorld* PhysicsWorld::Active() { return &SceneManager::GetActiveScene().System<PhysicsWorld>(); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    a &= 31;
+    b &= 31;
+    if (ignore) {
+        layerMatrix_[a] &= ~(1u << b);
+        layerMatrix_[b] &= ~(1u << a);
+    } else {
+        layerMatrix_[a] |= 1u << b;
+        layerMatrix_[b] |= 1u << a;
+    }
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+// --- bodies and colliders ---------------------------------------------------
+
+void PhysicsWorld::AddBody(Rigidbody& rb) {
+    if (rb.body_) return;
+    Transform& t = rb.transform();
+    Vector3 p = t.position();
+    float yaw = YawOf(t);
+    b2BodyDef def;
+    def.type = rb.isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    def.position.Set(p.x, p.z);
+    def.angle = ToB2Angle(yaw);
+    def.linearDamping = rb.drag;
+    def.angularDamping = rb.angularDrag;
+    def.fixedRotation = rb.freezeRotation;
+    def.bullet = false;
+    rb.body_ = world_->CreateBody(&def);
+    rb.lastPos_ = p;
+    rb.lastYaw_ = yaw;
+    rb.index_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&rb);
+    // Colliders already in the world as static pieces now move with the body.
+    for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
+        if (c->inWorld_ && c->GetComponentInParent<Rigidbody>() == &rb) {
+            RemoveCollider(*c);
+            AddCollider(*c);
+        }
+    }
+    UpdateMass(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+    if (!rb.body_) return;
+    std::vector<Collider*> moved;
+    for (Collider* c : colliders_)
+        if (c->rigidbody_.get() == &rb) moved.push_back(c);
+    for (Collider* c : moved) RemoveCollider(*c);
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    int i = rb.index_;
+    if (i >= 0 && static_cast<size_t>(i) < bodies_.size() && bodies_[static_cast<size_t>(i)] == &rb) {
+        bodies_[static_cast<size_t>(i)] = bodies_.back();
+        bodies_[static_cast<size_t>(i)]->index_ = i;
+        bodies_.pop_back();
+    }
+    rb.index_ = -1;
+    rb.force_ = Vector3(0.0f);
+    rb.torque_ = 0.0f;
+    // A collider left behind by a disabled body stands on its own.
+    for (Collider* c : moved)
+        if (c->isActiveAndEnabled() && c->gameObject().activeInHierarchy()) AddCollider(*c);
+}
+
+void PhysicsWorld::UpdateMass(Rigidbody& rb) {
+    if (!rb.body_ || rb.isKinematic) return;
+    rb.body_->ResetMassData();
+    b2MassData md;
+    rb.body_->GetMassData(&md);
+    float m = rb.mass > 0.0f ? rb.mass : 1.0f;
+    if (md.mass > 0.0f) {
+        float k = m / md.mass;
+        md.I *= k;
+        md.mass = m;
+    } else {
+        md.mass = m;
+        md.I = m;
+        md.center.SetZero();
+    }
+    // The centre stays at the object's origin so that forces turn nothing on their own.
+    md.I -= md.mass * b2Dot(md.center, md.center);
+    if (md.I <= 0.0f) md.I = m;
+    md.center.SetZero();
+    rb.body_->SetMassData(&md);
+}
+
+namespace {
+// Turns the local footprint pieces of a collider into fixtures on a body.
+class FixtureBuilder : public FootprintSink {
+public:
+    FixtureBuilder(Collider& c, b2Body* body, const Vector3& bodyPos, float bodyYaw, std::vector<b2Fixture*>& out)
+        : c_(c), body_(body), bodyPos_(bodyPos), bodyYaw_(bodyYaw), out_(out) {
+        Vector3 s = c.transform().lossyScale();
+        scale_ = std::max(std::fabs(s.x), std::fabs(s.z));
+    }
+    void Circle(Vector2 centre, float radius) override {
+        if (radius * scale_ <= b2_linearSlop) return;
+        b2CircleShape shape;
+        shape.m_p = Local(centre);
+        shape.m_radius = radius * scale_;
+        Add(shape);
+    }
+    void Box(Vector2 centre, Vector2 half) override {
+        Vector2 pts[4] = {centre + Vector2(-half.x, -half.y), centre + Vector2(half.x, -half.y),
+                          centre + Vector2(half.x, half.y), centre + Vector2(-half.x, half.y)};
+        ConvexPolygon(pts, 4);
+    }
+    void ConvexPolygon(const Vector2* points, int count) override {
+        if (count < 3 || count > b2_maxPolygonVertices) return;
+        b2Vec2 v[b2_maxPolygonVertices];
+        for (int i = 0; i < count; ++i) v[i] = Local(points[i]);
+        // Box2D refuses slivers: demand a real area and edges longer than its tolerance.
+        float area = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            const b2Vec2& a = v[i];
+            const b2Vec2& b = v[(i + 1) % count];
+            area += a.x * b.y - a.y * b.x;
+            if (b2DistanceSquared(a, b) < 4.0f * b2_linearSlop * b2_linearSlop) return;
+        }
+        if (std::fabs(area) * 0.5f < 1e-3f) return;
+        b2PolygonShape shape;
+        shape.Set(v, count);
+        Add(shape);
+    }
+
+private:
+    b2Vec2 Local(Vector2 p) const {
+        Vector3 world = c_.transform().TransformPoint(Vector3(p.x, c_.center.y, p.y));
+        return ToBodyLocal(world, bodyPos_, bodyYaw_);
+    }
+    void Add(const b2Shape& shape) {
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1.0f;
+        fd.friction = 0.2f;
+        fd.restitution = 0.0f;
+        fd.isSensor = c_.isTrigger;
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(&c_);
+        out_.push_back(body_->CreateFixture(&fd));
+    }
+    Collider& c_;
+    b2Body* body_;
+    Vector3 bodyPos_;
+    float bodyYaw_;
+    std::vector<b2Fixture*>& out_;
+    float scale_ = 1.0f;
+};
+}  // namespace
+
+void PhysicsWorld::AttachFixtures(Collider& c, b2Body* body, const Vector3& bodyPos, float bodyYaw) {
+    FixtureBuilder builder(c, body, bodyPos, bodyYaw, c.fixtures_);
+    c.BuildFootprint(builder);
+}
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    if (c.inWorld_) return;
+    Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
+    if (rb && rb->body_) {
+        c.rigidbody_ = rb;
+        Transform& bt = rb->transform();
+        AttachFixtures(c, rb->body_, bt.position(), YawOf(bt));
+        UpdateMass(*rb);
+    } else {
+        c.rigidbody_ = nullptr;
+        Transform& t = c.transform();
+        Vector3 p = t.position();
+        float yaw = YawOf(t);
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(p.x, p.z);
+        def.angle = ToB2Angle(yaw);
+        b2Body* body = world_->CreateBody(&def);
+        c.ownBody_ = body;
+        c.lastPos_ = p;
+        c.lastYaw_ = yaw;
+        AttachFixtures(c, body, p, yaw);
+    }
+    c.inWorld_ = true;
+    c.index_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    if (!c.inWorld_) return;
+    if (c.ownBody_) {
+        world_->DestroyBody(static_cast<b2Body*>(c.ownBody_));
+        c.ownBody_ = nullptr;
+    } else if (Rigidbody* rb = c.rigidbody_.get(); rb && rb->body_) {
+        for (b2Fixture* f : c.fixtures_) rb->body_->DestroyFixture(f);
+        UpdateMass(*rb);
+    }
+    c.fixtures_.clear();
+    c.rigidbody_ = nullptr;
+    c.inWorld_ = false;
+    int i = c.index_;
+    if (i >= 0 && static_cast<size_t>(i) < colliders_.size() && colliders_[static_cast<size_t>(i)] == &c) {
+        colliders_[static_cast<size_t>(i)] = colliders_.back();
+        colliders_[static_cast<size_t>(i)]->index_ = i;
+        colliders_.pop_back();
+    }
+    c.index_ = -1;
+    // A collider that leaves the world leaves its pairs without an exit callback.
+    auto involves = [&c](const Pair& p) { return p.a == &c || p.b == &c; };
+    current_.erase(std::remove_if(current_.begin(), current_.end(), involves), current_.end());
+    previous_.erase(std::remove_if(previous_.begin(), previous_.end(), involves), previous_.end());
+}
+
+// --- stepping ---------------------------------------------------------------
+
+void PhysicsWorld::SyncToBodies() {
+    for (Rigidbody* rb : bodies_) {
+        b2Body* b = rb->body_;
+        Transform& t = rb->transform();
+        Vector3 p = t.position();
+        float yaw = YawOf(t);
+        bool moved = std::fabs(p.x - rb->lastPos_.x) > 1e-5f || std::fabs(p.z - rb->lastPos_.z) > 1e-5f ||
+                     std::fabs(Mathf::DeltaAngle(yaw, rb->lastYaw_)) > 1e-4f;
+        if (moved) b->SetTransform(b2Vec2(p.x, p.z), ToB2Angle(yaw));
+        rb->lastPos_ = p;
+        rb->lastYaw_ = yaw;
+        if (!rb->isKinematic) {
+            if (rb->force_.x != 0.0f || rb->force_.z != 0.0f) b->ApplyForceToCenter(b2Vec2(rb->force_.x, rb->force_.z), true);
+            // Box2D turns counter-clockwise; a positive yaw torque turns clockwise.
+            if (rb->torque_ != 0.0f) b->ApplyTorque(-rb->torque_, true);
+        }
+        rb->force_ = Vector3(0.0f);
+        rb->torque_ = 0.0f;
+    }
+    for (Collider* c : colliders_) {
+        if (!c->ownBody_) continue;
+        Transform& t = c->transform();
+        Vector3 p = t.position();
+        float yaw = YawOf(t);
+        if (std::fabs(p.x - c->lastPos_.x) > 1e-5f || std::fabs(p.z - c->lastPos_.z) > 1e-5f ||
+            std::fabs(Mathf::DeltaAngle(yaw, c->lastYaw_)) > 1e-4f) {
+            static_cast<b2Body*>(c->ownBody_)->SetTransform(b2Vec2(p.x, p.z), ToB2Angle(yaw));
+            c->lastPos_ = p;
+            c->lastYaw_ = yaw;
+        }
+    }
+}
+
+void PhysicsWorld::SyncFromBodies() {
+    for (Rigidbody* rb : bodies_) {
+        if (rb->isKinematic) {
+            // A kinematic body may also move by its velocity.
+            b2Body* b = rb->body_;
+            if (b->GetLinearVelocity().LengthSquared() == 0.0f && b->GetAngularVelocity() == 0.0f) continue;
+        }
+        b2Body* b = rb->body_;
+        if (!b->IsAwake() && !rb->isKinematic) continue;
+        Transform& t = rb->transform();
+        Vector3 p = t.position();
+        b2Vec2 bp = b->GetPosition();
+        float yaw = FromB2Angle(b->GetAngle());
+        float oldYaw = YawOf(t);
+        float dYaw = Mathf::DeltaAngle(oldYaw, yaw);
+        Vector3 np(bp.x, p.y, bp.y);
+        if (std::fabs(dYaw) > 1e-5f) t.SetPositionAndRotation(np, Quat::AngleAxis(dYaw, Vec::Up) * t.rotation());
+        else if (np != p) t.SetPosition(np);
+        rb->lastPos_ = np;
+        rb->lastYaw_ = YawOf(t);
+    }
+}
+
+void PhysicsWorld::CollectTriggerPairs() {
+    current_.clear();
+    auto addPair = [this](Collider* a, Collider* b) {
+        if (a == b || !Usable(a) || !Usable(b) || !ExtentsOverlap(*a, *b)) return;
+        if (b < a) std::swap(a, b);
+        current_.push_back(Pair{a, b});
+    };
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        if (!fa->IsSensor() && !fb->IsSensor()) continue;
+        addPair(ColliderOf(fa), ColliderOf(fb));
+    }
+    // Kinematic bodies against the static and kinematic pieces Box2D does not pair.
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            out->push_back(f);
+            return true;
+        }
+    } query;
+    query.out = &impl_->candidates;
+    for (Rigidbody* rb : bodies_) {
+        if (!rb->isKinematic) continue;
+        b2Body* body = rb->body_;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            impl_->candidates.clear();
+            world_->QueryAABB(&query, f->GetAABB(0));
+            for (b2Fixture* o : impl_->candidates) {
+                b2Body* ob = o->GetBody();
+                if (ob == body || ob->GetType() == b2_dynamicBody) continue;
+                if (!f->IsSensor() && !o->IsSensor()) continue;
+                if (!impl_->ShouldCollide(f, o)) continue;
+                if (!b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(), ob->GetTransform()))
+                    continue;
+                addPair(ColliderOf(f), ColliderOf(o));
+            }
+        }
+    }
+    std::sort(current_.begin(), current_.end());
+    current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+}
+
+void PhysicsWorld::PhysicsStep(float dt) {
+    SyncToBodies();
+    world_->Step(dt, 8, 3);
+    SyncFromBodies();
+    CollectTriggerPairs();
+    // Compare with the previous step's pairs (both sorted).
+    entered_.clear();
+    exited_.clear();
+    size_t i = 0, j = 0;
+    while (i < current_.size() || j < previous_.size()) {
+        if (j >= previous_.size() || (i < current_.size() && current_[i] < previous_[j])) {
+            entered_.push_back(PendingPair{current_[i].a, current_[i].b});
+            ++i;
+        } else if (i >= current_.size() || previous_[j] < current_[i]) {
+            exited_.push_back(PendingPair{previous_[j].a, previous_[j].b});
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(previous_, current_);
+    current_.assign(previous_.begin(), previous_.end());
+}
+
+namespace {
+template <typename F>
+void SendToObject(GameObject* obj, F&& call) {
+    if (!obj) return;
+    Ref<GameObject> keep(obj);
+    const auto& comps = obj->components();
+    for (size_t k = 0; k < comps.size(); ++k) {
+        if (!keep || !obj->activeInHierarchy()) return;
+        Component* comp = comps[k].get();
+        if (comp && comp->enabled()) call(*comp);
+    }
+}
+
+// Each side hears of the other on its collider's object and, if different, its body's object.
+template <typename F>
+void SendToSide(Collider* self, F&& call) {
+    GameObject* own = &self->gameObject();
+    Rigidbody* rb = self->attachedRigidbody();
+    GameObject* bodyObj = rb ? &rb->gameObject() : nullptr;
+    SendToObject(own, call);
+    if (bodyObj && bodyObj != own) SendToObject(bodyObj, call);
+}
+}  // namespace
+
+void PhysicsWorld::DispatchContacts() {
+    if (entered_.empty() && exited_.empty() && impl_->collided.empty()) return;
+    // Callbacks may add or remove colliders; work on this step's lists only.
+    std::vector<PendingPair> exits, enters;
+    exits.swap(exited_);
+    enters.swap(entered_);
+    std::vector<PendingCollision> hits;
+    hits.swap(impl_->collided);
+    for (auto& p : exits) {
+        if (p.a && p.b) SendToSide(p.a.get(), [&](Component& c) { if (p.b) c.OnTriggerExit(*p.b); });
+        if (p.a && p.b) SendToSide(p.b.get(), [&](Component& c) { if (p.a) c.OnTriggerExit(*p.a); });
+    }
+    for (auto& p : enters) {
+        if (p.a && p.b) SendToSide(p.a.get(), [&](Component& c) { if (p.b) c.OnTriggerEnter(*p.b); });
+        if (p.a && p.b) SendToSide(p.b.get(), [&](Component& c) { if (p.a) c.OnTriggerEnter(*p.a); });
+    }
+    for (auto& h : hits) {
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = side == 0 ? h.a.get() : h.b.get();
+            Collider* other = side == 0 ? h.b.get() : h.a.get();
+            if (!self || !other) continue;
+            Collision col;
+            col.collider = other;
+            col.gameObject = &other->gameObject();
+            col.rigidbody = other->attachedRigidbody();
+            col.point = Vector3(h.point.x, self->transform().position().y, h.point.z);
+            col.relativeVelocity = side == 0 ? h.relVel : -h.relVel;
+            SendToSide(self, [&](Component& c) { c.OnCollisionEnter(col); });
+        }
+    }
+    // Keep the capacity for the next step.
+    exits.clear();
+    enters.clear();
+    hits.clear();
+    if (exited_.empty()) exited_.swap(exits);
+    if (entered_.empty()) entered_.swap(enters);
+    if (impl_->collided.empty()) impl_->collided.swap(hits);
+}
+
+// --- queries ----------------------------------------------------------------
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float length, uint32_t mask,
+                           RaycastHit* hit) {
+    Vector3 d = Vec::Normalized(direction);
+    if (length <= 0.0f || d == Vector3(0.0f)) return false;
+    float horiz = std::sqrt(d.x * d.x + d.z * d.z);
+    RaycastHit best;
+    bool found = false;
+    if (horiz * length < 1e-4f) {
+        // A vertical ray: which footprints hold the point, within the ray's height span.
+        float y0 = origin.y, y1 = origin.y + d.y * length;
+        float lo = std::min(y0, y1), hi = std::max(y0, y1);
+        struct Query : b2QueryCallback {
+            std::vector<b2Fixture*>* out;
+            bool ReportFixture(b2Fixture* f) override {
+                out->push_back(f);
+                return true;
+            }
+        } query;
+        impl_->candidates.clear();
+        query.out = &impl_->candidates;
+        b2AABB box;
+        box.lowerBound.Set(origin.x - 1e-3f, origin.z - 1e-3f);
+        box.upperBound.Set(origin.x + 1e-3f, origin.z + 1e-3f);
+        world_->QueryAABB(&query, box);
+        for (b2Fixture* f : impl_->candidates) {
+            Collider* c = ColliderOf(f);
+            if (!Usable(c) || !((mask >> (c->gameObject().layer() & 31)) & 1u)) continue;
+            if (!f->TestPoint(b2Vec2(origin.x, origin.z))) continue;
+            if (c->MaxY() < lo || c->MinY() > hi) continue;
+            float entryY = d.y < 0 ? std::min(y0, c->MaxY()) : std::max(y0, c->MinY());
+            float dist = std::fabs(entryY - y0);
+            if (!found || dist < best.distance) {
+                found = true;
+                best.collider = c;
+                best.distance = dist;
+                best.point = Vector3(origin.x, entryY, origin.z);
+                best.normal = d.y < 0 ? Vec::Up : -Vec::Up;
+            }
+        }
+    } else {
+        struct Cast : b2RayCastCallback {
+            Vector3 origin, dir;
+            float length = 0;
+            uint32_t mask = 0;
+            RaycastHit* best = nullptr;
+            bool* found = nullptr;
+            float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+                Collider* c = ColliderOf(f);
+                if (!Usable(c) || !((mask >> (c->gameObject().layer() & 31)) & 1u)) return -1.0f;
+                float dist = fraction * length;
+                float y = origin.y + dir.y * dist;
+                if (y < c->MinY() || y > c->MaxY()) return -1.0f;
+                *found = true;
+                best->collider = c;
+                best->distance = dist;
+                best->point = Vector3(point.x, y, point.y);
+                best->normal = Vector3(normal.x, 0.0f, normal.y);
+                return fraction;
+            }
+        } cast;
+        cast.origin = origin;
+        cast.dir = d;
+        cast.length = length;
+        cast.mask = mask;
+        cast.best = &best;
+        cast.found = &found;
+        b2Vec2 p1(origin.x, origin.z), p2(origin.x + d.x * length, origin.z + d.z * length);
+        world_->RayCast(&cast, p1, p2);
+    }
+    if (found && hit) *hit = best;
+    return found;
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, uint32_t mask, std::vector<Collider*>& out) {
+    out.clear();
+    b2CircleShape circle;
+    circle.m_p.Set(centre.x, centre.z);
+    circle.m_radius = std::max(radius, 1e-4f);
+    b2Transform identity;
+    identity.SetIdentity();
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            out->push_back(f);
+            return true;
+        }
+    } query;
+    impl_->candidates.clear();
+    query.out = &impl_->candidates;
+    b2AABB box;
+    box.lowerBound.Set(centre.x - radius, centre.z - radius);
+    box.upperBound.Set(centre.x + radius, centre.z + radius);
+    world_->QueryAABB(&query, box);
+    for (b2Fixture* f : impl_->candidates) {
+        Collider* c = ColliderOf(f);
+        if (!Usable(c) || !((mask >> (c->gameObject().layer() & 31)) & 1u)) continue;
+        if (c->MaxY() < centre.y - radius || c->MinY() > centre.y + radius) continue;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) continue;
+        out.push_back(c);
+    }
+    return static_cast<int>(out.size());
+}
+
+// --- the Physics facade -----------------------------------------------------
+
+namespace Physics {
+bool Raycast(const Vector3& origin, const Vector3& direction, float length, uint32_t layerMask, RaycastHit* hit) {
+    return PhysicsWorld::Active()->Raycast(origin, direction, length, layerMask, hit);
+}
+std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, uint32_t layerMask) {
+    std::vector<Collider*> out;
+    PhysicsWorld::Active()->OverlapSphere(centre, radius, layerMask, out);
+    return out;
+}
+int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::vector<Collider*>& out, uint32_t layerMask) {
+    return PhysicsWorld::Active()->OverlapSphere(centre, radius, layerMask, out);
+}
+void IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Active()->IgnoreLayerCollision(a, b, ignore); }
+}  // namespace Physics
+
+}  // namespace gw

@@ -1,0 +1,85 @@
+#pragma once
+// PhysicsWorld: the scene's Box2D world in the horizontal plane.
+//
+// Box2D's (x, y) is the world's (x, z); a yaw θ is Box2D's angle 90° − θ, so a body's
+// local +x is the object's forward. Heights stay in the Transform; colliders carry a
+// vertical extent, and a pair touches only while footprints and extents both overlap.
+//
+// Each fixed step: Transform -> body for moved or kinematic bodies, forces applied,
+// Box2D steps, body -> Transform for dynamic bodies, then the touching trigger pairs
+// are compared with the previous step's and enter/exit callbacks go out.
+//
+// Box2D makes contacts only when a dynamic body takes part. Kinematic bodies (cannon
+// balls) are tested against static and kinematic colliders by a broad-phase query after
+// the step, so a ball still meets a tower or an island zone.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace gw {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld : public SceneSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    static PhysicsWorld* Active();                      // the active scene's world, made on first use
+
+    void PhysicsStep(float dt) override;
+    void DispatchContacts() override;
+
+    // --- queries ---
+    bool Raycast(const Vector3& origin, const Vector3& direction, float length, uint32_t layerMask, RaycastHit* hit);
+    int OverlapSphere(const Vector3& centre, float radius, uint32_t layerMask, std::vector<Collider*>& out);
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool LayersCollide(int a, int b) const { return (layerMatrix_[a & 31] >> (b & 31)) & 1u; }
+
+    // --- bookkeeping, used by Rigidbody and Collider ---
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void UpdateMass(Rigidbody& rb);
+    size_t touchingPairCount() const { return current_.size(); }   // trigger pairs of the last step
+
+    struct Impl;   // Box2D listeners and scratch space
+
+private:
+    void SyncToBodies();
+    void SyncFromBodies();
+    void CollectTriggerPairs();
+    void AttachFixtures(Collider& c, b2Body* body, const Vector3& bodyPos, float bodyYaw);
+
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        bool operator<(const Pair& o) const { return a < o.a || (a == o.a && b < o.b); }
+        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    };
+    struct PendingPair {
+        Ref<Collider> a, b;
+    };
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Impl> impl_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Pair> current_, previous_;
+    std::vector<PendingPair> entered_, exited_;
+    std::vector<Pair> scratchPairs_;
+    uint32_t layerMatrix_[32];
+    friend struct Impl;
+};
+
+}  // namespace gw
