@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
 #include <fmt/format.h>
 
 #include "Options.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
 #include "game/GameSetup.h"
+#include "game/debug/ScriptRunner.h"
 
 using namespace gw;
 
@@ -81,10 +85,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gullwake: --screenshot needs the window, which this build does not have yet\n");
         return 2;
     }
-    if (!opt.script.empty()) {
-        std::fprintf(stderr, "gullwake: --script is not available in this build yet\n");
-        return 2;
-    }
 
     RunContext run;
     Log::SetEcho(true);
@@ -104,6 +104,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<ScriptRunner> script;
+    if (!opt.script.empty()) {
+        script = std::make_unique<ScriptRunner>();
+        if (opt.script == "-") {
+            script->Load(std::cin);
+        } else {
+            std::ifstream in(opt.script);
+            if (!in) {
+                std::fprintf(stderr, "gullwake: cannot read script '%s'\n", opt.script.c_str());
+                return 2;
+            }
+            script->Load(in);
+        }
+        script->ApplyLeadingSets();  // stored values a script sets first are there before the scene starts
+    }
+
     VirtualClock clock;
     Engine engine(clock);
     Screen::SetSize(opt.windowW, opt.windowH);
@@ -114,9 +130,10 @@ int main(int argc, char** argv) {
     while (!engine.quitRequested) {
         if (opt.frames && timer.frames >= *opt.frames) break;
         if (opt.seconds && Time::timeD() >= *opt.seconds - 1e-9) break;
-        if (!opt.frames && !opt.seconds && opt.script.empty()) {
-            // A headless run needs an end; without one it plays a minute.
-            if (Time::timeD() >= 60.0) break;
+        if (script) script->BeforeFrame();
+        if (!opt.frames && !opt.seconds) {
+            // A headless run needs an end: the end of its script, or else a minute of play.
+            if (script ? script->finished() : Time::timeD() >= 60.0) break;
         }
         clock.Advance(frameSeconds);
         auto t0 = std::chrono::steady_clock::now();

@@ -1,0 +1,240 @@
+#include "game/debug/ScriptRunner.h"
+
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Storage.h"
+#include "game/core/PlayersResources.h"
+#include "game/debug/ScriptHooks.h"
+#include "game/ship/ShipPlayersParams.h"
+
+namespace gw {
+
+using nlohmann::json;
+
+namespace {
+constexpr double kFramesPerSecond = 60.0;
+constexpr double kSailToLimit = 120.0;   // seconds
+}  // namespace
+
+void ScriptRunner::Bad(int line, const std::string& why) {
+    ++errors_;
+    std::fprintf(err_, "script line %d: %s\n", line, why.c_str());
+}
+
+void ScriptRunner::Load(std::istream& in) {
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        size_t b = text.find_first_not_of(" \t\r");
+        if (b == std::string::npos || text[b] == '#') continue;  // blank lines and comments
+        json j = json::parse(text, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || j.size() != 1) {
+            Bad(line, "not a JSON object with one command");
+            continue;
+        }
+        commands_.push_back({line, std::move(j)});
+    }
+}
+
+bool ScriptRunner::Set(const json& v, int line) {
+    if (!v.is_object() || !v.contains("key") || !v["key"].is_string() || v["key"].get<std::string>().empty()) {
+        Bad(line, "set needs {\"key\": name, \"int\": n} or {\"key\": name, \"string\": s}");
+        return true;
+    }
+    std::string key = v["key"];
+    KeyValueStore& store = Storage::Current();
+    if (v.contains("int") && v["int"].is_number_integer()) {
+        int64_t n = v["int"];
+        if (n < INT32_MIN || n > INT32_MAX) {
+            Bad(line, "set: the integer does not fit 32 bits");
+            return true;
+        }
+        store.SetInt(key, static_cast<int32_t>(n));
+    } else if (v.contains("string") && v["string"].is_string()) {
+        store.SetString(key, v["string"].get<std::string>());
+    } else {
+        Bad(line, "set needs an \"int\" or a \"string\" value");
+    }
+    return true;
+}
+
+void ScriptRunner::ApplyLeadingSets() {
+    while (!commands_.empty() && commands_.front().j.contains("set")) {
+        Set(commands_.front().j["set"], commands_.front().line);
+        commands_.pop_front();
+    }
+}
+
+json ScriptRunner::StateLine() {
+    json s;
+    s["t"] = std::round(Time::timeSinceLevelLoadD() * 1000.0) / 1000.0;
+    s["pos"] = nullptr;
+    s["yaw"] = nullptr;
+    s["hp"] = nullptr;
+    s["hp_max"] = nullptr;
+    s["dead"] = false;
+    s["gold"] = PlayersResources::gold().value();
+    s["cargo"] = json::object();
+    auto& p = ShipPlayersParams::Get();
+    s["levels"] = {{"hull", p.Hull.value()},
+                   {"sails", p.Sails.value()},
+                   {"controls", p.Controls.value()},
+                   {"cannons", p.Cannons.value()},
+                   {"fishing", p.Fishing.value()}};
+    s["islands_held"] = 0;
+    s["islands_total"] = 0;
+    s["zone"] = nullptr;
+    s["enemies_alive"] = 0;
+    s["windows"] = json::array();
+    s["paused"] = Time::timeScale() == 0.0f;
+    for (auto& add : Hooks().stateFields) add(s);
+    return s;
+}
+
+bool ScriptRunner::Run(const Command& c) {
+    const json& j = c.j;
+    ScriptHooks& h = Hooks();
+    const std::string name = j.begin().key();
+    const json& v = j.begin().value();
+    if (name == "wait") {
+        if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1e6) {
+            Bad(c.line, "wait needs seconds, 0 or more");
+            return true;
+        }
+        waitFrames_ = static_cast<int64_t>(std::llround(v.get<double>() * kFramesPerSecond));
+        return true;
+    }
+    if (name == "stick") {
+        if (!v.is_object() || !v.contains("angle") || !v["angle"].is_number() || !v.contains("dist") ||
+            !v["dist"].is_number()) {
+            Bad(c.line, "stick needs {\"angle\": degrees, \"dist\": 0..1}");
+            return true;
+        }
+        float dist = std::clamp(v["dist"].get<float>(), 0.0f, 1.0f);
+        if (!h.holdStick || !h.holdStick(v["angle"].get<float>(), dist)) Bad(c.line, "there is no stick to hold");
+        return true;
+    }
+    if (name == "release") {
+        if (h.releaseStick) h.releaseStick();
+        return true;
+    }
+    if (name == "tap") {
+        if (!v.is_string()) {
+            Bad(c.line, "tap needs a path");
+            return true;
+        }
+        GameObject* go = GameObject::Find(v.get<std::string>());
+        std::optional<Vector2> at = go && h.screenPointOf ? h.screenPointOf(*go) : std::nullopt;
+        if (!at) {
+            Bad(c.line, "no interface object at '" + v.get<std::string>() + "'");
+            return true;
+        }
+        // A finger of its own, so a held stick stays held.
+        Input::QueuePointer({PointerEvent::Type::Down, 9, *at});
+        Input::QueuePointer({PointerEvent::Type::Up, 9, *at});
+        return true;
+    }
+    if (name == "key") {
+        Key k = v.is_string() ? Input::KeyFromName(v.get<std::string>()) : Key::Unknown;
+        if (k == Key::Unknown) {
+            Bad(c.line, "unknown key");
+            return true;
+        }
+        Input::QueueKey(k, true);
+        keysToRelease_.push_back(static_cast<int>(k));
+        return true;
+    }
+    if (name == "sail_to" || name == "fight") {
+        if (h.stopAutopilot && autopilot_) h.stopAutopilot();
+        autopilot_ = false;
+        if (name == "sail_to") {
+            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+                Bad(c.line, "sail_to needs [x, z]");
+                return true;
+            }
+            if (!h.sailTo) {
+                Bad(c.line, "there is no ship to sail");
+                return true;
+            }
+            targetX_ = v[0].get<float>();
+            targetZ_ = v[1].get<float>();
+            autopilotKind_ = Autopilot::SailTo;
+            autopilotLimit_ = kSailToLimit;
+        } else {
+            if (!v.is_number() || v.get<double>() < 0) {
+                Bad(c.line, "fight needs seconds");
+                return true;
+            }
+            if (!h.fight) {
+                Bad(c.line, "there is no ship to fight with");
+                return true;
+            }
+            autopilotKind_ = Autopilot::Fight;
+            autopilotLimit_ = v.get<double>();
+        }
+        autopilot_ = true;
+        autopilotStart_ = Time::timeD();
+        return true;
+    }
+    if (name == "set") return Set(v, c.line);
+    if (name == "print") {
+        std::string what = v.is_string() ? v.get<std::string>() : "";
+        if (what == "state") {
+            std::fprintf(out_, "%s\n", StateLine().dump().c_str());
+        } else if (what == "islands") {
+            json isl = h.islands ? h.islands() : json::array();
+            std::fprintf(out_, "%s\n", isl.dump().c_str());
+        } else {
+            Bad(c.line, "print needs \"state\" or \"islands\"");
+        }
+        std::fflush(out_);
+        return true;
+    }
+    if (name == "screenshot") {
+        if (!v.is_string() || v.get<std::string>().empty()) {
+            Bad(c.line, "screenshot needs a file name");
+        } else if (!h.screenshot || !h.screenshot(v.get<std::string>())) {
+            Bad(c.line, "screenshots need the window");
+        }
+        return true;
+    }
+    Bad(c.line, "unknown command '" + name + "'");
+    return true;
+}
+
+void ScriptRunner::BeforeFrame() {
+    for (int k : keysToRelease_) Input::QueueKey(static_cast<Key>(k), false);
+    keysToRelease_.clear();
+    if (autopilot_) {
+        ScriptHooks& h = Hooks();
+        double elapsed = Time::timeD() - autopilotStart_;
+        bool done = elapsed >= autopilotLimit_;
+        if (!done) {
+            done = autopilotKind_ == Autopilot::SailTo ? (!h.sailTo || h.sailTo(Vector2(targetX_, targetZ_), elapsed))
+                                                       : (!h.fight || h.fight(elapsed));
+        }
+        if (done) {
+            autopilot_ = false;
+            if (h.stopAutopilot) h.stopAutopilot();
+        } else {
+            return;
+        }
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    while (!commands_.empty() && waitFrames_ == 0 && !autopilot_) {
+        Command c = std::move(commands_.front());
+        commands_.pop_front();
+        Run(c);
+        if (!keysToRelease_.empty()) break;  // a key press lasts one frame
+    }
+    if (waitFrames_ > 0) --waitFrames_;
+}
+
+}  // namespace gw

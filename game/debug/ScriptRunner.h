@@ -1,0 +1,58 @@
+#pragma once
+// ScriptRunner: scripted play, one JSON command per line, driven through the same input
+// paths a player uses (the stick, buttons, keys), at 60 frames per simulated second.
+//
+//   {"wait": 5}                         run 5 s of game time
+//   {"stick": {"angle": 0, "dist": 1}}  hold the stick
+//   {"release": true}                   lift the finger from the stick
+//   {"tap": "HUD/FireRight"}            click the interface object at that path
+//   {"key": "escape"}                   press a key
+//   {"sail_to": [x, z]}                 autopilot: sail there (within 10 units, at most 120 s)
+//   {"fight": 60}                       autopilot: engage the nearest enemy for up to 60 s
+//   {"set": {"key": "res_gold", "int": 5000}}   write a stored value
+//   {"print": "state"} / {"print": "islands"}  one JSON line on standard output
+//   {"screenshot": "out.png"}           (window only)
+//
+// A bad line is reported on standard error with its line number and skipped.
+#include <cstdio>
+#include <deque>
+#include <istream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace gw {
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(std::FILE* out = stdout, std::FILE* err = stderr) : out_(out), err_(err) {}
+    void Load(std::istream& in);          // read every line; bad JSON is reported and skipped
+    void ApplyLeadingSets();              // "set" lines before anything else: written before the scene starts
+    void BeforeFrame();                   // run commands due now; called before every frame
+    bool finished() const { return commands_.empty() && waitFrames_ == 0 && !autopilot_; }
+    static nlohmann::json StateLine();    // the "state" line as JSON
+    int errors() const { return errors_; }
+
+private:
+    struct Command {
+        int line;
+        nlohmann::json j;
+    };
+    bool Run(const Command& c);           // false: the command is still running (wait, autopilot)
+    void Bad(int line, const std::string& why);
+    bool Set(const nlohmann::json& v, int line);
+
+    std::FILE* out_;
+    std::FILE* err_;
+    std::deque<Command> commands_;
+    int64_t waitFrames_ = 0;
+    enum class Autopilot { None, SailTo, Fight } autopilotKind_ = Autopilot::None;
+    bool autopilot_ = false;
+    double autopilotStart_ = 0.0;
+    double autopilotLimit_ = 0.0;
+    float targetX_ = 0, targetZ_ = 0;
+    std::vector<int> keysToRelease_;
+    int errors_ = 0;
+};
+
+}  // namespace gw
