@@ -17,8 +17,14 @@ RunContext::~RunContext() {
 
 void RunContext::Clear() {
     // Newest first, so a table made while another was being built goes before it.
+    // A slot leaves the lookup before it is destroyed: a destructor that reaches a table
+    // already gone (a scene whose components leave a registry) gets a fresh one, which
+    // this loop then destroys in turn, instead of reading freed memory.
     while (!order_.empty()) {
+        Slot last = std::move(order_.back());
         order_.pop_back();
+        slots_.erase(last.type);
+        last.holder.reset();
     }
     slots_.clear();
 }

@@ -34,7 +34,7 @@ public:
         auto holder = std::make_unique<Holder<T>>();
         T* p = &holder->value;
         slots_.emplace(std::type_index(typeid(T)), p);
-        order_.push_back(std::move(holder));
+        order_.push_back({std::type_index(typeid(T)), std::move(holder)});
         return *p;
     }
     template <typename T>
@@ -53,7 +53,11 @@ private:
         T value{};
     };
     std::unordered_map<std::type_index, void*> slots_;
-    std::vector<std::unique_ptr<HolderBase>> order_;
+    struct Slot {
+        std::type_index type;
+        std::unique_ptr<HolderBase> holder;
+    };
+    std::vector<Slot> order_;
     RunContext* previous_ = nullptr;
 };
 

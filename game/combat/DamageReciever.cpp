@@ -1,0 +1,151 @@
+#include "game/combat/DamageReciever.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/RunContext.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/ai/FactionsRelations.h"
+
+namespace gw {
+
+namespace {
+struct Registry {
+    std::vector<DamageReciever*> list;
+    Registry() { list.reserve(512); }
+};
+Registry& Reg() { return RunState<Registry>(); }
+}  // namespace
+
+const std::vector<DamageReciever*>& DamageReciever::All() { return Reg().list; }
+
+void DamageReciever::EnemyRange::iterator::Skip() {
+    const size_t n = list_->size();
+    while (i_ < n && !FactionsRelations::IsEnemy((*list_)[i_]->faction(), f_)) ++i_;
+    if (i_ >= n) i_ = SIZE_MAX;
+}
+
+DamageReciever::EnemyRange DamageReciever::FindEnemies(const Faction* faction) { return EnemyRange(&Reg().list, faction); }
+
+DamageReciever* DamageReciever::FindNearestEnemy(const Vector3& position, const Faction* faction) {
+    DamageReciever* best = nullptr;
+    float bestD = 0.0f;
+    for (DamageReciever* r : FindEnemies(faction)) {
+        float d = Vec::SqrDistance(r->transform().position(), position);
+        if (!best || d < bestD) {
+            best = r;
+            bestD = d;
+        }
+    }
+    return best;
+}
+
+void DamageReciever::Awake() {
+    if (!GetMaxHP) GetMaxHP = [this] { return defaultHP; };
+    if (!GetProtection) GetProtection = [this] { return FnDefaultProtection(); };
+}
+
+void DamageReciever::Start() {
+    hp = GetMaxHP();
+    UpdateHPListeners(1.0f);
+    oldPos = transform().position();
+}
+
+void DamageReciever::OnEnable() { Reg().list.push_back(this); }
+
+void DamageReciever::OnDisable() {
+    auto& l = Reg().list;
+    auto it = std::find(l.begin(), l.end(), this);
+    if (it != l.end()) l.erase(it);
+}
+
+void DamageReciever::OnDestroy() {}
+
+void DamageReciever::Update() {
+    const float dt = Time::deltaTime();
+    if (Time::timeScale() > 0.1f && dt > 0.0f) {
+        Vector3 p = transform().position();
+        speed_ = (p - oldPos) / dt;
+        oldPos = p;
+    }
+    if (invulnerabilityTime >= 0.0f) invulnerabilityTime -= Time::unscaledDeltaTime();
+}
+
+float DamageReciever::CalcHPMod(float d) const {
+    const float p = GetProtection ? GetProtection() : 0.0f;
+    // A hit of 0 without protection has no value in d^2 / (P + d); it does nothing.
+    if (p + d == 0.0f) return 0.0f;
+    return d * d / (p + d);
+}
+
+void DamageReciever::RecieveDamage(float d, bool precalculated) {
+    if (!(hp > 0.0f)) return;
+    const float maxHP = GetMaxHP();
+    if (!precalculated) d = CalcHPMod(d);
+    if (!std::isfinite(d)) return;  // a broken hit never turns the hit points into a non-number
+    if (!(invulnerabilityTime > 0.0f)) hp -= d;
+    if (hp <= 0.0f) {
+        hp = 0.0f;
+        UpdateHPListeners(0.0f);
+        onHPModified.Raise(0.0f);
+        onDeath.Raise();
+        onDestroyed.Raise(this);
+        return;
+    }
+    const float rel = maxHP > 0.0f ? hp / maxHP : 0.0f;
+    UpdateHPListeners(rel);
+    onHPModified.Raise(rel);
+    onDamageRecieved.Raise();
+    onDamageRecievedEvent.Raise();
+}
+
+void DamageReciever::AddHPRelative(float a) {
+    const float maxHP = GetMaxHP();
+    hp = std::min(hp + maxHP * a, maxHP);
+    Notify(GetHPRelative());
+}
+
+void DamageReciever::SetHPPercents(int n) {
+    hp = static_cast<float>(n) / 100.0f * GetMaxHP();
+    Notify(GetHPRelative());
+}
+
+float DamageReciever::GetHPRelative() const {
+    const float maxHP = GetMaxHP ? GetMaxHP() : defaultHP;
+    return maxHP > 0.0f ? hp / maxHP : 0.0f;
+}
+
+void DamageReciever::Notify(float relative) {
+    UpdateHPListeners(relative);
+    onHPModified.Raise(relative);
+}
+
+void DamageReciever::SetHPListeners(std::vector<Component*> listeners) {
+    hpListeners_.clear();
+    for (Component* c : listeners)
+        if (auto* l = dynamic_cast<IHPListener*>(c)) hpListeners_.push_back({Ref<Component>(c), l});
+}
+
+void DamageReciever::CollectHPListeners(GameObject& model) {
+    SetHPListeners(model.GetComponentsInChildren<Component>(true));
+}
+
+void DamageReciever::UpdateHPListeners(float relative) {
+    for (auto& l : hpListeners_)
+        if (l.owner) l.listener->OnHPChanged(relative);
+}
+void DamageReciever::HPListenersSetRealTime(bool realTime) {
+    for (auto& l : hpListeners_)
+        if (l.owner) l.listener->SetRealTime(realTime);
+}
+void DamageReciever::HideHPListeners() {
+    for (auto& l : hpListeners_)
+        if (l.owner) l.listener->Hide();
+}
+void DamageReciever::ShowHPListeners() {
+    for (auto& l : hpListeners_)
+        if (l.owner) l.listener->Show();
+}
+
+}  // namespace gw

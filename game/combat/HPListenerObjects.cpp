@@ -1,0 +1,20 @@
+#include "game/combat/HPListenerObjects.h"
+
+namespace gw {
+
+void HPListenerObjects::OnHPChanged(float h) {
+    storedHP = h;
+    for (auto& g : objectsGroups)
+        if (g.obj) g.obj->SetActive(h <= g.maxHP);
+}
+
+void HPListenerObjects::Hide() {
+    for (auto& g : objectsGroups)
+        if (g.obj) g.obj->SetActive(false);
+}
+
+void HPListenerObjects::Show() { OnHPChanged(storedHP); }
+
+void HPListenerObjects::SetRealTime(bool x) { realTime = x; }
+
+}  // namespace gw
