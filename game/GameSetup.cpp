@@ -7,6 +7,7 @@
 #include "game/core/Content.h"
 #include "game/core/PlayersResources.h"
 #include "game/customisation/Catalogues.h"
+#include "game/economy/CargoKinds.h"
 #include "game/scenes/Scenes.h"
 
 namespace gw {
@@ -17,6 +18,7 @@ bool LoadGameContent(std::string& error) {
     try {
         Catalogues::Load();
         Factions::Load();
+        CargoKinds::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include "game/core/Content.h"
 #include "game/economy/CargoDropCalculator.h"
+#include "game/economy/CargoKinds.h"
 #include "game/economy/CargoResourceCounterIsland.h"
 #include "game/economy/CargoResourceLimited.h"
 #include "support/TestWorld.h"
@@ -113,4 +119,32 @@ TEST(CargoTest, ZeroWeightsPickInListOrderAndNoMoreThanCandidates) {
     ASSERT_EQ(res.size(), 2u);
     EXPECT_EQ(res[0].resource, &fish);
     EXPECT_EQ(res[1].resource, &rum);
+}
+
+TEST(CargoKindsTest, ShippedContentLoadsAndBadReferencesNameTheField) {
+    TestWorld world;
+    CargoKinds::Load();
+    ASSERT_NE(CargoKinds::Find("fish"), nullptr);
+    EXPECT_GE(CargoKinds::All().size(), 7u);
+    const CargoDropCalculator* ships = CargoKinds::LootTable("ships");
+    ASSERT_NE(ships, nullptr);
+    EXPECT_EQ(ships->resources.front().resource, CargoKinds::Find("rum"));
+
+    auto dir = std::filesystem::temp_directory_path() / ("gw-cargo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "cargo.json") << R"({"kinds": [{"id": "fish"}], "lootTables": [{"id": "t",
+        "gold": {"probStart": 1, "probEnd": 1, "minCountStart": 1, "maxCountStart": 2, "minCountEnd": 1, "maxCountEnd": 2},
+        "resources": [{"resource": "kraken", "probStart": 1, "probEnd": 1, "minCountStart": 1, "maxCountStart": 2, "minCountEnd": 1, "maxCountEnd": 2}]}]})";
+    Content::SetDataDir(dir.string());
+    try {
+        CargoKinds::Load();
+        ADD_FAILURE() << "an unknown cargo kind was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "cargo.json");
+        EXPECT_EQ(e.field(), "lootTables[0].resources[0].resource");
+    }
+    std::ofstream(dir / "cargo.json") << R"({"kinds": [{"id": "gold"}]})";
+    EXPECT_THROW(CargoKinds::Load(), ContentError);
+    Content::SetDataDir("");
+    std::filesystem::remove_all(dir);
 }
