@@ -8,6 +8,8 @@
 #include "game/core/PlayersResources.h"
 #include "game/customisation/Catalogues.h"
 #include "game/economy/CargoKinds.h"
+#include "game/localisation/Texts.h"
+#include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
 
 namespace gw {
@@ -19,6 +21,8 @@ bool LoadGameContent(std::string& error) {
         Catalogues::Load();
         Factions::Load();
         CargoKinds::Load();
+        WorldContent::Load();
+        Texts::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

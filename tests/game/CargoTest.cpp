@@ -12,6 +12,8 @@
 #include "game/economy/CargoKinds.h"
 #include "game/economy/CargoResourceCounterIsland.h"
 #include "game/economy/CargoResourceLimited.h"
+#include "game/localisation/Texts.h"
+#include "game/scenes/WorldContent.h"
 #include "support/TestWorld.h"
 
 using namespace gw;
@@ -147,4 +149,25 @@ TEST(CargoKindsTest, ShippedContentLoadsAndBadReferencesNameTheField) {
     EXPECT_THROW(CargoKinds::Load(), ContentError);
     Content::SetDataDir("");
     std::filesystem::remove_all(dir);
+}
+
+TEST(WorldContentTest, ShippedWorldHoldsTheHomeIslandAndTwentyFourIslands) {
+    TestWorld world;
+    WorldContent::Load();
+    const WorldContent& w = WorldContent::Get();
+    EXPECT_GE(w.islands.size(), 24u);
+    ASSERT_NE(WorldContent::FindIsland("i1"), nullptr);
+    EXPECT_TRUE(WorldContent::FindIsland("i1")->capturedByDefault);
+    EXPECT_EQ(Texts::Get("island_i1"), "Gullhaven");
+    EXPECT_EQ(Texts::Get("no_such_key"), "no_such_key");
+    // Defence grows with the distance from home.
+    const IslandContent* nearest = nullptr;
+    const IslandContent* farthest = nullptr;
+    for (auto& i : w.islands) {
+        if (i.id == "i1") continue;
+        if (!nearest || glm::length(i.pos) < glm::length(nearest->pos)) nearest = &i;
+        if (!farthest || glm::length(i.pos) > glm::length(farthest->pos)) farthest = &i;
+    }
+    EXPECT_LT(nearest->shipsSkill, farthest->shipsSkill);
+    EXPECT_LT(nearest->shipsCount + nearest->towerPoints.size(), farthest->shipsCount + farthest->towerPoints.size());
 }
