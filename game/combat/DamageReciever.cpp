@@ -6,7 +6,10 @@
 #include "engine/core/RunContext.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/ai/FactionsRelations.h"
+#include "game/combat/ShipCannonBullet.h"
 
 namespace gw {
 
@@ -61,6 +64,17 @@ void DamageReciever::OnDisable() {
 }
 
 void DamageReciever::OnDestroy() {}
+
+void DamageReciever::OnTriggerEnter(Collider& other) {
+    ShipCannonBullet* ball = other.GetComponent<ShipCannonBullet>();
+    if (!ball && other.attachedRigidbody()) ball = other.attachedRigidbody()->GetComponent<ShipCannonBullet>();
+    // A spent ball (it already hit something this step) passes on without a second hit.
+    if (!ball || !ball->enabled() || ball->spent()) return;
+    if (!FactionsRelations::IsEnemy(faction(), ball->faction())) return;
+    ball->ProcessDamage(*this);
+    ball->Explode();
+    ball->DestroyBullet();
+}
 
 void DamageReciever::Update() {
     const float dt = Time::deltaTime();

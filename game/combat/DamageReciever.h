@@ -106,6 +106,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override;   // the projectile rule
 
 private:
     void Notify(float relative);
