@@ -11,6 +11,7 @@
 #include "game/localisation/Texts.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
+#include "game/ship/UpgradeCosts.h"
 
 namespace gw {
 
@@ -23,6 +24,7 @@ bool LoadGameContent(std::string& error) {
         CargoKinds::Load();
         WorldContent::Load();
         Texts::Load();
+        UpgradeCosts::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

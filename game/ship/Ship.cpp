@@ -1,0 +1,54 @@
+#include "game/ship/Ship.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "game/ai/Faction.h"
+#include "game/combat/DamageReciever.h"
+#include "game/ship/IShipFactionHandler.h"
+#include "game/ship/ShipInfo.h"
+#include "game/ship/ShipInfoSelector.h"
+#include "game/ship/ShipParams.h"
+#include "game/ship/ShipSail.h"
+
+namespace gw {
+
+void Ship::Awake() { shipParams_ = GetComponent<ShipParams>(); }
+
+void Ship::Start() { InitShip(); }
+
+void Ship::InitShip() {
+    // The old model goes at once, so that its parts are not told the faction below.
+    if (GameObject* old = ship_.get()) DestroyImmediate(old);
+    ship_ = nullptr;
+    sails_.clear();
+    info_ = shipSelector ? shipSelector->GetShipInfo(shipParams_.get()) : nullptr;
+    if (info_ && info_->mesh) {
+        GameObject* holder = shipHolder ? shipHolder.get() : &gameObject();
+        GameObject* model = Instantiate(*info_->mesh, &holder->transform());
+        ship_ = model;
+        if (model) {
+            model->transform().SetLocalPosition(Vector3(0.0f));
+            model->transform().SetLocalRotation(Quat::Identity());
+            for (ShipSail* s : model->GetComponentsInChildren<ShipSail>(true)) sails_.emplace_back(s);
+        }
+    }
+    Faction* f = faction.get();
+    for (Component* c : gameObject().GetComponentsInChildren<Component>(true))
+        if (auto* h = dynamic_cast<IShipFactionHandler*>(c)) h->OnShipFactionChanged(f);
+    if (auto* dr = GetComponent<DamageReciever>()) dr->SetFaction(f);
+    onShipChanged.Raise(this, info_);
+    ShowSailsForced(isSailsEnabled_);
+}
+
+void Ship::ShowSails(bool show) {
+    if (isSailsEnabled_ == show) return;
+    ShowSailsForced(show);
+}
+
+void Ship::ShowSailsForced(bool show) {
+    isSailsEnabled_ = show;
+    for (auto& s : sails_)
+        if (ShipSail* sail = s.get()) sail->Show(show);
+}
+
+}  // namespace gw
