@@ -19,4 +19,11 @@ void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
     pixels_[i + 3] = a;
 }
 
+void Texture::GrowHeight(int h) {
+    if (h <= height_) return;
+    height_ = h;
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    MarkDirty();
+}
+
 }  // namespace gw

@@ -24,6 +24,7 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void MarkDirty() { ++version_; }                             // the backend re-uploads on the next draw
+    void GrowHeight(int h);                                      // taller, old rows kept at the bottom, new ones transparent; marks dirty
     uint64_t version() const { return version_; }
 
     Filter filter = Filter::Linear;

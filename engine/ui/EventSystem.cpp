@@ -1,0 +1,166 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/RunContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+
+namespace gw {
+namespace {
+struct EventSystemSlot {
+    Ref<EventSystem> current;
+};
+
+// The nearest object from go upwards with a live component implementing H; may be null.
+template <typename H>
+GameObject* FindHandler(GameObject* go) {
+    for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components())
+            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+// Call fn on every live handler of type H on the object. Returns whether one was called.
+template <typename H, typename F>
+bool Execute(GameObject* go, F&& fn) {
+    if (!go) return false;
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : go->components())
+        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+    for (auto& r : targets)
+        if (r && r->isActiveAndEnabled()) fn(*dynamic_cast<H*>(r.get()));
+    return !targets.empty();
+}
+}  // namespace
+
+void EventSystem::OnEnable() {
+    auto& slot = RunState<EventSystemSlot>();
+    if (!slot.current || slot.current.get() == this || !slot.current->isActiveAndEnabled()) slot.current = this;
+    token_ = Input::onDispatch().Subscribe([this] { Process(); });
+}
+
+void EventSystem::OnDisable() {
+    Input::onDispatch().Unsubscribe(token_);
+    token_ = 0;
+    pointers_.clear();
+    auto& slot = RunState<EventSystemSlot>();
+    if (slot.current.get() == this) slot.current = nullptr;
+}
+
+EventSystem* EventSystem::current() {
+    auto* ctx = RunContext::CurrentOrNull();
+    if (!ctx) return nullptr;
+    auto* slot = ctx->Find<EventSystemSlot>();
+    return slot && slot->current ? slot->current.get() : nullptr;
+}
+
+EventSystem& EventSystem::EnsureExists() {
+    if (EventSystem* es = current()) return *es;
+    return *GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
+
+GameObject* EventSystem::RaycastAll(Vector2 p) {
+    std::vector<Canvas*> canvases = Canvas::SceneCanvases(SceneManager::GetActiveScene());
+    // Top first: higher sorting order, and of equal orders the later one.
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        (*it)->UpdateLayout();
+        if (GameObject* hit = (*it)->Raycast(p)) return hit;
+    }
+    return nullptr;
+}
+
+bool EventSystem::IsPointerOverUI(int finger) {
+    if (!RunContext::HasCurrent()) return false;
+    if (EventSystem* es = current())
+        if (auto* d = es->pointer(finger); d && d->pointerCurrentRaycast) return true;
+    return RaycastAll(Input::PointerPosition(finger)) != nullptr;
+}
+
+const PointerEventData* EventSystem::pointer(int finger) const {
+    auto it = pointers_.find(finger);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::Process() {
+    // The event list may be replaced by a handler queueing input; walk a copy.
+    std::vector<PointerEvent> events = Input::PointerEvents();
+    for (const PointerEvent& e : events) {
+        if (!isActiveAndEnabled()) return;
+        switch (e.type) {
+            case PointerEvent::Type::Down: Down(e.finger, e.position); break;
+            case PointerEvent::Type::Move: Move(e.finger, e.position); break;
+            case PointerEvent::Type::Up: Up(e.finger, e.position); break;
+        }
+    }
+}
+
+void EventSystem::Down(int finger, Vector2 pos) {
+    if (pointers_.count(finger)) Up(finger, pos);  // a lost release: finish the old press first
+    // Handlers work on a local copy: one may disable this system, which forgets every finger.
+    PointerEventData d;
+    d.finger = finger;
+    d.position = d.pressPosition = pos;
+    GameObject* hit = RaycastAll(pos);
+    d.pointerCurrentRaycast = hit;
+    d.rawPointerPress = hit;
+    d.eligibleForClick = true;
+    GameObject* press = FindHandler<IPointerDownHandler>(hit);
+    if (!press) press = FindHandler<IPointerClickHandler>(hit);
+    d.pointerPress = press;
+    d.pointerDrag = FindHandler<IDragHandler>(hit);
+    if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (d.pointerDrag)
+        Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(),
+                                                 [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    if (isActiveAndEnabled()) pointers_[finger] = d;
+}
+
+void EventSystem::Move(int finger, Vector2 pos) {
+    auto it = pointers_.find(finger);
+    if (it == pointers_.end()) return;  // no hover events: only pressed fingers matter
+    PointerEventData d = it->second;
+    d.delta = pos - d.position;
+    d.position = pos;
+    if (d.delta == Vector2(0.0f)) return;
+    d.pointerCurrentRaycast = RaycastAll(pos);
+    if (d.pointerDrag && !d.dragging && glm::length(pos - d.pressPosition) >= pixelDragThreshold) {
+        d.dragging = true;
+        Execute<IBeginDragHandler>(d.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        if (d.pointerPress && d.pointerPress.get() != d.pointerDrag.get()) {
+            GameObject* press = d.pointerPress.get();
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            d.pointerPress = nullptr;
+            d.eligibleForClick = false;
+        }
+    }
+    if (d.dragging && d.pointerDrag) Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
+    if (auto again = pointers_.find(finger); again != pointers_.end()) again->second = d;
+}
+
+void EventSystem::Up(int finger, Vector2 pos) {
+    auto it = pointers_.find(finger);
+    if (it == pointers_.end()) return;
+    if (pos != it->second.position) Move(finger, pos);
+    it = pointers_.find(finger);
+    if (it == pointers_.end()) return;
+    PointerEventData d = it->second;
+    pointers_.erase(it);
+    d.position = pos;
+    GameObject* under = RaycastAll(pos);
+    d.pointerCurrentRaycast = under;
+    GameObject* press = d.pointerPress.get();
+    if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* clickTarget = FindHandler<IPointerClickHandler>(under);
+    if (d.pointerPress && d.eligibleForClick && clickTarget == d.pointerPress.get())
+        Execute<IPointerClickHandler>(d.pointerPress.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    if (d.dragging && d.pointerDrag) Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+}
+
+}  // namespace gw

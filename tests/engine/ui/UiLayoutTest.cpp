@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+struct LayoutCase {
+    int screenW, screenH;
+    float match;
+    float scale;            // expected pixels per canvas unit
+};
+
+class CanvasScaling : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(CanvasScaling, AnchorsAndPivotsFollowTheScreen) {
+    const LayoutCase c = GetParam();
+    TestWorld world;
+    Screen::SetSize(c.screenW, c.screenH);
+    Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, c.match);
+    // A 100 x 50 box hanging 10 units in from the top-right corner.
+    RectTransform* corner = UiFactory::Element(&canvas->transform(), "Corner", UiAnchors::TopRight({-10, -10}), {100, 50});
+    // A box stretched over the whole canvas with a 20-unit margin.
+    RectTransform* fill = UiFactory::Element(&canvas->transform(), "Fill", UiAnchors::Stretch(), {-40, -40});
+    // A child centred in the corner box, pivot at its bottom-left.
+    RectTransform* child = UiFactory::Element(&corner->transform(), "Child", UiAnchors::Center(), {20, 20});
+    child->pivot = {0, 0};
+    world.Advance(1);
+
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    const float W = static_cast<float>(c.screenW), H = static_cast<float>(c.screenH), s = c.scale;
+    Rect r = corner->ScreenRect();
+    EXPECT_NEAR(r.x + r.width, W - 10 * s, 1e-2f);
+    EXPECT_NEAR(r.y + r.height, H - 10 * s, 1e-2f);
+    EXPECT_NEAR(r.width, 100 * s, 1e-2f);
+    EXPECT_NEAR(r.height, 50 * s, 1e-2f);
+    EXPECT_EQ(corner->rect().x, -100.0f);  // relative to the pivot at the top-right
+    EXPECT_EQ(corner->rect().y, -50.0f);
+
+    Rect f = fill->ScreenRect();
+    EXPECT_NEAR(f.x, 20 * s, 1e-2f);
+    EXPECT_NEAR(f.y, 20 * s, 1e-2f);
+    EXPECT_NEAR(f.width, W - 40 * s, 1e-2f);
+    EXPECT_NEAR(f.height, H - 40 * s, 1e-2f);
+
+    Rect ch = child->ScreenRect();
+    EXPECT_NEAR(ch.x, r.center().x, 1e-2f);
+    EXPECT_NEAR(ch.y, r.center().y, 1e-2f);
+
+    // The screen point at the corner box's centre is 50, 25 from its top-right pivot.
+    Vector2 local;
+    ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(*corner, r.center(), nullptr, local));
+    EXPECT_NEAR(local.x, -50.0f, 1e-3f);
+    EXPECT_NEAR(local.y, -25.0f, 1e-3f);
+    EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(*corner, r.center()));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(*corner, {r.x - 2, r.center().y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoScreens, CanvasScaling,
+                         ::testing::Values(LayoutCase{1280, 720, 0.0f, 1.0f}, LayoutCase{1280, 720, 1.0f, 1.0f},
+                                           LayoutCase{2560, 1080, 0.0f, 2.0f}, LayoutCase{2560, 1080, 1.0f, 1.5f},
+                                           LayoutCase{1024, 768, 0.0f, 0.8f}, LayoutCase{1024, 768, 1.0f, 768.0f / 720.0f}));
+
+TEST(RectTransform, ScreenResizeKeepsAnchoredPlacesAndTransformMovesAreAdopted) {
+    TestWorld world;
+    Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, 0.0f);
+    canvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    RectTransform* box = UiFactory::Element(&canvas->transform(), "Box", UiAnchors::BottomRight({-30, 40}), {10, 10});
+    world.Advance(1);
+    EXPECT_NEAR(box->ScreenRect().x + 10, 1280 - 30, 1e-3f);
+
+    Screen::SetSize(1600, 900);
+    world.Advance(1);
+    EXPECT_NEAR(box->ScreenRect().x + 10, 1600 - 30, 1e-3f);   // still 30 from the right edge
+
+    // Moving through the Transform (as a stick's knob does) is kept by later layouts.
+    Vector3 lp = box->transform().localPosition();
+    box->transform().SetLocalPosition(lp + Vector3(-100, 5, 0));
+    world.Advance(2);
+    EXPECT_NEAR(box->anchoredPosition.x, -130.0f, 1e-3f);
+    EXPECT_NEAR(box->anchoredPosition.y, 45.0f, 1e-3f);
+    EXPECT_NEAR(box->ScreenRect().x + 10, 1600 - 130, 1e-3f);
+}
+
+TEST(Canvas, DrawListIsRebuiltOnlyWhenSomethingChanged) {
+    TestWorld world;
+    Canvas* canvas = UiFactory::MakeCanvas("HUD");
+    Image* bar = UiFactory::Bar(&canvas->transform(), "Bar", UiAnchors::Center(), {200, 20}, Color::Black(), Color::Red(), 0.5f);
+    UiFactory::Label(&canvas->transform(), "Label", "Gold 120", 20, UiAnchors::Top(), {300, 40});
+    world.Advance(1);
+    const int builds = canvas->drawListBuilds();
+    const int labelBuilds = canvas->gameObject().transform().Find("Label")->gameObject().GetComponent<Text>()->rebuildCount();
+    EXPECT_GE(builds, 1);
+    world.Advance(10);
+    EXPECT_EQ(canvas->drawListBuilds(), builds);
+
+    bar->fillAmount = 0.75f;
+    world.Advance(1);
+    EXPECT_EQ(canvas->drawListBuilds(), builds + 1);
+    // Only the bar rebuilt its triangles.
+    EXPECT_EQ(canvas->gameObject().transform().Find("Label")->gameObject().GetComponent<Text>()->rebuildCount(), labelBuilds);
+
+    bar->transform().parent()->gameObject().SetActive(false);
+    world.Advance(1);
+    EXPECT_EQ(canvas->drawListBuilds(), builds + 2);
+}
+
+}  // namespace
+}  // namespace gw
