@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "game/ai/Faction.h"
 #include "game/combat/DamageReciever.h"
+#include "game/combat/IShipCannon.h"
 #include "game/ship/IShipFactionHandler.h"
 #include "game/ship/ShipInfo.h"
 #include "game/ship/ShipInfoSelector.h"
@@ -21,6 +22,7 @@ void Ship::InitShip() {
     if (GameObject* old = ship_.get()) DestroyImmediate(old);
     ship_ = nullptr;
     sails_.clear();
+    cannons_.clear();
     info_ = shipSelector ? shipSelector->GetShipInfo(shipParams_.get()) : nullptr;
     if (info_ && info_->mesh) {
         GameObject* holder = shipHolder ? shipHolder.get() : &gameObject();
@@ -30,6 +32,8 @@ void Ship::InitShip() {
             model->transform().SetLocalPosition(Vector3(0.0f));
             model->transform().SetLocalRotation(Quat::Identity());
             for (ShipSail* s : model->GetComponentsInChildren<ShipSail>(true)) sails_.emplace_back(s);
+            for (Component* c : model->GetComponentsInChildren<Component>(true))
+                if (auto* cannon = dynamic_cast<IShipCannon*>(c)) cannons_.push_back(CannonSlot{c, cannon});
         }
     }
     Faction* f = faction.get();
@@ -38,6 +42,13 @@ void Ship::InitShip() {
     if (auto* dr = GetComponent<DamageReciever>()) dr->SetFaction(f);
     onShipChanged.Raise(this, info_);
     ShowSailsForced(isSailsEnabled_);
+}
+
+std::vector<IShipCannon*> Ship::cannons() const {
+    std::vector<IShipCannon*> out;
+    for (const CannonSlot& s : cannons_)
+        if (s.owner) out.push_back(s.cannon);
+    return out;
 }
 
 void Ship::ShowSails(bool show) {

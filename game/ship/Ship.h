@@ -15,6 +15,7 @@ class ShipInfo;
 class ShipInfoSelector;
 class ShipParams;
 class ShipSail;
+class IShipCannon;
 
 class Ship : public Component {
 public:
@@ -33,6 +34,7 @@ public:
     GameObject* ship() const { return ship_.get(); }  // the model instance, may be null
     ShipParams* shipParams() const { return shipParams_.get(); }   // may be null
     const std::vector<Ref<ShipSail>>& sails() const { return sails_; }
+    std::vector<IShipCannon*> cannons() const;        // the live cannon groups of the model
     bool isSailsEnabled() const { return isSailsEnabled_; }
     const ShipInfo* info() const { return info_; }    // the model shown, may be null
 
@@ -42,6 +44,11 @@ private:
     Ref<GameObject> ship_;
     Ref<ShipParams> shipParams_;
     std::vector<Ref<ShipSail>> sails_;
+    struct CannonSlot {
+        Ref<Component> owner;   // the component, to notice its end
+        IShipCannon* cannon;
+    };
+    std::vector<CannonSlot> cannons_;
     const ShipInfo* info_ = nullptr;
     bool isSailsEnabled_ = false;
 };
