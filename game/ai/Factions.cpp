@@ -4,6 +4,7 @@
 
 #include "engine/core/RunContext.h"
 #include "game/core/Content.h"
+#include "game/core/SceneInfo.h"
 #include "game/customisation/Catalogues.h"
 
 namespace gw {
@@ -73,9 +74,10 @@ void Factions::Load() {
             fp.factoryBaseColours = Catalogue<ColorsFactory>(e, "factoryBaseColours", &Catalogues::FindColors, p);
             fp.factoryIcons = Catalogue<IconsFactory>(e, "factoryIcons", &Catalogues::FindIcons, p);
             fp.factoryIconsColours = Catalogue<ColorsFactory>(e, "factoryIconsColours", &Catalogues::FindColors, p);
-            // The hub's sails palette is the "sails" catalogue of the run.
-            fp.sailsPalette = [] {
-                return static_cast<const ColorsFactory*>(Catalogues::FindColors(Catalogues::kSailsPalette));
+            // The hub's sails palette; without a hub, the run's "sails" catalogue.
+            fp.sailsPalette = []() -> const ColorsFactory* {
+                if (SceneInfo* hub = SceneInfo::instance(); hub && hub->sailsPalette) return hub->sailsPalette;
+                return Catalogues::FindColors(Catalogues::kSailsPalette);
             };
         }
         fresh.list.factions.push_back(f.get());

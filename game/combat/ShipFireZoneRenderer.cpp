@@ -3,11 +3,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "game/core/SceneInfo.h"
 
 namespace gw {
 
 ShipFireZoneRenderer* ShipFireZoneRenderer::Create(const Vector3& position) {
-    if (const Template* t = Templates::Find(kTemplateName)) {
+    const Template* t = SceneInfo::instance() ? SceneInfo::instance()->fireZoneTemplate : nullptr;
+    if (!t) t = Templates::Find(kTemplateName);
+    if (t) {
         GameObject* go = Instantiate(*t, position, Quat::Identity());
         return go ? go->GetComponent<ShipFireZoneRenderer>() : nullptr;
     }

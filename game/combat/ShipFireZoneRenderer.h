@@ -16,8 +16,8 @@ public:
     Color colourHL{1.0f, 0.35f, 0.2f, 0.35f};
     Ref<MeshRenderer> mr;
 
-    // A drawing at a world position: from the "FireZone" template when registered,
-    // otherwise a plain one. May be null only if the template's root lacks this component.
+    // A drawing at a world position: from the hub's fireZoneTemplate, else the "FireZone"
+    // template when registered, otherwise a plain one. May be null only if the template's root lacks this component.
     static ShipFireZoneRenderer* Create(const Vector3& position);
 
     void Init(float yaw, float fireDist, float nearDist, float farWidening);   // build the fan mesh

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/BulletFireController.h"
-#include "game/combat/CombatEffects.h"
+#include "game/core/GameCommon.h"
 #include "game/combat/ShipCannonBulletFire.h"
 #include "tests/game/CombatFixture.h"
 
@@ -151,6 +151,8 @@ TEST(ShipCannonBullet, HitsEnemiesOnlyAndIsSpentOnce) {
         c.isTrigger = true;
     });
     world.Advance();
+    int shakes = 0;
+    GameCommon::onCameraShake().Subscribe([&](Vector3) { ++shakes; });
     GameObject* go = Instantiate(t, {0, 1, 0}, Quat::Identity());
     Ref<GameObject> keep(go);
     auto* b = go->GetComponent<ShipCannonBullet>();
@@ -160,7 +162,7 @@ TEST(ShipCannonBullet, HitsEnemiesOnlyAndIsSpentOnce) {
     EXPECT_EQ(enemy->hp, 80.0f);            // no protection: the whole hit
     EXPECT_TRUE(b->spent());
     EXPECT_EQ(balls.explosions, 1);
-    EXPECT_EQ(CombatEffects::Get().shakesRequested, 1);
+    EXPECT_EQ(shakes, 1);
     world.AdvanceSeconds(2.1);
     EXPECT_FALSE(keep);      // lingered 2 s, then removed
     EXPECT_EQ(balls.splashes, 0);
