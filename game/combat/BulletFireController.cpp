@@ -5,11 +5,16 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/combat/DamageReciever.h"
+#include "game/ship/Ship.h"
 
 namespace gw {
 
 void BulletFireController::Init(DamageReciever* target, float d, float t) {
     damageReciever = target;
+    if (Ship* ship = target ? target->GetComponent<Ship>() : nullptr; ship && !shipToken_) {
+        ship_ = ship;
+        shipToken_ = ship->onShipChanged.Subscribe([this](Ship*, const ShipInfo*) { StopFire(); });
+    }
     time = t;
     damageLeft = d;
     damagePerSecond = t > 0.0f ? d / t : 0.0f;
@@ -22,6 +27,11 @@ void BulletFireController::AddDamage(float d, float t) {
 }
 
 void BulletFireController::StopFire() { Destroy(&gameObject()); }
+
+void BulletFireController::OnDestroy() {
+    if (ship_ && shipToken_) ship_->onShipChanged.Unsubscribe(shipToken_);
+    shipToken_ = 0;
+}
 
 void BulletFireController::Update() {
     if (Time::timeScale() < 0.1f || gameObject().isDestroying()) return;

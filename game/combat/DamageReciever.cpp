@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/FactionsRelations.h"
 #include "game/combat/ShipCannonBullet.h"
+#include "game/ship/Ship.h"
+#include "game/ship/ShipParams.h"
 
 namespace gw {
 
@@ -47,9 +49,22 @@ DamageReciever* DamageReciever::FindNearestEnemy(const Vector3& position, const 
 void DamageReciever::Awake() {
     if (!GetMaxHP) GetMaxHP = [this] { return defaultHP; };
     if (!GetProtection) GetProtection = [this] { return FnDefaultProtection(); };
+    if (Ship* ship = GetComponent<Ship>()) {
+        ship_ = ship;
+        shipChangedToken_ = ship->onShipChanged.Subscribe([this](Ship* s, const ShipInfo*) {
+            if (s && s->ship()) CollectHPListeners(*s->ship());
+            else SetHPListeners({});
+            UpdateHPListeners(GetHPRelative());
+        });
+    }
 }
 
 void DamageReciever::Start() {
+    if (ShipParams* params = GetComponent<ShipParams>()) {
+        Ref<ShipParams> p(params);
+        GetMaxHP = [p, this] { return p ? p->GetMaxHP() : defaultHP; };
+        GetProtection = [p, this] { return p ? p->GetProtection() : FnDefaultProtection(); };
+    }
     hp = GetMaxHP();
     UpdateHPListeners(1.0f);
     oldPos = transform().position();
@@ -63,7 +78,10 @@ void DamageReciever::OnDisable() {
     if (it != l.end()) l.erase(it);
 }
 
-void DamageReciever::OnDestroy() {}
+void DamageReciever::OnDestroy() {
+    if (ship_ && shipChangedToken_) ship_->onShipChanged.Unsubscribe(shipChangedToken_);
+    shipChangedToken_ = 0;
+}
 
 void DamageReciever::OnTriggerEnter(Collider& other) {
     ShipCannonBullet* ball = other.GetComponent<ShipCannonBullet>();

@@ -19,6 +19,8 @@
 
 namespace gw {
 
+class Ship;
+
 class DamageReciever : public Component {
 public:
     // --- authored fields ---
@@ -117,6 +119,7 @@ private:
     std::vector<Listener> hpListeners_;
     Ref<Faction> faction_;
     Vector3 speed_{0.0f};
+    Ref<Ship> ship_;
     EventToken shipChangedToken_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "game/combat/DamageReciever.h"
 #include "game/combat/ShipCannon.h"
 #include "game/combat/ShipFireZoneRenderer.h"
+#include "game/ship/Ship.h"
 
 namespace gw {
 
@@ -101,11 +102,13 @@ void ShipCannonGroup::CreateDrawing(GameObject* holder) {
     ShipFireZoneRenderer* z = ShipFireZoneRenderer::Create(transform().position());
     if (!z) return;
     z->Init(transform().eulerAngles().y, ZoneLength(), nearDist, ZoneWidening());
-    // Under the ship's root (two levels above the model holder) so it travels with the ship.
+    // Under the ship's root so it travels with the ship: the object with the Ship, else
+    // two levels above the model holder.
     Transform* parent = nullptr;
     if (holder) {
+        if (Ship* ship = holder->GetComponentInParent<Ship>()) parent = &ship->transform();
         Transform* t = holder->transform().parent();
-        parent = t && t->parent() ? t->parent() : t;
+        if (!parent) parent = t && t->parent() ? t->parent() : t;
     }
     if (!parent) parent = &transform();
     z->transform().SetParent(parent, true);

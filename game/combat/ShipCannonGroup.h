@@ -12,13 +12,14 @@
 #include "engine/scene/Component.h"
 #include "game/ai/Faction.h"
 #include "game/combat/IShipCannon.h"
+#include "game/ship/IShipFactionHandler.h"
 
 namespace gw {
 
 class ShipCannon;
 class ShipFireZoneRenderer;
 
-class ShipCannonGroup : public Component, public IShipCannon {
+class ShipCannonGroup : public Component, public IShipCannon, public IShipFactionHandler {
 public:
     // --- authored fields ---
     float fireDist = 20.0f;         // zone length and fire distance
@@ -37,7 +38,7 @@ public:
     Ref<ShipFireZoneRenderer> fireZoneRenderer;   // the drawn zone, may be null
 
     Faction* faction() const { return faction_.get(); }
-    void OnShipFactionChanged(Faction* f) { faction_ = f; }
+    void OnShipFactionChanged(Faction* f) override { faction_ = f; }
 
     // --- IShipCannon ---
     int GetCannonsCount() const override;

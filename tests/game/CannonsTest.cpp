@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/BulletFireController.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/combat/ShipFire.h"
+#include "game/combat/ShipFireZoneRenderer.h"
 #include "game/core/GameCommon.h"
+#include "game/core/PlayerSettings.h"
+#include "game/ship/Ship.h"
+#include "game/ship/ShipInfo.h"
+#include "game/ship/ShipInfoSelector.h"
+#include "game/ship/ShipParams.h"
 #include "game/combat/ShipCannonBulletFire.h"
 #include "tests/game/CombatFixture.h"
 
@@ -201,6 +209,81 @@ TEST(ShipCannonBulletFire, FireAccumulatesAndPausesWithTheGame) {
     world.AdvanceSeconds(5.5);
     EXPECT_NEAR(ship->hp, before - 32.0f, 0.2f);
     EXPECT_EQ(ship->GetComponentInChildren<BulletFireController>(), nullptr);  // burnt out and removed
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// A ship whose model carries one broadside on its right side with two guns.
+struct ShipFixture {
+    Template model{"Model", [](GameObject& root) {
+                       GameObject* g = GameObject::Create("Right", &root.transform());
+                       g->transform().SetLocalEulerAngles({0, 90, 0});
+                       for (int i = 0; i < 2; ++i) {
+                           GameObject* gun = GameObject::Create("Gun", &g->transform());
+                           gun->transform().SetLocalPosition({static_cast<float>(i), 1, 0});
+                           gun->AddComponent<ShipCannon>();
+                       }
+                       g->AddComponent<ShipCannonGroup>();
+                   }};
+    ShipInfo info;
+    ShipInfoSelector selector;
+    ShipFixture() {
+        info.mesh = &model;
+        selector.ships = {&info};
+    }
+    GameObject* Make(Faction* f, const Template* ball, bool showZone) {
+        GameObject* go = GameObject::CreateInactive("Ship");
+        go->AddComponent<ShipParams>();
+        go->AddComponent<Ship>([&](Ship& s) {
+            s.shipSelector = &selector;
+            s.faction = f;
+        });
+        go->AddComponent<DamageReciever>();
+        go->AddComponent<ShipFire>([&](ShipFire& sf) {
+            sf.bulletTemplate = ball;
+            sf.showFireZone = showZone;
+        });
+        go->SetActive(true);
+        return go;
+    }
+};
+
+TEST(ShipFire, FiresOnlyAtEnemiesInZoneAndDrawsZoneOnlyWhenAsked) {
+    TestWorld world;
+    auto me = MakeFaction(1), them = MakeFaction(0);
+    BallTemplates balls;
+    Template ball = balls.Make();
+    ShipFixture fx;
+    PlayerSettings::Get().isFireZoneRenderEnabled.SetValue(true);
+    GameObject* ship = fx.Make(me.get(), &ball, true);
+    int volleys = 0;
+    ship->GetComponent<ShipFire>()->onFired.Subscribe([&] { ++volleys; });
+    DamageReciever* enemy = MakeTarget("enemy", them.get(), {0, 0, 12});   // ahead: outside the right broadside
+    world.AdvanceSeconds(1.0);
+    EXPECT_EQ(volleys, 0);
+    EXPECT_TRUE(Balls().empty());
+    EXPECT_EQ(ship->GetComponent<DamageReciever>()->faction(), me.get());
+    EXPECT_FLOAT_EQ(ship->GetComponent<DamageReciever>()->GetProtection(), 2.0f);   // from ShipParams (not the player's: -3)
+
+    auto* zone = ship->GetComponentInChildren<ShipFireZoneRenderer>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_FALSE(zone->mr->visible);   // nobody inside: not drawn
+
+    enemy->transform().SetPosition({12, 0, 0});
+    world.Advance(2);
+    EXPECT_EQ(volleys, 1);
+    EXPECT_EQ(Balls().size(), 2u);
+    EXPECT_NEAR(Balls()[0]->damage, 20.0f, 1e-4f);   // cannons damage of ShipParams at level 0
+    EXPECT_TRUE(zone->mr->visible);
+
+    // The player's setting switches the drawing off.
+    PlayerSettings::Get().isFireZoneRenderEnabled.SetValue(false);
+    world.Advance(2);
+    EXPECT_EQ(ship->GetComponentInChildren<ShipFireZoneRenderer>(), nullptr);
 }
 
 }  // namespace
