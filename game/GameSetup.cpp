@@ -11,11 +11,22 @@
 #include "game/localisation/Texts.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/debug/ScriptHooks.h"
 #include "game/ship/UpgradeCosts.h"
 
 namespace gw {
 
-void RegisterGame() { RegisterScenes(); }
+void RegisterGame() {
+    RegisterScenes();
+    // Scripts tap an interface object at the centre of its rectangle on screen.
+    Hooks().screenPointOf = [](GameObject& g) -> std::optional<Vector2> {
+        const RectTransform* rt = g.GetComponent<RectTransform>();
+        if (!rt) return std::nullopt;
+        return rt->ScreenRect().center();
+    };
+}
 
 bool LoadGameContent(std::string& error) {
     try {

@@ -1,0 +1,18 @@
+#include "game/economy/ShipsPickerGold.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/DamageReciever.h"
+#include "game/core/PlayersResources.h"
+#include "game/economy/ShipPickerReciever.h"
+#include "game/ship/Ship.h"
+
+namespace gw {
+
+void ShipsPickerGold::OnTriggerEnter(Collider& other) {
+    if (!FindPickerReciever(other)) return;
+    PlayersResources::Add(nullptr, amount);
+    onPick.Raise();
+}
+
+}  // namespace gw

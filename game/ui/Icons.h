@@ -1,0 +1,12 @@
+#pragma once
+// Icons: the game's small pictures by name ("icon_gold", "icon_rum"), registered once per
+// run by the art that draws them and looked up by interface code.
+#include <string>
+
+#include "engine/ui/UiSprite.h"
+
+namespace gw::Icons {
+void Register(const std::string& name, const UiSprite& sprite);   // add or replace
+UiSprite Find(const std::string& name);                           // an empty sprite when unknown
+bool Has(const std::string& name);
+}  // namespace gw::Icons
