@@ -1,0 +1,37 @@
+#pragma once
+// AudioClip: a sound held in memory as interleaved float samples (-1..1), made from
+// synthesised samples or read from a WAV or Ogg Vorbis file.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+class AudioClip {
+public:
+    // Float samples, interleaved by channel (1 or 2 channels), at frequency samples per second.
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels = 1,
+                                                  int frequency = 44100);
+    static std::shared_ptr<AudioClip> FromInt16(std::string name, const std::vector<int16_t>& samples, int channels = 1,
+                                                int frequency = 44100);
+    // WAV (PCM 8/16/24/32-bit or 32-bit float) or Ogg Vorbis. Null with a one-line reason on failure.
+    static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
+    static std::shared_ptr<AudioClip> FromWavBytes(std::string name, const std::vector<uint8_t>& bytes, std::string* error);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+    const std::vector<float>& samples() const { return samples_; }   // interleaved
+    int64_t frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }  // samples per channel
+    float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }  // seconds
+
+private:
+    AudioClip() = default;
+    std::string name_;
+    int channels_ = 1;
+    int frequency_ = 44100;
+    std::vector<float> samples_;
+};
+
+}  // namespace gw
