@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "game/combat/BulletKnippelController.h"
+#include "game/combat/FireButton.h"
+#include "game/combat/ShipCannonBulletKnippel.h"
+#include "game/combat/ShipFireManualButtons.h"
+#include "game/ship/Ship.h"
+#include "game/ship/ShipInfo.h"
+#include "game/ship/ShipInfoSelector.h"
+#include "game/ship/ShipMovement.h"
+#include "game/ship/ShipParams.h"
+#include "tests/game/CombatFixture.h"
+
+namespace gw {
+namespace {
+using namespace gw::testing;
+
+TEST(ShipFireManualButtons, ButtonByDirection) {
+    const std::pair<float, int> cases[] = {{0, 0},   {89.4f, 0}, {90, 1},  {179, 1},   {180, 2},
+                                           {270, 3}, {-90, 3},   {359.6f, 0}, {-0.2f, 0}, {450, 1}};
+    for (auto [angle, index] : cases) EXPECT_EQ(ShipFireManualButtons::ButtonIndexForAngle(angle), index) << angle;
+}
+
+// A player ship whose model has a left and a right broadside, with four buttons.
+struct ButtonsFixture {
+    Template model{"Model", [](GameObject& root) {
+                       for (float yaw : {90.0f, -90.0f}) {
+                           GameObject* g = GameObject::Create(yaw > 0 ? "Right" : "Left", &root.transform());
+                           g->transform().SetLocalEulerAngles({0, yaw, 0});
+                           GameObject* gun = GameObject::Create("Gun", &g->transform());
+                           gun->transform().SetLocalPosition({0, 1, 0});
+                           gun->AddComponent<ShipCannon>();
+                           g->AddComponent<ShipCannonGroup>();
+                       }
+                   }};
+    ShipInfo info;
+    ShipInfoSelector selector;
+    std::array<FireButton*, 4> buttons{};
+    ButtonsFixture() {
+        info.mesh = &model;
+        selector.ships = {&info};
+    }
+    GameObject* Make(Faction* f, const Template* ball, bool autoAim) {
+        for (int i = 0; i < 4; ++i) {
+            GameObject* b = GameObject::Create("Fire" + std::to_string(i));
+            auto* button = b->AddComponent<Button>();
+            buttons[static_cast<size_t>(i)] = b->AddComponent<FireButton>([&](FireButton& fb) { fb.button = button; });
+        }
+        GameObject* go = GameObject::CreateInactive("Player");
+        go->AddComponent<ShipParams>([](ShipParams& p) { p.use_players_params = true; });
+        go->AddComponent<Ship>([&](Ship& s) {
+            s.shipSelector = &selector;
+            s.faction = f;
+        });
+        go->AddComponent<ShipFireManualButtons>([&](ShipFireManualButtons& m) {
+            m.bulletTemplate = ball;
+            m.useAutoAiming = autoAim;
+            for (size_t i = 0; i < 4; ++i) m.buttons[i] = buttons[i];
+        });
+        go->SetActive(true);
+        return go;
+    }
+};
+
+TEST(ShipFireManualButtons, PressFiresItsGroupWithoutAnEnemy) {
+    TestWorld world;
+    auto me = MakeFaction(1);
+    BallTemplates balls;
+    Template ball = balls.Make();
+    ButtonsFixture fx;
+    fx.Make(me.get(), &ball, false);
+    world.Advance(2);
+    EXPECT_FALSE(fx.buttons[0]->gameObject().activeSelf());   // ahead: no group
+    EXPECT_TRUE(fx.buttons[1]->gameObject().activeSelf());
+    EXPECT_FALSE(fx.buttons[2]->gameObject().activeSelf());
+    EXPECT_TRUE(fx.buttons[3]->gameObject().activeSelf());
+    IShipCannon* right = fx.buttons[1]->cannon();
+    ASSERT_NE(right, nullptr);
+    fx.buttons[1]->button->Click();
+    EXPECT_FALSE(right->IsReadyToFire());
+    EXPECT_TRUE(fx.buttons[3]->cannon()->IsReadyToFire());
+    // The ball flies 1.5 x 20 out to the right, at the player's cannons damage (20).
+    ShipCannonBullet* b = nullptr;
+    for (GameObject* r : world.scene().roots())
+        if (auto* x = r->GetComponent<ShipCannonBullet>()) b = x;
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(b->target.x, 30.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(b->damage, 20.0f);
+}
+
+TEST(ShipFireManualButtons, AutoAimPressWithoutEnemyCostsNoReload) {
+    TestWorld world;
+    auto me = MakeFaction(1);
+    BallTemplates balls;
+    Template ball = balls.Make();
+    ButtonsFixture fx;
+    fx.Make(me.get(), &ball, true);
+    world.Advance(2);
+    fx.buttons[1]->button->Click();
+    EXPECT_TRUE(fx.buttons[1]->cannon()->IsReadyToFire());
+}
+
+TEST(ShipCannonBulletKnippel, StopsOnceAndIsNotExtended) {
+    TestWorld world;
+    auto them = MakeFaction(0);
+    GameObject* go = GameObject::CreateInactive("Enemy");
+    go->AddComponent<Rigidbody>();
+    go->AddComponent<Ship>([&](Ship& s) { s.faction = them.get(); });
+    auto* move = go->AddComponent<ShipMovement>();
+    auto* r = go->AddComponent<DamageReciever>();
+    go->SetActive(true);
+    world.Advance();
+    go->GetComponent<Ship>()->ShowSailsForced(true);
+
+    GameObject* ballObj = GameObject::Create("Chain");
+    auto* chain = ballObj->AddComponent<ShipCannonBulletKnippel>();
+    chain->damage = 20.0f;
+    ballObj->SetActive(false);
+
+    chain->ProcessDamage(*r);
+    EXPECT_FLOAT_EQ(r->hp, 100.0f - 20.0f * 0.35f);
+    EXPECT_TRUE(move->isMovementBlocked);
+    EXPECT_FALSE(go->GetComponent<Ship>()->isSailsEnabled());
+    world.AdvanceSeconds(3.0);
+    chain->ProcessDamage(*r);   // damage again, the stop is not lengthened
+    EXPECT_FLOAT_EQ(r->hp, 100.0f - 2 * 20.0f * 0.35f);
+    EXPECT_EQ(go->GetComponents<BulletKnippelController>().size(), 1u);
+    world.AdvanceSeconds(2.1);
+    EXPECT_FALSE(move->isMovementBlocked);
+    EXPECT_TRUE(go->GetComponent<Ship>()->isSailsEnabled());
+    world.Advance();
+    EXPECT_EQ(go->GetComponent<BulletKnippelController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace gw
