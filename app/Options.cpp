@@ -36,6 +36,8 @@ std::string UsageText() {
            "  --script FILE        play the JSON commands in FILE ('-' for standard input)\n"
            "  --report             print one JSON line of figures on exit\n"
            "  --verbose            print the game's log lines\n"
+           "  --click X,Y          click the mouse at window pixel X,Y (from the top-left) at frame 10;\n"
+           "                       repeat for more clicks, 10 frames apart\n"
            "  --help               show this text\n";
 }
 
@@ -116,6 +118,16 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.script = v;
         } else if (a == "--report") {
             o.report = true;
+        } else if (a == "--click") {
+            if (!value(v)) return false;
+            size_t comma = v.find(',');
+            double x = 0, y = 0;
+            if (comma == std::string::npos || !ParseDouble(v.substr(0, comma), x) || !ParseDouble(v.substr(comma + 1), y) ||
+                x < 0 || y < 0 || x > 16384 || y > 16384) {
+                error = "bad value for --click: '" + v + "' (X,Y in window pixels)";
+                return false;
+            }
+            o.clicks.emplace_back(static_cast<float>(x), static_cast<float>(y));
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gw {
 
@@ -21,6 +23,7 @@ struct Options {
     bool report = false;
     bool help = false;
     bool verbose = false;
+    std::vector<std::pair<float, float>> clicks;   // --click X,Y: window pixels from the top-left
 };
 
 // Parses argv. On a bad option or value, returns false and sets error to one line.

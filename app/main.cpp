@@ -20,6 +20,9 @@
 #include "engine/storage/Storage.h"
 #include "game/GameSetup.h"
 #include "game/debug/ScriptRunner.h"
+#ifdef GW_HAS_WINDOW
+#include "engine/backend/sdl/SdlAudioOutput.h"
+#endif
 
 using namespace gw;
 
@@ -56,6 +59,18 @@ void OpenStore(const Options& o) {
         Log::Error("Stored data cannot be opened ({0}); progress of this run is kept in memory only", error);
     }
     Storage::Set(std::make_unique<FallbackStore>(std::move(sqlite)));
+}
+
+// --click X,Y: a mouse click at a window pixel (from the top-left, as in a screenshot), the
+// first at frame 10 and each further one 10 frames later, through the same input path as a
+// real mouse.
+void QueueDebugClicks(const Options& o, int64_t frame) {
+    for (size_t i = 0; i < o.clicks.size(); ++i) {
+        int64_t at = 10 + 10 * static_cast<int64_t>(i);
+        Vector2 p(o.clicks[i].first, static_cast<float>(Screen::height()) - o.clicks[i].second);
+        if (frame == at) Input::QueuePointer({PointerEvent::Type::Down, 0, p});
+        if (frame == at + 1) Input::QueuePointer({PointerEvent::Type::Up, 0, p});
+    }
 }
 
 struct FrameTimer {
@@ -123,6 +138,9 @@ int main(int argc, char** argv) {
     VirtualClock clock;
     Engine engine(clock);
     Screen::SetSize(opt.windowW, opt.windowH);
+#ifdef GW_HAS_WINDOW
+    if (!opt.headless) Audio::SetOutput(CreateSdlAudioOutput());  // headless runs keep the silent output
+#endif
     SceneManager::LoadNow(opt.scene);
 
     FrameTimer timer;
@@ -131,6 +149,7 @@ int main(int argc, char** argv) {
         if (opt.frames && timer.frames >= *opt.frames) break;
         if (opt.seconds && Time::timeD() >= *opt.seconds - 1e-9) break;
         if (script) script->BeforeFrame();
+        QueueDebugClicks(opt, timer.frames);
         if (!opt.frames && !opt.seconds) {
             // A headless run needs an end: the end of its script, or else a minute of play.
             if (script ? script->finished() : Time::timeD() >= 60.0) break;

@@ -2,9 +2,13 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/UiDemoScene.h"
 
 namespace gw {
 
-void RegisterScenes() { SceneManager::Register("main", BuildMainScene); }
+void RegisterScenes() {
+    SceneManager::Register("main", BuildMainScene);
+    SceneManager::Register("ui-demo", BuildUiDemoScene);
+}
 
 }  // namespace gw
