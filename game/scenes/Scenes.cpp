@@ -3,12 +3,14 @@
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/UiDemoScene.h"
+#include "game/scenes/SeaTestScene.h"
 
 namespace gw {
 
 void RegisterScenes() {
     SceneManager::Register("main", BuildMainScene);
     SceneManager::Register("ui-demo", BuildUiDemoScene);
+    SceneManager::Register("sea-test", BuildSeaTestScene);
 }
 
 }  // namespace gw

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SceneInfo.h"
+#include "game/scenes/Scenes.h"
+#include "game/ship/Ship.h"
+#include "game/ship/ShipPlayersParams.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+Vector2 StickCentre() {
+    GameObject* stick = GameObject::Find("HUD/Stick");
+    EXPECT_NE(stick, nullptr);
+    return stick ? stick->GetComponent<RectTransform>()->ScreenRect().center() : Vector2(0.0f);
+}
+
+TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
+    TestWorld world;
+    RegisterScenes();
+    ASSERT_TRUE(world.LoadScene("sea-test"));
+    world.Advance(2);
+    GameObject* ship = SceneInfo::player();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_NE(ship->GetComponent<Ship>()->ship(), nullptr);
+    EXPECT_FALSE(ship->GetComponent<Ship>()->isSailsEnabled());
+
+    // Up and to the right on the stick: head for 45°, where an island lies some 85 units off.
+    Input::QueuePointer(PointerEvent{PointerEvent::Type::Down, 0, StickCentre() + Vector2(40, 40)});
+    world.Advance(1);
+    EXPECT_TRUE(ship->GetComponent<Ship>()->isSailsEnabled());
+    world.AdvanceSeconds(5);
+    float openWater = glm::length(ship->GetComponent<Rigidbody>()->velocity());
+    EXPECT_GT(openWater, 12.0f);
+    world.AdvanceSeconds(5);
+    Vector3 p = ship->transform().position();
+    float yaw = Vec::Yaw(ship->transform().forward());
+    EXPECT_NEAR(yaw, 45.0f, 0.5f);
+    EXPECT_GT(p.x, 30.0f);
+    EXPECT_GT(p.z, 30.0f);
+    // Against the shore: short of the island's centre and no longer making way.
+    float toIsland = glm::distance(Vector2(p.x, p.z), Vector2(45, 72));
+    EXPECT_GT(toIsland, 12.0f);
+    EXPECT_LT(toIsland, 30.0f);
+    EXPECT_LT(glm::length(ship->GetComponent<Rigidbody>()->velocity()), 0.2f * openWater);
+
+    Input::QueuePointer(PointerEvent{PointerEvent::Type::Up, 0, StickCentre() + Vector2(40, 40)});
+    world.Advance(1);
+    EXPECT_FALSE(ship->GetComponent<Ship>()->isSailsEnabled());
+
+    // The camera has swung round behind the ship.
+    GameObject* cam = GameObject::Find("Main Camera");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_NEAR(Quat::ToEuler(cam->transform().rotation()).y, 45.0f, 1.0f);
+}
+
+TEST(SeaTestSceneTest, KeysSailIntoTheBorderAndAHullUpgradeRebuildsTheModel) {
+    TestWorld world;
+    RegisterScenes();
+    ASSERT_TRUE(world.LoadScene("sea-test"));
+    world.Advance(2);
+    GameObject* ship = SceneInfo::player();
+    ASSERT_NE(ship, nullptr);
+    GameObject* model = ship->GetComponent<Ship>()->ship();
+    Input::QueueKey(Key::S, true);  // down on the stick: head for 180 (south), open water to the border
+    world.AdvanceSeconds(40);
+    Vector3 p = ship->transform().position();
+    EXPECT_LT(p.z, -200.0f);
+    EXPECT_NEAR((p.x / 300.0f) * (p.x / 300.0f) + (p.z / 240.0f) * (p.z / 240.0f), 1.0f, 0.01f);  // held on the ellipse
+    Input::QueueKey(Key::S, false);
+
+    ShipPlayersParams::Get().Hull.SetValue(20);  // a new hull level
+    EXPECT_NE(ship->GetComponent<Ship>()->ship(), model);
+    world.Advance(1);
+    EXPECT_NE(ship->GetComponent<Ship>()->ship(), nullptr);
+}
+
+}  // namespace
+}  // namespace gw
