@@ -91,8 +91,9 @@ const PointerEventData* EventSystem::pointer(int finger) const {
 void EventSystem::Process() {
     // The event list may be replaced by a handler queueing input; walk a copy.
     std::vector<PointerEvent> events = Input::PointerEvents();
+    Ref<EventSystem> self = this;   // a handler may destroy this system outright
     for (const PointerEvent& e : events) {
-        if (!isActiveAndEnabled()) return;
+        if (!self || !isActiveAndEnabled()) return;
         switch (e.type) {
             case PointerEvent::Type::Down: Down(e.finger, e.position); break;
             case PointerEvent::Type::Move: Move(e.finger, e.position); break;
@@ -104,6 +105,7 @@ void EventSystem::Process() {
 void EventSystem::Down(int finger, Vector2 pos) {
     if (pointers_.count(finger)) Up(finger, pos);  // a lost release: finish the old press first
     // Handlers work on a local copy: one may disable this system, which forgets every finger.
+    Ref<EventSystem> self = this;
     PointerEventData d;
     d.finger = finger;
     d.position = d.pressPosition = pos;
@@ -119,18 +121,20 @@ void EventSystem::Down(int finger, Vector2 pos) {
     if (d.pointerDrag)
         Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(),
                                                  [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
-    if (isActiveAndEnabled()) pointers_[finger] = d;
+    if (self && isActiveAndEnabled()) pointers_[finger] = d;
 }
 
 void EventSystem::Move(int finger, Vector2 pos) {
     auto it = pointers_.find(finger);
     if (it == pointers_.end()) return;  // no hover events: only pressed fingers matter
+    Ref<EventSystem> self = this;
     PointerEventData d = it->second;
     d.delta = pos - d.position;
     d.position = pos;
     if (d.delta == Vector2(0.0f)) return;
     d.pointerCurrentRaycast = RaycastAll(pos);
-    if (d.pointerDrag && !d.dragging && glm::length(pos - d.pressPosition) >= pixelDragThreshold) {
+    if (d.pointerDrag && !d.dragging &&
+        (!d.useDragThreshold || glm::length(pos - d.pressPosition) >= pixelDragThreshold)) {
         d.dragging = true;
         Execute<IBeginDragHandler>(d.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         if (d.pointerPress && d.pointerPress.get() != d.pointerDrag.get()) {
@@ -141,13 +145,16 @@ void EventSystem::Move(int finger, Vector2 pos) {
         }
     }
     if (d.dragging && d.pointerDrag) Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
+    if (!self) return;
     if (auto again = pointers_.find(finger); again != pointers_.end()) again->second = d;
 }
 
 void EventSystem::Up(int finger, Vector2 pos) {
     auto it = pointers_.find(finger);
     if (it == pointers_.end()) return;
+    Ref<EventSystem> self = this;
     if (pos != it->second.position) Move(finger, pos);
+    if (!self) return;
     it = pointers_.find(finger);
     if (it == pointers_.end()) return;
     PointerEventData d = it->second;

@@ -21,6 +21,7 @@ struct PointerEventData {
     bool dragging = false;            // the drag threshold was passed
     bool eligibleForClick = false;    // the release will click pointerPress if it is still under the finger
     bool used = false;                // a handler may mark the event used
+    bool useDragThreshold = true;     // a pointer-down or potential-drag handler may clear it to drag at once (a stick)
 };
 
 class IPointerDownHandler {

@@ -13,9 +13,13 @@ const Texture* Text::mainTexture() const { return activeFont().atlas().get(); }
 
 bool Text::ContentChanged() {
     Font& f = activeFont();
-    State now{text, fontSize, fontStyle, &f, f.generation(), alignment, wrap, bestFit, minSize, maxSize, lineSpacing};
-    if (now == last_) return false;
-    last_ = now;
+    // Compared field by field first, so an unchanged label costs no string copy per frame.
+    if (text == last_.text && fontSize == last_.fontSize && fontStyle == last_.fontStyle && &f == last_.font &&
+        f.generation() == last_.generation && alignment == last_.alignment && wrap == last_.wrap &&
+        bestFit == last_.bestFit && minSize == last_.minSize && maxSize == last_.maxSize &&
+        lineSpacing == last_.lineSpacing)
+        return false;
+    last_ = State{text, fontSize, fontStyle, &f, f.generation(), alignment, wrap, bestFit, minSize, maxSize, lineSpacing};
     return true;
 }
 

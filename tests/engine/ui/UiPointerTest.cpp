@@ -113,8 +113,16 @@ TEST(Button, ClickNeedsDownAndUpOnTheSameButton) {
 }
 
 // Records the drag calls it gets.
-class DragProbe : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragProbe : public Component,
+                  public IInitializePotentialDragHandler,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IEndDragHandler {
 public:
+    bool noThreshold = false;
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        if (noThreshold) e.useDragThreshold = false;
+    }
     std::vector<Vector2> deltas;
     int begins = 0, ends = 0;
     Vector2 pressPosition{0.0f};
@@ -150,6 +158,16 @@ TEST(EventSystem, DragReachesTheHandlerAboveTheHitElementWithDeltas) {
     ASSERT_EQ(probe->deltas.size(), 2u);
     EXPECT_EQ(probe->deltas[0], Vector2(16, 10));
     EXPECT_EQ(probe->deltas[1], Vector2(40, 30));
+
+    // A handler that turns the threshold off (as a stick does) drags from the first pixel.
+    probe->deltas.clear();
+    probe->noThreshold = true;
+    Pointer(PointerEvent::Type::Down, {640, 360});
+    Pointer(PointerEvent::Type::Move, {642, 361});
+    world.Advance(1);
+    EXPECT_EQ(probe->begins, 2);
+    ASSERT_EQ(probe->deltas.size(), 1u);
+    EXPECT_EQ(probe->deltas[0], Vector2(2, 1));
 }
 
 struct ScrollCase {
