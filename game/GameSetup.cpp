@@ -15,11 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/ship/UpgradeCosts.h"
+#include "game/templates/LootTemplates.h"
 
 namespace gw {
 
 void RegisterGame() {
     RegisterScenes();
+    LootTemplates::Register();
     // Scripts tap an interface object at the centre of its rectangle on screen.
     Hooks().screenPointOf = [](GameObject& g) -> std::optional<Vector2> {
         const RectTransform* rt = g.GetComponent<RectTransform>();
