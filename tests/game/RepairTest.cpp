@@ -53,3 +53,82 @@ TEST_F(RepairFixture, NearlyFullShipIsRepairedAtOnce) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(text->text.empty());
 }
+
+// --- respawn and revival ---
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/RespawnPlayer.h"
+#include "game/combat/ShipEffectFlashing.h"
+#include "game/islands/ParkIslandMenu.h"
+#include "support/IslandFixture.h"
+
+namespace {
+struct RespawnFixture : ::testing::Test {
+    TestWorld world;
+    std::unique_ptr<Faction> players = gw::testing::NewFaction(1);
+    std::unique_ptr<Faction> pirates = gw::testing::NewFaction(0);
+    Ship* ship = nullptr;
+    DamageReciever* hp = nullptr;
+    RespawnPlayer* respawn = nullptr;
+    ParkIslandMenu* menu = nullptr;
+    IslandCapturable* home = nullptr;
+    IslandCapturable* other = nullptr;
+    void SetUp() override {
+        GameObject* s = GameObject::CreateInactive("player");
+        s->AddComponent<Rigidbody>();
+        hp = s->AddComponent<DamageReciever>();
+        ship = s->AddComponent<Ship>();
+        s->SetActive(true);
+        gw::testing::MakeHub(players.get(), s);
+        home = gw::testing::MakeIsland("i1", players.get(), Vector3(0, 0, 0));
+        other = gw::testing::MakeIsland("i7", pirates.get(), Vector3(500, 0, 0));
+        for (IslandCapturable* i : {home, other}) {
+            GameObject* park = GameObject::Create("Park", &i->transform());
+            park->transform().SetLocalPosition(Vector3(0, 0, 80));
+            i->parkingPos = park;
+        }
+        GameObject* m = GameObject::Create("Menu");
+        menu = m->AddComponent<ParkIslandMenu>();
+        respawn = m->AddComponent<RespawnPlayer>([&](RespawnPlayer& r) {
+            r.ship = ship;
+            r.parkIslandMenu = menu;
+        });
+        world.Advance(2);
+        hp->RecieveDamage(1e6f, true);  // sunk
+        ship->transform().SetPosition(Vector3(900, 0, 900));
+    }
+};
+}  // namespace
+
+TEST_F(RespawnFixture, RespawnAtTheLastIslandWhileItIsStillThePlayers) {
+    other->SetCaptured();
+    menu->ShowForIsland(other);
+    int spawned = 0;
+    respawn->onSpawned.Subscribe([&] { ++spawned; });
+    respawn->DoRespawnPlayer();
+    EXPECT_EQ(spawned, 1);
+    EXPECT_NEAR(ship->transform().position().x, 500, 1e-3);
+    EXPECT_NEAR(ship->transform().position().z, 80, 1e-3);
+    EXPECT_NEAR(hp->hp, 1.0f, 1e-4);  // one hit point in a hundred
+}
+
+TEST_F(RespawnFixture, LostIslandSendsTheShipHome) {
+    other->SetCaptured();
+    menu->ShowForIsland(other);
+    other->SetUncaptured();  // a raid took it back
+    respawn->DoRespawnPlayer();
+    EXPECT_NEAR(ship->transform().position().x, 0, 1e-3);
+    EXPECT_NEAR(ship->transform().position().z, 80, 1e-3);
+}
+
+TEST_F(RespawnFixture, RevivalGivesFullHitPointsAndFiveSecondsOfSafety) {
+    respawn->DoRessurectPlayer();
+    EXPECT_FLOAT_EQ(hp->hp, 0.0f);  // one frame later
+    world.Advance(1);
+    EXPECT_FLOAT_EQ(hp->GetHPRelative(), 1.0f);
+    EXPECT_NE(ship->GetComponent<ShipEffectFlashing>(), nullptr);
+    hp->RecieveDamage(50.0f);
+    EXPECT_FLOAT_EQ(hp->GetHPRelative(), 1.0f);
+    world.AdvanceSeconds(5.2);
+    hp->RecieveDamage(50.0f);
+    EXPECT_LT(hp->GetHPRelative(), 1.0f);
+}
