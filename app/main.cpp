@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Options.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         auto t1 = std::chrono::steady_clock::now();
         timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
+    Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
 
     if (opt.report) {
         double mean = timer.frames ? timer.total / static_cast<double>(timer.frames) : 0.0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -128,6 +130,16 @@ TEST(AudioClip, ReadsWavFilesAndRejectsBrokenOnes) {
     }
     EXPECT_FALSE(AudioClip::Load("/nonexistent/sound.ogg", &error));
     EXPECT_EQ(error, "/nonexistent/sound.ogg: cannot be opened");
+
+    // A file that claims to be Ogg but is not is refused, not trusted.
+    std::string junk = ::testing::TempDir() + "junk.ogg";
+    {
+        std::ofstream f(junk, std::ios::binary);
+        f << "OggS" << std::string(300, '\x5A');
+    }
+    EXPECT_FALSE(AudioClip::Load(junk, &error));
+    EXPECT_EQ(error, junk + ": unreadable Ogg Vorbis data");
+    std::remove(junk.c_str());
 }
 
 }  // namespace
