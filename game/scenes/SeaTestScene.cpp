@@ -181,9 +181,10 @@ std::shared_ptr<Mesh> SeaMesh(float half, int cells) {
     return m;
 }
 
+// The stick's area is centred on its pivot: touches are measured from there.
 ControlStick* MakeStickUi() {
     Canvas* canvas = UiFactory::MakeCanvas("HUD");
-    Image* area = UiFactory::Panel(&canvas->transform(), "Stick", UiAnchors::BottomLeft({40, 40}), {240, 240},
+    Image* area = UiFactory::Panel(&canvas->transform(), "Stick", UiAnchors{{0, 0}, {0, 0}, {0.5f, 0.5f}, {170, 170}}, {240, 240},
                                    Color(1, 1, 1, 0.0f));
     Image* wheel = UiFactory::Panel(&area->transform(), "Wheel", UiAnchors::Center(), {150, 150},
                                     Color(1, 1, 1, 0.55f), ProceduralSprites::Ring(128, 10));

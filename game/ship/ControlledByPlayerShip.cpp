@@ -1,6 +1,13 @@
 #include "game/ship/ControlledByPlayerShip.h"
 
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/RunContext.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SceneInfo.h"
+#include "game/debug/ScriptHooks.h"
 #include "game/ship/ControlStick.h"
 #include "game/ship/Ship.h"
 #include "game/ship/ShipMovement.h"
@@ -9,6 +16,99 @@ namespace gw {
 
 void ControlledByPlayerShip::Awake() {
     if (!moveController) moveController = GetComponent<ShipMovement>();
+}
+
+namespace {
+constexpr int kScriptFinger = 8;         // apart from the mouse (0) and script taps (9)
+constexpr float kArriveDistance = 10.0f;
+constexpr double kGiveUpSeconds = 120.0;
+
+// Which player control owns the scripted-play stick hooks.
+struct StickHookOwner {
+    Ref<ControlledByPlayerShip> owner;
+    bool stateAdded = false;
+};
+}  // namespace
+
+void ControlledByPlayerShip::OnEnable() {
+    StickHookOwner& slot = RunState<StickHookOwner>();
+    slot.owner = this;
+    if (!slot.stateAdded) {
+        slot.stateAdded = true;
+        // Where the player's ship is and where it heads, for state lines.
+        Hooks().stateFields.push_back([](nlohmann::json& s) {
+            GameObject* p = SceneInfo::player();
+            if (!p) return;
+            Vector3 pos = p->transform().position();
+            s["pos"] = {pos.x, pos.y, pos.z};
+            s["yaw"] = Vec::Yaw(p->transform().forward());
+        });
+    }
+    Ref<ControlledByPlayerShip> self(this);
+    ScriptHooks& h = Hooks();
+    h.holdStick = [self](float angle, float dist) { return self && self->HoldStick(angle, dist); };
+    h.releaseStick = [self] {
+        if (self) self->ReleaseStick();
+    };
+    h.sailTo = [self](Vector2 target, double elapsed) { return !self || self->SailTo(target, elapsed); };
+    h.stopAutopilot = [self] {
+        if (self) self->ReleaseStick();
+    };
+}
+
+void ControlledByPlayerShip::OnDisable() {
+    ReleaseStick();
+    auto& slot = RunState<StickHookOwner>();
+    if (slot.owner.get() != this) return;
+    slot.owner = nullptr;
+    ScriptHooks& h = Hooks();
+    h.holdStick = nullptr;
+    h.releaseStick = nullptr;
+    h.sailTo = nullptr;
+    h.stopAutopilot = nullptr;
+}
+
+bool ControlledByPlayerShip::HoldStick(float angle, float dist) {
+    ControlStick* stick = control.get();
+    if (!stick || !stick->isActiveAndEnabled()) return false;
+    RectTransform* rt = stick->rect_transform ? stick->rect_transform.get() : stick->GetComponent<RectTransform>();
+    if (!rt) return false;
+    // The point on the stick whose direction and reach give this angle and push; interface
+    // world coordinates are screen pixels, measured from the stick's pivot.
+    float a = (angle + 90.0f - stick->angle_offset) * Mathf::Deg2Rad;
+    float reach = Mathf::Clamp01(dist) * stick->control_width;
+    rt->EnsureLayout();
+    Vector3 w = rt->transform().TransformPoint(Vector3(std::cos(a) * reach, std::sin(a) * reach, 0.0f));
+    Vector2 at(w.x, w.y);
+    if (scriptFingerDown_) Input::QueuePointer({PointerEvent::Type::Up, kScriptFinger, scriptPoint_});
+    Input::QueuePointer({PointerEvent::Type::Down, kScriptFinger, at});
+    scriptFingerDown_ = true;
+    scriptPoint_ = at;
+    heldAngle_ = angle;
+    heldDist_ = dist;
+    return true;
+}
+
+void ControlledByPlayerShip::ReleaseStick() {
+    if (!scriptFingerDown_) return;
+    Input::QueuePointer({PointerEvent::Type::Up, kScriptFinger, scriptPoint_});
+    scriptFingerDown_ = false;
+}
+
+bool ControlledByPlayerShip::SailTo(Vector2 target, double elapsed) {
+    Vector3 p = transform().position();
+    Vector3 to(target.x - p.x, 0.0f, target.y - p.z);
+    float distance = std::sqrt(to.x * to.x + to.z * to.z);
+    if (distance <= kArriveDistance || elapsed >= kGiveUpSeconds) {
+        ReleaseStick();
+        return true;
+    }
+    float angle = -Vec::Yaw(to);                      // the stick's convention: the ship heads for -angle
+    float dist = Mathf::Clamp(distance / 40.0f, 0.3f, 1.0f);
+    // Re-place the finger only when the course or push has changed noticeably.
+    if (!scriptFingerDown_ || std::fabs(Mathf::DeltaAngle(heldAngle_, angle)) > 2.0f || std::fabs(heldDist_ - dist) > 0.1f)
+        HoldStick(angle, dist);
+    return false;
 }
 
 void ControlledByPlayerShip::Update() {

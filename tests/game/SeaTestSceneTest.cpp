@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneInfo.h"
+#include "game/debug/ScriptHooks.h"
+#include "game/ship/ControlStick.h"
 #include "game/scenes/Scenes.h"
 #include "game/ship/Ship.h"
 #include "game/ship/ShipPlayersParams.h"
@@ -77,6 +79,45 @@ TEST(SeaTestSceneTest, KeysSailIntoTheBorderAndAHullUpgradeRebuildsTheModel) {
     EXPECT_NE(ship->GetComponent<Ship>()->ship(), model);
     world.Advance(1);
     EXPECT_NE(ship->GetComponent<Ship>()->ship(), nullptr);
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(SeaTestSceneTest, ScriptedPlayHoldsTheStickAndSailsToAPoint) {
+    TestWorld world;
+    RegisterScenes();
+    ASSERT_TRUE(world.LoadScene("sea-test"));
+    world.Advance(2);
+    auto* stick = GameObject::Find("HUD/Stick")->GetComponent<ControlStick>();
+    ScriptHooks& h = Hooks();
+    ASSERT_TRUE(h.holdStick && h.releaseStick && h.sailTo);
+    for (auto [angle, dist] : {std::pair{0.0f, 1.0f}, std::pair{-90.0f, 0.5f}, std::pair{135.0f, 0.25f}}) {
+        ASSERT_TRUE(h.holdStick(angle, dist));
+        world.Advance(1);
+        EXPECT_TRUE(stick->inputInfo.active);
+        EXPECT_NEAR(Mathf::DeltaAngle(stick->inputInfo.angle, angle), 0.0f, 0.5f) << angle;
+        EXPECT_NEAR(stick->inputInfo.dist, dist, 0.02f) << angle;
+    }
+    h.releaseStick();
+    world.Advance(1);
+    EXPECT_FALSE(stick->inputInfo.active);
+
+    const Vector2 target(-60, 120);
+    double t = 0;
+    bool done = false;
+    while (!done && t < 130) {
+        done = h.sailTo(target, t);
+        world.Advance(1);
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_LT(t, 60.0);
+    Vector3 p = SceneInfo::player()->transform().position();
+    EXPECT_LT(glm::distance(Vector2(p.x, p.z), target), 12.0f);
 }
 
 }  // namespace
