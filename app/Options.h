@@ -9,7 +9,7 @@
 namespace gw {
 
 struct Options {
-    bool headless = true;        // the window arrives with its backend; headless until then
+    bool headless = false;       // the window is the default; --headless runs without one
     bool headlessGiven = false;
     std::optional<int64_t> frames;
     std::optional<double> seconds;

@@ -22,7 +22,12 @@
 #include "game/GameSetup.h"
 #include "game/debug/ScriptRunner.h"
 #ifdef GW_HAS_WINDOW
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #endif
 
 using namespace gw;
@@ -84,6 +89,80 @@ struct FrameTimer {
     }
 };
 
+bool ShouldStop(const Options& opt, const FrameTimer& timer) {
+    if (opt.frames && timer.frames >= *opt.frames) return true;
+    if (opt.seconds && Time::timeD() >= *opt.seconds - 1e-9) return true;
+    return false;
+}
+
+void PrintReport(const Options& opt, const FrameTimer& timer) {
+    if (!opt.report) return;
+    double mean = timer.frames ? timer.total / static_cast<double>(timer.frames) : 0.0;
+    std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"worst_ms\":%.4f,%s}\n", static_cast<long long>(timer.frames), mean,
+                timer.worst, ReportFields().c_str());
+}
+
+#ifdef GW_HAS_WINDOW
+// The real-time loop: SDL events, one engine frame, present. GULLWAKE_VSYNC=0 turns off
+// vsync and the frame cap (for benchmarks).
+int RunWindowed(const Options& opt, ScriptRunner* script) {
+    WindowSettings ws;
+    ws.width = opt.windowW;
+    ws.height = opt.windowH;
+    if (const char* v = std::getenv("GULLWAKE_VSYNC"); v && std::strcmp(v, "0") == 0) {
+        ws.vsync = false;
+        ws.frameCap = 0.0;
+    }
+    SteadyClock clock;
+    Engine engine(clock);
+    SdlWindow window;
+    std::string error;
+    if (!window.Open(ws, error)) {
+        std::fprintf(stderr, "gullwake: %s; run with --headless to play without a window\n", error.c_str());
+        return 2;
+    }
+    GlRenderer renderer;
+    if (!renderer.Init(error)) {
+        std::fprintf(stderr, "gullwake: %s\n", error.c_str());
+        return 2;
+    }
+    renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
+    engine.renderer = &renderer;
+    Audio::SetOutput(CreateSdlAudioOutput());
+    SceneManager::LoadNow(opt.scene);
+
+    FrameTimer timer;
+    while (!engine.quitRequested && !ShouldStop(opt, timer)) {
+        if (script) script->BeforeFrame();
+        QueueDebugClicks(opt, timer.frames);
+        if (!opt.frames && !opt.seconds && script && script->finished()) break;
+        auto t0 = std::chrono::steady_clock::now();
+        window.PollEvents();
+        if (window.closeRequested()) break;
+        if (window.overlayToggled()) renderer.SetOverlay(!renderer.overlay());
+        renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
+        engine.Frame();
+        window.Present();
+        auto t1 = std::chrono::steady_clock::now();
+        timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    int rc = 0;
+    if (!opt.screenshot.empty()) {
+        // The picture of the state the run ended in: drawn again, without a further step.
+        renderer.RequestScreenshot(opt.screenshot);
+        renderer.Render(SceneManager::GetActiveScene());
+        if (renderer.screenshotFailures() > 0) {
+            std::fprintf(stderr, "gullwake: the screenshot %s could not be written\n", opt.screenshot.c_str());
+            rc = 1;
+        }
+    }
+    Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
+    engine.renderer = nullptr;
+    if (rc == 0) PrintReport(opt, timer);
+    return rc;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,10 +176,16 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (!opt.screenshot.empty()) {
-        std::fprintf(stderr, "gullwake: --screenshot needs the window, which this build does not have yet\n");
+    if (!opt.screenshot.empty() && opt.headless) {
+        std::fprintf(stderr, "gullwake: --screenshot needs the window (leave out --headless)\n");
         return 2;
     }
+#ifndef GW_HAS_WINDOW
+    if (!opt.headless) {
+        std::fprintf(stderr, "gullwake: this build has no window; run with --headless\n");
+        return 2;
+    }
+#endif
 
     RunContext run;
     Log::SetEcho(true);
@@ -136,19 +221,20 @@ int main(int argc, char** argv) {
         script->ApplyLeadingSets();  // stored values a script sets first are there before the scene starts
     }
 
+#ifdef GW_HAS_WINDOW
+    if (!opt.headless) return RunWindowed(opt, script.get());
+#endif
+
+    // Headless: the virtual clock at 1/60 s per frame, the silent audio output.
     VirtualClock clock;
     Engine engine(clock);
     Screen::SetSize(opt.windowW, opt.windowH);
-#ifdef GW_HAS_WINDOW
-    if (!opt.headless) Audio::SetOutput(CreateSdlAudioOutput());  // headless runs keep the silent output
-#endif
     SceneManager::LoadNow(opt.scene);
 
     FrameTimer timer;
     const double frameSeconds = 1.0 / 60.0;
     while (!engine.quitRequested) {
-        if (opt.frames && timer.frames >= *opt.frames) break;
-        if (opt.seconds && Time::timeD() >= *opt.seconds - 1e-9) break;
+        if (ShouldStop(opt, timer)) break;
         if (script) script->BeforeFrame();
         QueueDebugClicks(opt, timer.frames);
         if (!opt.frames && !opt.seconds) {
@@ -163,10 +249,6 @@ int main(int argc, char** argv) {
     }
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
 
-    if (opt.report) {
-        double mean = timer.frames ? timer.total / static_cast<double>(timer.frames) : 0.0;
-        std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"worst_ms\":%.4f,%s}\n", static_cast<long long>(timer.frames), mean,
-                    timer.worst, ReportFields().c_str());
-    }
+    PrintReport(opt, timer);
     return 0;
 }

@@ -28,7 +28,10 @@ void ParticleSystem::Awake() {
 void ParticleSystem::OnEnable() { RenderRegistry::Get().particles.Add(this); }
 void ParticleSystem::OnDisable() { RenderRegistry::Get().particles.Remove(this); }
 
-void ParticleSystem::Update() { Simulate(settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (settings.destroyWhenDone && !isPlaying() && !gameObject().isDestroying()) Destroy(&gameObject());
+}
 
 float ParticleSystem::Rand01() {
     rng_ ^= rng_ << 13;

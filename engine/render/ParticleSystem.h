@@ -45,6 +45,7 @@ struct ParticleSettings {
     int maxParticles = 256;
     bool additive = false;                      // add light (flashes) instead of covering
     std::shared_ptr<Texture> texture;           // null draws soft round dots
+    bool destroyWhenDone = false;               // destroy the object once it stopped and is empty (one-shot effects)
 };
 
 struct Particle {

@@ -55,7 +55,7 @@ void main() {
         vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
         vec3 toEye = uCamPos.w > 0.5 ? -uCamFwd : uCamPos.xyz - vWorld;
         if (dot(n, toEye) < 0.0) n = -n;
-        float d = max(dot(n, -uLightDir), 0.0);
+        float d = clamp(dot(n, -uLightDir) * 0.7 + 0.3, 0.0, 1.0);   // wrapped: shadowed sides keep some light
         c.rgb *= uAmbient + uLightColor * d;
     }
     if (uFog.z > 0.5) {

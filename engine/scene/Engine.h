@@ -10,6 +10,7 @@
 //   8 end-of-frame routines resume
 //   9 pending destroys, then a pending scene load
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,7 @@ class IRenderer {
 public:
     virtual ~IRenderer() = default;
     virtual void Render(Scene& scene) = 0;   // draw every camera of the scene
+    virtual void RequestScreenshot(const std::string& /*path*/) {}   // write the next drawn frame as a PNG
 };
 
 class Engine {

@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/scene/SceneManager.h"
+#include "game/scenes/ArtDemoScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/UiDemoScene.h"
 #include "game/scenes/SeaTestScene.h"
@@ -11,6 +12,7 @@ void RegisterScenes() {
     SceneManager::Register("main", BuildMainScene);
     SceneManager::Register("ui-demo", BuildUiDemoScene);
     SceneManager::Register("sea-test", BuildSeaTestScene);
+    SceneManager::Register("art-demo", BuildArtDemoScene);
 }
 
 }  // namespace gw

@@ -1,0 +1,816 @@
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <GL/glew.h>
+#include <stb_easy_font.h>
+// The PNG writer is compiled here with internal linkage, so no other module's copy clashes.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace gw {
+namespace {
+
+// 36 bytes per vertex: position, normal, uv, colour as 4 normalised bytes.
+struct MeshVertex {
+    float p[3];
+    float n[3];
+    float uv[2];
+    uint8_t c[4];
+};
+
+// 24 bytes per vertex for sprites and particles, rebuilt every frame.
+struct QuadVertex {
+    float p[3];
+    float uv[2];
+    uint8_t c[4];
+};
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// One uploaded mesh. `owner` guards against a copied Mesh that carries another's slot
+// number; `life` lets the sweep free buffers of meshes that are gone.
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    const Mesh* owner = nullptr;
+    std::weak_ptr<Mesh> life;
+    Vector3 center{0.0f};   // local bounding sphere, for view culling
+    float radius = 0.0f;
+};
+
+struct StaticBatch {
+    std::shared_ptr<Material> material;   // may be null (white)
+    int layer = 0;
+    std::shared_ptr<Mesh> mesh;           // every member in world space
+};
+
+struct RenderTarget {
+    std::weak_ptr<Texture> texture;
+    GLuint fbo = 0, depth = 0;
+    int w = 0, h = 0;
+};
+
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> locations;
+    GLint Loc(const char* name) {
+        auto it = locations.find(name);
+        if (it != locations.end()) return it->second;
+        GLint l = glGetUniformLocation(id, name);
+        locations.emplace(name, l);
+        return l;
+    }
+};
+
+GLuint Compile(GLenum stage, const std::string& src, const char* name, std::string& error) {
+    GLuint s = glCreateShader(stage);
+    const char* p = src.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("the ") + name + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                " shader does not compile: " + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool Link(Program& prog, ShaderProgram which, std::string& error) {
+    std::string vs = Shaders::Source(which, ShaderStage::Vertex, ShaderTarget::Desktop);
+    std::string fs = Shaders::Source(which, ShaderStage::Fragment, ShaderTarget::Desktop);
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, Shaders::Name(which), error);
+    if (!v) return false;
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, Shaders::Name(which), error);
+    if (!f) {
+        glDeleteShader(v);
+        return false;
+    }
+    prog.id = glCreateProgram();
+    glAttachShader(prog.id, v);
+    glAttachShader(prog.id, f);
+    glLinkProgram(prog.id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(prog.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(prog.id, sizeof log, nullptr, log);
+        error = std::string("the ") + Shaders::Name(which) + " program does not link: " + log;
+        return false;
+    }
+    return true;
+}
+
+// Six planes of a view-projection matrix, for sphere tests (Gribb and Hartmann).
+struct Frustum {
+    Vector4 planes[6];
+    void From(const Matrix4& m) {
+        glm::mat4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+        for (auto& p : planes) p /= glm::length(Vector3(p));
+    }
+    bool Sees(const Vector3& c, float r) const {
+        for (const auto& p : planes)
+            if (glm::dot(Vector3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    Program lit, sprite, ui;
+    std::vector<GpuMesh> meshes;
+    std::vector<uint32_t> freeSlots;
+    std::vector<MeshVertex> staging;
+    std::vector<StaticBatch> batches;
+    uint64_t batchVersion = ~0ull;
+    std::vector<RenderTarget> targets;
+    GLuint whiteTex = 0;
+    GLuint quadVao = 0, quadVbo = 0, quadIbo = 0;
+    size_t quadIboQuads = 0;
+    GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+    std::vector<QuadVertex> quads;
+    std::vector<Camera*> cams;
+    std::vector<const MeshRenderer*> transparent;
+    std::vector<const SpriteRenderer*> spriteOrder;
+    struct Run {
+        size_t first, count;   // quads
+        const ParticleSystem* ps;
+    };
+    std::vector<Run> runs;     // particle systems in this camera's quad buffer
+    const Material white;      // drawn for renderers without a material
+    std::vector<uint8_t> shot;
+    std::string shotPath;
+    int shotFailures = 0;
+    bool overlay = false;
+    UiDrawList overlayList;
+    std::vector<char> fontBuf;
+    int width = 1, height = 1;
+    int drawCalls = 0, triangles = 0, uploads = 0, staticBatches = 0;
+    double lastFrame = 0.0, fpsWindowStart = 0.0;
+    int fpsFrames = 0;
+    int64_t sweepCounter = 0;
+    const Material* boundMaterial = nullptr;
+    Frustum frustum;
+
+    static double Now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    // --- textures ---
+    GLuint TextureHandle(const Texture* ct) {
+        if (!ct) return whiteTex;
+        Texture* t = const_cast<Texture*>(ct);   // the GPU bookkeeping fields belong to the backend
+        if (t->gpuHandle == 0) glGenTextures(1, &t->gpuHandle);
+        if (t->gpuVersion != t->version()) {
+            glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t->pixels().data());
+            bool nearest = t->filter == Texture::Filter::Nearest;
+            GLint wrap = t->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            if (t->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            nearest ? GL_NEAREST : (t->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            t->gpuVersion = t->version();
+            ++uploads;
+        }
+        return t->gpuHandle;
+    }
+
+    // --- meshes ---
+    GpuMesh* Upload(const std::shared_ptr<Mesh>& m) {
+        uint32_t h = m->gpuHandle;
+        bool ours = h > 0 && h <= meshes.size() && meshes[h - 1].owner == m.get() && !meshes[h - 1].life.expired();
+        if (ours && m->gpuVersion == m->version()) return &meshes[h - 1];
+        if (!ours) {
+            if (!freeSlots.empty()) {
+                h = freeSlots.back();
+                freeSlots.pop_back();
+            } else {
+                meshes.emplace_back();
+                h = static_cast<uint32_t>(meshes.size());
+            }
+            GpuMesh& g = meshes[h - 1];
+            if (!g.vao) {
+                glGenVertexArrays(1, &g.vao);
+                glGenBuffers(1, &g.vbo);
+                glGenBuffers(1, &g.ibo);
+                glBindVertexArray(g.vao);
+                glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+                glEnableVertexAttribArray(0);
+                glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
+                glEnableVertexAttribArray(1);
+                glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
+                glEnableVertexAttribArray(2);
+                glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
+                glEnableVertexAttribArray(3);
+                glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
+            }
+            g.owner = m.get();
+            g.life = m;
+            m->gpuHandle = h;
+        }
+        GpuMesh& g = meshes[h - 1];
+        std::string why;
+        if (!m->Valid(&why)) {
+            // A broken mesh draws nothing rather than reading past its arrays.
+            g.indexCount = 0;
+            m->gpuVersion = m->version();
+            Log::Warning("Mesh '{0}' is not drawn: {1}", m->name(), why);
+            return &g;
+        }
+        const Mesh& mesh = *m;
+        size_t n = mesh.positions.size();
+        staging.resize(n);
+        bool hasN = mesh.normals.size() == n, hasU = mesh.uvs.size() == n, hasC = mesh.colors.size() == n;
+        for (size_t i = 0; i < n; ++i) {
+            MeshVertex& v = staging[i];
+            const Vector3& p = mesh.positions[i];
+            v.p[0] = p.x, v.p[1] = p.y, v.p[2] = p.z;
+            Vector3 nn = hasN ? mesh.normals[i] : Vec::Up;
+            v.n[0] = nn.x, v.n[1] = nn.y, v.n[2] = nn.z;
+            Vector2 uv = hasU ? mesh.uvs[i] : Vector2(0.0f);
+            v.uv[0] = uv.x, v.uv[1] = uv.y;
+            Color c = hasC ? mesh.colors[i] : Color::White();
+            v.c[0] = ToByte(c.r), v.c[1] = ToByte(c.g), v.c[2] = ToByte(c.b), v.c[3] = ToByte(c.a);
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)), staging.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
+                     mesh.triangles.data(), GL_STATIC_DRAW);
+        g.indexCount = static_cast<GLsizei>(mesh.triangles.size());
+        Bounds b = mesh.bounds();
+        g.center = b.center();
+        g.radius = glm::length(b.size()) * 0.5f;
+        m->gpuVersion = m->version();
+        ++uploads;
+        return &g;
+    }
+
+    void Sweep() {
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            GpuMesh& g = meshes[i];
+            if (g.owner && g.life.expired()) {
+                g.owner = nullptr;
+                g.indexCount = 0;
+                freeSlots.push_back(static_cast<uint32_t>(i + 1));
+            }
+        }
+        for (size_t i = 0; i < targets.size();) {
+            if (targets[i].texture.expired()) {
+                glDeleteFramebuffers(1, &targets[i].fbo);
+                glDeleteRenderbuffers(1, &targets[i].depth);
+                targets[i] = targets.back();
+                targets.pop_back();
+            } else {
+                ++i;
+            }
+        }
+    }
+
+    // --- static batches: one world-space mesh per material and layer ---
+    void RebuildBatches() {
+        auto& reg = RenderRegistry::Get();
+        if (batchVersion == reg.staticVersion) return;
+        batchVersion = reg.staticVersion;
+        batches.clear();
+        for (MeshRenderer* r : reg.renderers.items) {
+            if (!r->isStatic || !r->mesh || !r->mesh->Valid()) continue;
+            int layer = r->gameObject().layer();
+            StaticBatch* b = nullptr;
+            for (auto& x : batches)
+                if (x.material == r->material && x.layer == layer) b = &x;
+            if (!b) {
+                batches.push_back({r->material, layer, Mesh::Create("static batch")});
+                b = &batches.back();
+            }
+            b->mesh->Append(*r->mesh, r->transform().localToWorldMatrix());
+        }
+        for (auto& b : batches) b.mesh->MarkChanged();
+    }
+
+    // --- drawing ---
+    void SetCommonLit(Camera& cam, const Matrix4& viewProj) {
+        glUseProgram(lit.id);
+        glUniformMatrix4fv(lit.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        const auto& rs = RenderSettings::Get();
+        Light* light = Light::main();
+        Vector3 ld = light ? light->direction() : Vec::Normalized(Vector3(0.3f, -1.0f, 0.4f));
+        Color lc = light ? light->color : Color::White();
+        float li = light ? light->intensity : 1.0f;
+        glUniform3f(lit.Loc("uLightDir"), ld.x, ld.y, ld.z);
+        glUniform3f(lit.Loc("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+        glUniform3f(lit.Loc("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+        glUniform4f(lit.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
+        Vector3 cp = cam.transform().position(), cf = cam.transform().forward();
+        glUniform4f(lit.Loc("uCamPos"), cp.x, cp.y, cp.z, cam.orthographic ? 1.0f : 0.0f);
+        glUniform3f(lit.Loc("uCamFwd"), cf.x, cf.y, cf.z);
+        glUniform1i(lit.Loc("uTex"), 0);
+        boundMaterial = nullptr;
+    }
+
+    void SetMaterial(const Material* m) {
+        if (m == boundMaterial && m) return;
+        boundMaterial = m;
+        const Material& mat = m ? *m : white;
+        const auto& rs = RenderSettings::Get();
+        glUniform4f(lit.Loc("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureHandle(mat.texture.get()));
+        glUniform1f(lit.Loc("uUseTex"), mat.texture ? 1.0f : 0.0f);
+        float t = static_cast<float>(Time::timeSinceLevelLoadD());
+        float ox = mat.textureOffset.x + mat.GetFloat("_ScrollValueX") + mat.GetFloat("_ScrollSpeedX") * t;
+        float oy = mat.textureOffset.y + mat.GetFloat("_ScrollValueY") + mat.GetFloat("_ScrollSpeedY") * t;
+        glUniform4f(lit.Loc("uUvTransform"), ox - std::floor(ox), oy - std::floor(oy), mat.textureScale.x,
+                    mat.textureScale.y);
+        glUniform4f(lit.Loc("uWave"), mat.GetFloat("_WaveHeight"), mat.GetFloat("_WaveLength", 10.0f),
+                    mat.GetFloat("_WaveSpeed", 1.0f), t);
+        glUniform1f(lit.Loc("uUnlit"), mat.unlit ? 1.0f : 0.0f);
+        glUniform3f(lit.Loc("uFog"), rs.fogStart, rs.fogEnd, (rs.fog && mat.fog) ? 1.0f : 0.0f);
+    }
+
+    void DrawMesh(GpuMesh& g, const Matrix4& model) {
+        if (g.indexCount == 0) return;
+        glUniformMatrix4fv(lit.Loc("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+        triangles += g.indexCount / 3;
+    }
+
+    bool Visible(const GpuMesh& g, const Matrix4& model) const {
+        Vector3 c = Vector3(model * Vector4(g.center, 1.0f));
+        float s = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        return frustum.Sees(c, g.radius * s + 0.01f);
+    }
+
+    void DrawRenderer(const MeshRenderer* r) {
+        GpuMesh* g = Upload(r->mesh);
+        const Matrix4& model = r->transform().localToWorldMatrix();
+        if (!Visible(*g, model)) return;
+        SetMaterial(r->material.get());
+        DrawMesh(*g, model);
+    }
+
+    void EnsureQuadIndices(size_t quadsNeeded) {
+        if (quadsNeeded <= quadIboQuads) return;
+        size_t n = std::max(quadsNeeded, quadIboQuads * 2 + 256);
+        std::vector<uint32_t> idx(n * 6);
+        for (size_t q = 0; q < n; ++q) {
+            uint32_t b = static_cast<uint32_t>(q * 4);
+            uint32_t* o = &idx[q * 6];
+            o[0] = b, o[1] = b + 1, o[2] = b + 2, o[3] = b, o[4] = b + 2, o[5] = b + 3;
+        }
+        glBindVertexArray(quadVao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                     GL_STATIC_DRAW);
+        quadIboQuads = n;
+    }
+
+    void PushQuad(const Vector3 c[4], const Vector4& uv, const Color& col) {
+        const float us[4] = {uv.x, uv.x, uv.x + uv.z, uv.x + uv.z};
+        const float vs[4] = {uv.y, uv.y + uv.w, uv.y + uv.w, uv.y};
+        uint8_t b[4] = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
+        for (int i = 0; i < 4; ++i) {
+            QuadVertex v;
+            v.p[0] = c[i].x, v.p[1] = c[i].y, v.p[2] = c[i].z;
+            v.uv[0] = us[i], v.uv[1] = vs[i];
+            std::memcpy(v.c, b, 4);
+            quads.push_back(v);
+        }
+    }
+
+    // Draws quads[first..] as one call with one texture.
+    void FlushQuads(size_t firstQuad, size_t count, const Texture* tex) {
+        if (count == 0) return;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureHandle(tex));
+        glUniform1f(sprite.Loc("uUseTex"), tex ? 1.0f : 0.0f);
+        glBindVertexArray(quadVao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
+        ++drawCalls;
+        triangles += static_cast<int>(count * 2);
+    }
+
+    void DrawSpritesAndParticles(Camera& cam, const Matrix4& viewProj) {
+        auto& reg = RenderRegistry::Get();
+        Vector3 right = cam.transform().right(), up = cam.transform().up();
+        quads.clear();
+        spriteOrder.clear();
+        for (const SpriteRenderer* s : reg.sprites.items)
+            if (s->visible && cam.DrawsLayer(s->gameObject().layer())) spriteOrder.push_back(s);
+        // By order, then texture so that sprites sharing a picture go in one call.
+        std::sort(spriteOrder.begin(), spriteOrder.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return a->texture.get() < b->texture.get();
+        });
+        Vector3 c[4];
+        for (const SpriteRenderer* s : spriteOrder) {
+            s->Corners(right, up, c);
+            PushQuad(c, s->uvRect, s->color);
+        }
+        size_t spriteQuads = quads.size() / 4;
+        // Particle systems follow, one run per system (each has its texture and blending).
+        runs.clear();
+        for (const ParticleSystem* ps : reg.particles.items) {
+            if (ps->particleCount() == 0 || !cam.DrawsLayer(ps->gameObject().layer())) continue;
+            size_t first = quads.size() / 4;
+            for (const Particle& p : ps->particles()) {
+                float h = ps->SizeOf(p) * 0.5f;
+                Vector3 w = ps->WorldPosition(p);
+                Vector3 r = right * h, u = up * h;
+                c[0] = w - r - u, c[1] = w - r + u, c[2] = w + r + u, c[3] = w + r - u;
+                PushQuad(c, {0, 0, 1, 1}, ps->ColorOf(p));
+            }
+            runs.push_back({first, quads.size() / 4 - first, ps});
+        }
+        if (quads.empty()) return;
+        EnsureQuadIndices(quads.size() / 4);
+        glUseProgram(sprite.id);
+        glUniformMatrix4fv(sprite.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        const auto& rs = RenderSettings::Get();
+        Vector3 cp = cam.transform().position();
+        glUniform4f(sprite.Loc("uCamPos"), cp.x, cp.y, cp.z, 0.0f);
+        glUniform4f(sprite.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
+        glUniform3f(sprite.Loc("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
+        glUniform1i(sprite.Loc("uTex"), 0);
+        glBindVertexArray(quadVao);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadVertex)), quads.data(),
+                     GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        size_t runStart = 0;
+        for (size_t i = 1; i <= spriteQuads; ++i) {
+            if (i == spriteQuads || spriteOrder[i]->texture != spriteOrder[runStart]->texture) {
+                FlushQuads(runStart, i - runStart, spriteOrder[runStart]->texture.get());
+                runStart = i;
+            }
+        }
+        for (const Run& r : runs) {
+            if (r.ps->settings.additive)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            FlushQuads(r.first, r.count, r.ps->settings.texture.get());
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    RenderTarget* TargetFor(const std::shared_ptr<Texture>& tex) {
+        for (auto& t : targets)
+            if (t.texture.lock() == tex) {
+                if (t.w == tex->width() && t.h == tex->height()) return &t;
+            }
+        RenderTarget rt;
+        rt.texture = tex;
+        rt.w = tex->width();
+        rt.h = tex->height();
+        if (tex->gpuHandle == 0) glGenTextures(1, &tex->gpuHandle);
+        glBindTexture(GL_TEXTURE_2D, tex->gpuHandle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.w, rt.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        tex->gpuVersion = tex->version();   // the picture now lives on the GPU; CPU pixels are not sent
+        glGenFramebuffers(1, &rt.fbo);
+        glGenRenderbuffers(1, &rt.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, rt.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt.w, rt.h);
+        glBindFramebuffer(GL_FRAMEBUFFER, rt.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex->gpuHandle, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rt.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Warning("Render texture '{0}' cannot be drawn into", tex->name());
+        targets.push_back(rt);
+        return &targets.back();
+    }
+
+    void DrawCamera(Camera& cam) {
+        int vx = 0, vy = 0, vw = width, vh = height;
+        if (cam.targetTexture) {
+            RenderTarget* rt = TargetFor(cam.targetTexture);
+            glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo);
+            vw = rt->w;
+            vh = rt->h;
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            Vector2 o = cam.pixelOrigin(), s = cam.pixelSize();
+            vx = static_cast<int>(o.x), vy = static_cast<int>(o.y);
+            vw = std::max(1, static_cast<int>(s.x)), vh = std::max(1, static_cast<int>(s.y));
+        }
+        glViewport(vx, vy, vw, vh);
+        glScissor(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        if (cam.clearFlags == Camera::ClearFlags::SolidColor) {
+            const Color& bg = cam.backgroundColor;
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (cam.clearFlags == Camera::ClearFlags::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        Matrix4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
+        frustum.From(viewProj);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        SetCommonLit(cam, viewProj);
+        for (auto& b : batches) {
+            if (!cam.DrawsLayer(b.layer)) continue;
+            GpuMesh* g = Upload(b.mesh);
+            SetMaterial(b.material.get());
+            DrawMesh(*g, Matrix4(1.0f));
+            ++staticBatches;
+        }
+        transparent.clear();
+        for (const MeshRenderer* r : RenderRegistry::Get().renderers.items) {
+            if (r->isStatic || !r->visible || !r->mesh || !cam.DrawsLayer(r->gameObject().layer())) continue;
+            if (r->material && r->material->transparent) {
+                transparent.push_back(r);
+                continue;
+            }
+            DrawRenderer(r);
+        }
+        if (!transparent.empty()) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            for (const MeshRenderer* r : transparent) DrawRenderer(r);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+        DrawSpritesAndParticles(cam, viewProj);
+        if (cam.targetTexture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void DrawUiList(const UiDrawList& list) {
+        if (list.indices.empty() || list.vertices.empty()) return;
+        glBindVertexArray(uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                     list.vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                     list.indices.data(), GL_STREAM_DRAW);
+        for (const UiDrawCommand& c : list.commands) {
+            if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) continue;
+            auto clampi = [](float v, int hi) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi))); };
+            int x = clampi(c.clip.x, width), y = clampi(c.clip.y, height);
+            int w = clampi(c.clip.x + c.clip.z, width) - x, h = clampi(c.clip.y + c.clip.w, height) - y;
+            if (w <= 0 || h <= 0) continue;
+            glScissor(x, y, w, h);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, TextureHandle(c.texture));
+            glUniform1f(ui.Loc("uAlphaTex"), c.alphaTexture ? 1.0f : 0.0f);
+            glBindVertexArray(uiVao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
+            ++drawCalls;
+            triangles += static_cast<int>(c.indexCount / 3);
+        }
+    }
+
+    void BuildOverlay() {
+        const auto& st = RenderStats::Get();
+        char text[160];
+        std::snprintf(text, sizeof text, "fps %.1f   frame %.2f ms   draw calls %d   triangles %d", st.fps, st.frameMs,
+                      st.drawCalls, st.triangles);
+        overlayList.Clear();
+        const float scale = 2.0f, margin = 8.0f;
+        float tw = static_cast<float>(stb_easy_font_width(text)) * scale;
+        float th = 12.0f * scale;
+        auto rect = [&](float x0, float y0, float x1, float y1, Color col) {
+            uint32_t b = static_cast<uint32_t>(overlayList.vertices.size());
+            overlayList.vertices.push_back({{x0, y0}, {0, 0}, col});
+            overlayList.vertices.push_back({{x0, y1}, {0, 1}, col});
+            overlayList.vertices.push_back({{x1, y1}, {1, 1}, col});
+            overlayList.vertices.push_back({{x1, y0}, {1, 0}, col});
+            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) overlayList.indices.push_back(b + i);
+        };
+        float top = static_cast<float>(height) - margin;
+        rect(margin, top - th - 8.0f, margin + tw + 12.0f, top, Color(0, 0, 0, 0.6f));
+        // stb_easy_font gives quads in a top-left, y-down space: 16 bytes per vertex.
+        fontBuf.resize(64 * 1024);
+        unsigned char white[4] = {255, 255, 255, 255};
+        int nq = stb_easy_font_print(0, 0, text, white, fontBuf.data(), static_cast<int>(fontBuf.size()));
+        for (int q = 0; q < nq; ++q) {
+            const float* v = reinterpret_cast<const float*>(fontBuf.data() + static_cast<size_t>(q) * 64);
+            float x0 = margin + 6.0f + v[0] * scale, x1 = margin + 6.0f + v[8] * scale;
+            float y0 = top - 4.0f - v[1] * scale, y1 = top - 4.0f - v[9] * scale;
+            rect(x0, y1, x1, y0, Color(1.0f, 0.95f, 0.6f, 1.0f));
+        }
+        overlayList.commands.push_back({nullptr, 0, static_cast<uint32_t>(overlayList.indices.size())});
+    }
+
+    void DrawInterface() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        glUseProgram(ui.id);
+        glUniform2f(ui.Loc("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(ui.Loc("uTex"), 0);
+        for (const UiDrawList* l : UiRenderQueue::Sorted())
+            if (l) DrawUiList(*l);
+        if (overlay) {
+            BuildOverlay();
+            DrawUiList(overlayList);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+    }
+
+    void WriteShot() {
+        std::string path;
+        path.swap(shotPath);
+        shot.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, shot.data());
+        // OpenGL reads rows bottom-up; PNG rows go top-down. Alpha is forced opaque.
+        size_t row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> flipped(shot.size());
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&flipped[static_cast<size_t>(height - 1 - y) * row], &shot[static_cast<size_t>(y) * row], row);
+        for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+        if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
+            ++shotFailures;
+            Log::Error("Screenshot {0} could not be written", path);
+        } else {
+            Log::Info("Screenshot written to {0}", path);
+        }
+    }
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+
+GlRenderer::~GlRenderer() {
+    Impl& m = *impl_;
+    for (auto& g : m.meshes) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ibo);
+    }
+    for (auto& t : m.targets) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    GLuint bufs[] = {m.quadVbo, m.quadIbo, m.uiVbo, m.uiIbo};
+    glDeleteBuffers(4, bufs);
+    GLuint vaos[] = {m.quadVao, m.uiVao};
+    glDeleteVertexArrays(2, vaos);
+    glDeleteTextures(1, &m.whiteTex);
+    for (Program* p : {&m.lit, &m.sprite, &m.ui})
+        if (p->id) glDeleteProgram(p->id);
+}
+
+bool GlRenderer::Init(std::string& error) {
+    Impl& m = *impl_;
+    if (!Link(m.lit, ShaderProgram::Lit, error) || !Link(m.sprite, ShaderProgram::Sprite, error) ||
+        !Link(m.ui, ShaderProgram::Interface, error))
+        return false;
+    glGenTextures(1, &m.whiteTex);
+    glBindTexture(GL_TEXTURE_2D, m.whiteTex);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &m.quadVao);
+    glGenBuffers(1, &m.quadVbo);
+    glGenBuffers(1, &m.quadIbo);
+    glBindVertexArray(m.quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.quadVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.quadIbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), reinterpret_cast<void*>(20));
+
+    glGenVertexArrays(1, &m.uiVao);
+    glGenBuffers(1, &m.uiVbo);
+    glGenBuffers(1, &m.uiIbo);
+    glBindVertexArray(m.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.uiIbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    m.lastFrame = m.fpsWindowStart = Impl::Now();
+    m.quads.reserve(4096);
+    return true;
+}
+
+void GlRenderer::SetViewport(int w, int h) {
+    impl_->width = std::max(1, w);
+    impl_->height = std::max(1, h);
+}
+
+void GlRenderer::SetOverlay(bool on) { impl_->overlay = on; }
+bool GlRenderer::overlay() const { return impl_->overlay; }
+int GlRenderer::screenshotFailures() const { return impl_->shotFailures; }
+void GlRenderer::RequestScreenshot(const std::string& path) { impl_->shotPath = path; }
+
+void GlRenderer::Render(Scene& /*scene*/) {
+    Impl& m = *impl_;
+    m.drawCalls = m.triangles = m.uploads = m.staticBatches = 0;
+    if (++m.sweepCounter % 300 == 0) m.Sweep();
+    m.RebuildBatches();
+
+    // Cameras draw lowest depth first; with none, the frame is cleared to the fog colour.
+    m.cams.clear();
+    for (Camera* c : RenderRegistry::Get().cameras.items) m.cams.push_back(c);
+    for (size_t i = 1; i < m.cams.size(); ++i)   // insertion sort: few cameras, keeps equal depths in order
+        for (size_t j = i; j > 0 && m.cams[j]->depth < m.cams[j - 1]->depth; --j) std::swap(m.cams[j], m.cams[j - 1]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m.width, m.height);
+    if (m.cams.empty()) {
+        const Color& f = RenderSettings::Get().fogColor;
+        glClearColor(f.r, f.g, f.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : m.cams) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->renderOnRequest && !c->TakeRenderRequest()) continue;
+        m.DrawCamera(*c);
+    }
+    m.DrawInterface();
+    if (!m.shotPath.empty()) m.WriteShot();
+
+    auto& st = RenderStats::Get();
+    st.drawCalls = m.drawCalls;
+    st.triangles = m.triangles;
+    st.uploads = m.uploads;
+    st.staticBatches = m.staticBatches;
+    double now = Impl::Now();
+    st.frameMs = static_cast<float>((now - m.lastFrame) * 1000.0);
+    m.lastFrame = now;
+    ++m.fpsFrames;
+    if (now - m.fpsWindowStart >= 0.5) {
+        st.fps = static_cast<float>(m.fpsFrames / (now - m.fpsWindowStart));
+        m.fpsFrames = 0;
+        m.fpsWindowStart = now;
+    }
+}
+
+}  // namespace gw

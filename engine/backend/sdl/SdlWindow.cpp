@@ -1,0 +1,231 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/Input.h"
+
+namespace gw {
+namespace {
+
+Key MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::LeftShift;
+        case SDLK_LCTRL: case SDLK_RCTRL: return Key::LeftCtrl;
+        default: return Key::Unknown;
+    }
+}
+
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+float DeadZone(float v) { return std::fabs(v) < 0.15f ? 0.0f : v; }
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    if (pad_) SDL_GameControllerClose(pad_);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    // The video subsystem stays up until the process ends: shutting it down unloads the
+    // GL driver libraries, after which leak reports from them can no longer be told
+    // apart from ours. The operating system closes the display connection at exit.
+}
+
+bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
+    settings_ = s;
+    // SDL falls back to an invisible "offscreen" driver when there is no display; a game
+    // window that nobody can see is a failure, unless that driver was asked for.
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!hasDisplay && !forced) {
+        error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available (") + SDL_GetError() + ")";
+        return false;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!forced && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display available (only SDL's " + driver + " video driver works)";
+        return false;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);   // optional: the game plays without a pad
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("cannot create an OpenGL 3.3 context (") + SDL_GetError() + ")";
+        return false;
+    }
+    glewExperimental = GL_TRUE;
+    GLenum g = glewInit();
+    glGetError();   // GLEW may leave an error behind on core contexts
+    if (g != GLEW_OK && g != 4 /* GLEW_ERROR_NO_GLX_DISPLAY on EGL systems */) {
+        error = std::string("cannot load OpenGL (") + reinterpret_cast<const char*>(glewGetErrorString(g)) + ")";
+        return false;
+    }
+    SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::SetDpi(ddpi);
+    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
+        if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
+    fullScreen_ = Screen::fullScreen();
+    if (fullScreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateSize();
+    lastPresent_ = Now();
+    return true;
+}
+
+void SdlWindow::UpdateSize() {
+    SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+    SDL_GetWindowSize(window_, &winW_, &winH_);
+    if (drawW_ < 1) drawW_ = 1;
+    if (drawH_ < 1) drawH_ = 1;
+    Screen::SetSize(drawW_, drawH_);
+}
+
+void SdlWindow::ApplyFullScreen() {
+    if (Screen::fullScreen() == fullScreen_) return;
+    fullScreen_ = Screen::fullScreen();
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateSize();
+}
+
+int SdlWindow::FingerSlot(int64_t id, bool create) {
+    auto it = fingers_.find(id);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    int slot = 1;   // the lowest free engine finger, so a lifted finger's number comes back
+    for (bool taken = true; taken; ++slot) {
+        taken = false;
+        for (auto& kv : fingers_)
+            if (kv.second == slot) taken = true;
+        if (!taken) break;
+    }
+    fingers_[id] = slot;
+    return slot;
+}
+
+bool SdlWindow::overlayToggled() {
+    bool t = overlayToggle_;
+    overlayToggle_ = false;
+    return t;
+}
+
+void SdlWindow::PollEvents() {
+    // Window points to drawable pixels, with the origin moved to the bottom-left.
+    auto toScreen = [&](float x, float y) {
+        float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1.0f;
+        float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.0f;
+        return Vector2(x * sx, static_cast<float>(drawH_) - y * sy);
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::QueueFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                bool down = e.type == SDL_KEYDOWN;
+                Key k = MapKey(e.key.keysym.sym);
+                if (down && k == Key::F11) Screen::SetFullScreen(!Screen::fullScreen());
+                if (down && k == Key::F3) overlayToggle_ = true;
+                if (k != Key::Unknown) Input::QueueKey(k, down);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;  // touches come as fingers
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                mouseDown_ = down;
+                Input::QueuePointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, 0,
+                                     toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                Input::QueuePointer({PointerEvent::Type::Move, 0,
+                                     toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int slot = FingerSlot(static_cast<int64_t>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
+                if (slot < 0) break;
+                Vector2 p(e.tfinger.x * static_cast<float>(drawW_), (1.0f - e.tfinger.y) * static_cast<float>(drawH_));
+                auto type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                            : e.type == SDL_FINGERUP ? PointerEvent::Type::Up : PointerEvent::Type::Move;
+                Input::QueuePointer({type, slot, p});
+                if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<int64_t>(e.tfinger.fingerId));
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (pad_ && SDL_GameControllerFromInstanceID(e.cdevice.which) == pad_) {
+                    SDL_GameControllerClose(pad_);
+                    pad_ = nullptr;
+                    padX_ = padY_ = 0.0f;
+                    Input::SetGamepadAxis({0.0f, 0.0f});
+                }
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padX_ = DeadZone(static_cast<float>(e.caxis.value) / 32767.0f);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) padY_ = DeadZone(-static_cast<float>(e.caxis.value) / 32767.0f);
+                Input::SetGamepadAxis({std::fmax(-1.0f, std::fmin(1.0f, padX_)), std::fmax(-1.0f, std::fmin(1.0f, padY_))});
+                break;
+            default: break;
+        }
+    }
+    ApplyFullScreen();
+}
+
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+    if (settings_.frameCap > 0.0) {
+        double next = lastPresent_ + 1.0 / settings_.frameCap;
+        double now = Now();
+        if (now < next) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+        lastPresent_ = std::fmax(next, now);   // a late frame does not make the next ones rush
+    } else {
+        lastPresent_ = Now();
+    }
+}
+
+}  // namespace gw

@@ -1,0 +1,56 @@
+#pragma once
+// SdlWindow: the game's window and OpenGL context, and the source of its input. Each
+// frame PollEvents turns SDL's events into the engine's input queue (keys, the mouse as
+// finger 0, touch fingers as 1 and up, the gamepad's left stick, focus changes), keeps
+// Screen's size at the drawable size (high-DPI aware) and applies full-screen requests.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Window;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace gw {
+
+struct WindowSettings {
+    int width = 1280;            // window size in screen points
+    int height = 720;
+    std::string title = "Gullwake";
+    bool vsync = true;           // wait for the display; the frame cap still applies without it
+    double frameCap = 60.0;      // most frames per second; 0 runs as fast as possible
+};
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool Open(const WindowSettings& s, std::string& error);   // window + GL 3.3 core context; false with a reason
+    void PollEvents();                                         // queue this frame's input, handle resizes
+    void Present();                                            // show the drawn frame, then hold to the frame cap
+    bool closeRequested() const { return closeRequested_; }   // the window was closed
+    int drawableWidth() const { return drawW_; }              // pixels
+    int drawableHeight() const { return drawH_; }
+    bool overlayToggled();                                     // F3 went down since the last call
+
+private:
+    void UpdateSize();
+    void ApplyFullScreen();
+    int FingerSlot(int64_t sdlFinger, bool create);
+    SDL_Window* window_ = nullptr;          // may be null before Open
+    void* context_ = nullptr;               // the GL context
+    SDL_GameController* pad_ = nullptr;     // the first game controller, may be null
+    WindowSettings settings_;
+    int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
+    bool closeRequested_ = false;
+    bool fullScreen_ = false;
+    bool overlayToggle_ = false;
+    bool mouseDown_ = false;
+    double lastPresent_ = 0.0;
+    float padX_ = 0.0f, padY_ = 0.0f;
+    std::unordered_map<int64_t, int> fingers_;   // SDL finger id -> engine finger (1 and up)
+};
+
+}  // namespace gw

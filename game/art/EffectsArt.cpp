@@ -1,0 +1,155 @@
+#include "game/art/EffectsArt.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
+#include "game/art/ArtPalette.h"
+#include "game/art/ArtShapes.h"
+
+namespace gw {
+
+ParticleSettings EffectsArt::MuzzleFlash() {
+    ParticleSettings s;
+    s.duration = 0.2f;
+    s.looping = false;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, 14}};
+    s.lifetime = {0.08f, 0.18f};
+    s.speed = {4.0f, 9.0f};
+    s.size = {0.5f, 1.0f};
+    s.sizeOverLife = {1.0f, 2.2f};
+    s.colorStart = {1.0f, 0.9f, 0.45f, 1.0f};
+    s.colorEnd = {1.0f, 0.35f, 0.05f, 0.0f};
+    s.direction = Vec::Forward;
+    s.spreadAngle = 14.0f;
+    s.additive = true;
+    s.maxParticles = 32;
+    return s;
+}
+
+ParticleSettings EffectsArt::CannonSmoke() {
+    ParticleSettings s;
+    s.duration = 0.3f;
+    s.looping = false;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, 10}};
+    s.lifetime = {1.0f, 1.8f};
+    s.speed = {1.0f, 3.0f};
+    s.size = {0.8f, 1.4f};
+    s.sizeOverLife = {1.0f, 3.0f};
+    s.colorStart = {0.92f, 0.9f, 0.86f, 0.8f};
+    s.colorEnd = {0.8f, 0.8f, 0.8f, 0.0f};
+    s.direction = Vec::Forward;
+    s.spreadAngle = 35.0f;
+    s.gravity = -0.05f;
+    s.drag = 1.5f;
+    s.maxParticles = 24;
+    return s;
+}
+
+ParticleSettings EffectsArt::SmokeTrail() {
+    ParticleSettings s;
+    s.duration = 1.0f;
+    s.looping = true;
+    s.emissionRate = 30.0f;
+    s.lifetime = {0.6f, 1.0f};
+    s.speed = {0.1f, 0.4f};
+    s.size = {0.35f, 0.55f};
+    s.sizeOverLife = {0.6f, 2.2f};
+    s.colorStart = {0.55f, 0.53f, 0.5f, 0.75f};
+    s.colorEnd = {0.75f, 0.75f, 0.75f, 0.0f};
+    s.spreadAngle = 180.0f;
+    s.space = ParticleSettings::Space::World;
+    s.maxParticles = 64;
+    return s;
+}
+
+ParticleSettings EffectsArt::Splash() {
+    ParticleSettings s;
+    s.duration = 0.3f;
+    s.looping = false;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, 28}};
+    s.lifetime = {0.6f, 1.1f};
+    s.speed = {3.0f, 7.5f};
+    s.size = {0.35f, 0.7f};
+    s.sizeOverLife = {1.0f, 0.5f};
+    s.colorStart = {0.95f, 0.98f, 1.0f, 0.95f};
+    s.colorEnd = {0.75f, 0.88f, 0.95f, 0.0f};
+    s.direction = Vec::Up;
+    s.spreadAngle = 22.0f;
+    s.radius = 0.4f;
+    s.gravity = 1.0f;
+    s.maxParticles = 40;
+    return s;
+}
+
+ParticleSettings EffectsArt::Explosion() {
+    ParticleSettings s;
+    s.duration = 0.5f;
+    s.looping = false;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, 36}, {0.08f, 20}};
+    s.lifetime = {0.5f, 1.4f};
+    s.speed = {2.0f, 8.0f};
+    s.size = {0.8f, 1.8f};
+    s.sizeOverLife = {1.0f, 2.6f};
+    s.colorStart = {1.0f, 0.75f, 0.25f, 1.0f};
+    s.colorEnd = {0.25f, 0.2f, 0.18f, 0.0f};
+    s.spreadAngle = 180.0f;
+    s.radius = 0.6f;
+    s.drag = 2.0f;
+    s.gravity = -0.1f;
+    s.maxParticles = 80;
+    return s;
+}
+
+ParticleSettings EffectsArt::DamageSmoke() {
+    ParticleSettings s;
+    s.duration = 1.0f;
+    s.looping = true;
+    s.emissionRate = 12.0f;
+    s.lifetime = {1.5f, 2.5f};
+    s.speed = {1.0f, 2.0f};
+    s.size = {0.6f, 1.0f};
+    s.sizeOverLife = {1.0f, 3.0f};
+    s.colorStart = {0.2f, 0.19f, 0.18f, 0.7f};
+    s.colorEnd = {0.45f, 0.45f, 0.45f, 0.0f};
+    s.direction = Vec::Up;
+    s.spreadAngle = 12.0f;
+    s.maxParticles = 48;
+    return s;
+}
+
+std::shared_ptr<Mesh> EffectsArt::CannonBallMesh(float radius) {
+    auto m = Mesh::Create("cannon ball");
+    ArtShapes::Ball(*m, Vec::Zero, radius, ArtPalette::Iron, 3, 6);
+    return m;
+}
+
+void EffectsArt::RegisterTemplates() {
+    auto fx = [](const char* name, ParticleSettings (*preset)(), bool oneShot) {
+        Templates::Register(name, [preset, oneShot](GameObject& root) {
+            root.AddComponent<ParticleSystem>([&](ParticleSystem& p) {
+                p.settings = preset();
+                p.settings.destroyWhenDone = oneShot;
+            });
+        });
+    };
+    fx("fx_muzzle_flash", &MuzzleFlash, true);
+    fx("fx_cannon_smoke", &CannonSmoke, true);
+    fx("fx_splash", &Splash, true);
+    fx("fx_explosion", &Explosion, true);
+    fx("fx_smoke_trail", &SmokeTrail, false);
+    fx("fx_damage_smoke", &DamageSmoke, false);
+    auto ball = CannonBallMesh();   // one mesh shared by every ball, uploaded once
+    Templates::Register("cannon_ball_model", [ball](GameObject& root) {
+        auto mesh = ball;
+        root.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+            r.mesh = mesh;
+            r.material = Material::Create(Color::White(), "cannon ball");
+        });
+    });
+}
+
+}  // namespace gw

@@ -1,0 +1,25 @@
+#pragma once
+// EffectsArt: the particle effects of battle (muzzle flash, cannon smoke, smoke trail,
+// splash, explosion, damage smoke) as settings presets and as templates, and the
+// cannon ball mesh.
+#include <memory>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace gw::EffectsArt {
+
+ParticleSettings MuzzleFlash();    // a short additive burst along the emitter's forward
+ParticleSettings CannonSmoke();    // a puff that drifts up after a shot
+ParticleSettings SmokeTrail();     // a steady grey trail (world space) behind a moving object
+ParticleSettings Splash();         // white water thrown up where a ball lands
+ParticleSettings Explosion();      // fire and dark smoke in every direction
+ParticleSettings DamageSmoke();    // dark smoke rising from a damaged ship
+std::shared_ptr<Mesh> CannonBallMesh(float radius = 0.25f);   // a small faceted iron ball
+
+// Templates "fx_muzzle_flash", "fx_cannon_smoke", "fx_splash", "fx_explosion" (one-shot:
+// the object removes itself when done) and "fx_smoke_trail", "fx_damage_smoke"
+// (looping), plus "cannon_ball_model".
+void RegisterTemplates();
+
+}  // namespace gw::EffectsArt

@@ -1,0 +1,92 @@
+#include "game/art/SeaArt.h"
+
+#include <cmath>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/art/ArtPalette.h"
+
+namespace gw {
+
+std::shared_ptr<Mesh> SeaArt::MakeSeaMesh(float size, int cells) {
+    cells = std::max(1, cells);
+    auto m = Mesh::Create("sea");
+    float step = size / static_cast<float>(cells), half = size * 0.5f;
+    // Shared vertices: the shader shades each moving triangle flat on its own. A little
+    // jitter and two tones keep the facets from looking like a chessboard.
+    uint32_t seed = 12345u;
+    auto rnd = [&]() {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int j = 0; j <= cells; ++j)
+        for (int i = 0; i <= cells; ++i) {
+            bool edge = i == 0 || j == 0 || i == cells || j == cells;
+            float jx = edge ? 0.0f : (rnd() - 0.5f) * step * 0.5f, jz = edge ? 0.0f : (rnd() - 0.5f) * step * 0.5f;
+            Vector3 p(-half + static_cast<float>(i) * step + jx, 0.0f, -half + static_cast<float>(j) * step + jz);
+            Color c = Color::Lerp(ArtPalette::SeaDeep, ArtPalette::SeaShallow, 0.25f + 0.35f * rnd());
+            m->AddVertex(p, Vec::Up, c, {p.x / 24.0f, p.z / 24.0f});
+        }
+    auto idx = [&](int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); };
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            m->AddTriangle(idx(i, j), idx(i, j + 1), idx(i + 1, j + 1));
+            m->AddTriangle(idx(i, j), idx(i + 1, j + 1), idx(i + 1, j));
+        }
+    return m;
+}
+
+std::shared_ptr<Texture> SeaArt::MakeRippleTexture(int size) {
+    auto t = Texture::Create(size, size, "sea ripples");
+    t->wrap = Texture::Wrap::Repeat;
+    t->mipmaps = true;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float u = static_cast<float>(x) / static_cast<float>(size), v = static_cast<float>(y) / static_cast<float>(size);
+            // Crossing sine bands, sharpened into thin bright streaks; periodic so it tiles.
+            float a = std::sin((u * 3.0f + std::sin(v * 2.0f * Mathf::PI) * 0.15f) * 2.0f * Mathf::PI);
+            float b = std::sin((v * 2.0f + u) * 2.0f * Mathf::PI);
+            float streak = std::pow(std::max(0.0f, a * b), 6.0f);
+            uint8_t c = static_cast<uint8_t>(std::lround(255.0f * (0.86f + 0.14f * (1.0f - streak))));
+            uint8_t w = static_cast<uint8_t>(std::min(255.0f, 255.0f * (1.0f + streak * 0.25f)));
+            t->SetPixel(x, y, streak > 0.3f ? w : c, streak > 0.3f ? w : c, streak > 0.3f ? w : c, 255);
+        }
+    t->MarkDirty();
+    return t;
+}
+
+std::shared_ptr<Material> SeaArt::MakeSeaMaterial() {
+    auto m = Material::Create(Color(1.0f, 1.0f, 1.0f, 1.0f), "sea");
+    m->texture = MakeRippleTexture();
+    m->SetFloat("_WaveHeight", 0.45f);     // swell amplitude in world units
+    m->SetFloat("_WaveLength", 18.0f);
+    m->SetFloat("_WaveSpeed", 1.1f);
+    m->SetFloat("_ScrollSpeedX", 0.012f);  // ripples drift slowly across the swell
+    m->SetFloat("_ScrollSpeedY", 0.02f);
+    return m;
+}
+
+GameObject* SeaArt::BuildSea(Transform* parent, float size, int cells) {
+    GameObject* go = GameObject::Create("Sea", parent);
+    auto mesh = MakeSeaMesh(size, cells);
+    auto mat = MakeSeaMaterial();
+    go->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = mesh;
+        r.material = mat;
+    });
+    return go;
+}
+
+Color SeaArt::SkyColor() { return ArtPalette::Sky; }
+Color SeaArt::FogColor() { return ArtPalette::Horizon; }
+
+void SeaArt::ApplySkyAndFog(float fogStart, float fogEnd) {
+    auto& rs = RenderSettings::Get();
+    rs.ambientLight = Color(0.52f, 0.5f, 0.55f, 1.0f);
+    rs.fog = true;
+    rs.fogColor = FogColor();
+    rs.fogStart = fogStart;
+    rs.fogEnd = fogEnd;
+}
+
+}  // namespace gw

@@ -1,0 +1,192 @@
+#include "game/art/SpriteArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "game/art/ArtPalette.h"
+
+namespace gw {
+namespace {
+
+// Distance helpers in pixels: negative inside the shape.
+float Circle(Vector2 p, Vector2 c, float r) { return glm::length(p - c) - r; }
+float RoundBox(Vector2 p, Vector2 c, Vector2 half, float r) {
+    Vector2 q = glm::abs(p - c) - half + Vector2(r);
+    return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }   // one pixel of anti-aliasing
+
+// Paints every pixel with shade(p) (premultiplied by nothing: straight alpha); later
+// layers are blended over earlier ones.
+struct Canvas {
+    std::shared_ptr<Texture> t;
+    std::vector<Color> px;
+    Canvas(int w, int h, const char* name) : t(Texture::Create(w, h, name)), px(static_cast<size_t>(w * h), Color::Clear()) {}
+    void Layer(const std::function<float(Vector2)>& dist, const std::function<Color(Vector2)>& color) {
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x) {
+                Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                float a = Coverage(dist(p));
+                if (a <= 0.0f) continue;
+                Color c = color(p);
+                c.a *= a;
+                Color& d = px[static_cast<size_t>(y * t->width() + x)];
+                float oa = c.a + d.a * (1.0f - c.a);
+                if (oa <= 0.0f) continue;
+                d = {(c.r * c.a + d.r * d.a * (1 - c.a)) / oa, (c.g * c.a + d.g * d.a * (1 - c.a)) / oa,
+                     (c.b * c.a + d.b * d.a * (1 - c.a)) / oa, oa};
+            }
+    }
+    std::shared_ptr<Texture> Done() {
+        auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x) {
+                const Color& c = px[static_cast<size_t>(y * t->width() + x)];
+                t->SetPixel(x, y, b(c.r), b(c.g), b(c.b), b(c.a));
+            }
+        t->MarkDirty();
+        return t;
+    }
+};
+
+Color Solid(Color c) { return c; }
+
+}  // namespace
+
+std::shared_ptr<Texture> SpriteArt::Button(const Color& face, int w, int h) {
+    Canvas cv(w, h, "button");
+    Vector2 c(w * 0.5f, h * 0.5f), half(w * 0.5f - 1.0f, h * 0.5f - 1.0f);
+    float r = std::min(w, h) * 0.3f;
+    Color rim = ArtPalette::Shade(face, 0.55f);
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c, half, r); }, [&](Vector2) { return Solid(rim); });
+    cv.Layer([&](Vector2 p) { return RoundBox(p + Vector2(0, -2.0f), c, half - Vector2(3.0f), r - 2.0f); },
+             [&](Vector2 p) {
+                 float t = p.y / static_cast<float>(h);   // lighter at the top (y up)
+                 return ArtPalette::Shade(face, 0.85f + 0.3f * t);
+             });
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c + Vector2(0, h * 0.22f), Vector2(half.x - 8.0f, h * 0.12f), h * 0.1f); },
+             [&](Vector2) { return Color(1, 1, 1, 0.25f); });   // gloss
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::IconTexture(Icon icon, int size) {
+    Canvas cv(size, size, "icon");
+    float s = static_cast<float>(size);
+    Vector2 c(s * 0.5f, s * 0.5f);
+    auto outline = ArtPalette::Shade(ArtPalette::WoodDark, 0.6f);
+    switch (icon) {
+        case Icon::Coin:
+            cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.44f); }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::Gold, 0.7f); });
+            cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.36f); }, [&](Vector2) { return ArtPalette::Gold; });
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c, {s * 0.06f, s * 0.2f}, s * 0.03f); },
+                     [&](Vector2) { return ArtPalette::Shade(ArtPalette::Gold, 0.75f); });
+            break;
+        case Icon::CannonBall:
+            cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.42f); }, [&](Vector2) { return ArtPalette::Iron; });
+            cv.Layer([&](Vector2 p) { return Circle(p, c + Vector2(-s * 0.13f, s * 0.13f), s * 0.1f); },
+                     [&](Vector2) { return Color(1, 1, 1, 0.5f); });
+            break;
+        case Icon::Heart: {
+            auto heart = [&](Vector2 p, float k) {
+                float a = Circle(p, c + Vector2(-s * 0.17f, s * 0.1f), s * 0.2f * k);
+                float b = Circle(p, c + Vector2(s * 0.17f, s * 0.1f), s * 0.2f * k);
+                // A triangle pointing down below the two lobes.
+                Vector2 q = p - c;
+                float tri = std::max(std::fabs(q.x) * 0.8f + q.y * 0.6f - s * 0.14f * k, -q.y - s * 0.4f * k);
+                return std::min({a, b, tri});
+            };
+            cv.Layer([&](Vector2 p) { return heart(p, 1.0f); }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::FlagRed, 0.7f); });
+            cv.Layer([&](Vector2 p) { return heart(p, 0.8f); }, [&](Vector2) { return ArtPalette::FlagRed; });
+            break;
+        }
+        case Icon::Fish:
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = (p - c) / Vector2(s * 0.32f, s * 0.18f);
+                return (glm::length(q) - 1.0f) * s * 0.18f;
+            }, [&](Vector2) { return ArtPalette::SeaShallow; });
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = p - (c + Vector2(s * 0.36f, 0));
+                return std::max(std::fabs(q.y) - q.x * 0.9f, q.x - s * 0.12f);
+            }, [&](Vector2) { return ArtPalette::SeaDeep; });
+            cv.Layer([&](Vector2 p) { return Circle(p, c + Vector2(-s * 0.18f, s * 0.04f), s * 0.04f); },
+                     [&](Vector2) { return ArtPalette::Iron; });
+            break;
+        case Icon::Crate:
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c, {s * 0.38f, s * 0.38f}, s * 0.04f); }, [&](Vector2) { return outline; });
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c, {s * 0.32f, s * 0.32f}, s * 0.02f); },
+                     [&](Vector2) { return ArtPalette::WoodLight; });
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = p - c;
+                return std::min(std::fabs(q.x - q.y), std::fabs(q.x + q.y)) * 0.7071f - s * 0.04f;
+            }, [&](Vector2) { return ArtPalette::Wood; });
+            break;
+        case Icon::Anchor:
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = p - c;
+                float ring = std::fabs(Circle(p, c + Vector2(0, s * 0.3f), s * 0.08f)) - s * 0.03f;
+                float shank = RoundBox(p, c + Vector2(0, s * 0.02f), {s * 0.04f, s * 0.22f}, s * 0.02f);
+                float arc = std::max(std::fabs(Circle(p, c + Vector2(0, s * 0.05f), s * 0.3f)) - s * 0.04f, q.y + s * 0.02f);
+                float bar = RoundBox(p, c + Vector2(0, s * 0.14f), {s * 0.16f, s * 0.03f}, s * 0.02f);
+                return std::min({ring, shank, arc, bar});
+            }, [&](Vector2) { return ArtPalette::Iron; });
+            break;
+    }
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::Flag(const Color& base, const Color& stripe, Emblem emblem, const Color& ec, int w,
+                                         int h) {
+    Canvas cv(w, h, "flag");
+    float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    Vector2 c(fw * 0.5f, fh * 0.5f);
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c, {fw * 0.5f, fh * 0.5f}, 1.0f); }, [&](Vector2) { return base; });
+    cv.Layer([&](Vector2 p) { return std::fabs(p.y - fh * 0.2f) - fh * 0.07f; }, [&](Vector2) { return stripe; });
+    float r = fh * 0.24f;
+    switch (emblem) {
+        case Emblem::None: break;
+        case Emblem::Circle: cv.Layer([&](Vector2 p) { return Circle(p, c, r); }, [&](Vector2) { return ec; }); break;
+        case Emblem::Star:
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = p - c;
+                float a = std::atan2(q.y, q.x), d = glm::length(q);
+                float k = std::cos(std::fmod(a + Mathf::PI * 2.5f, 2.0f * Mathf::PI / 5.0f) - Mathf::PI / 5.0f);
+                return d - r * (0.55f + 0.45f * k * k * k * k);
+            }, [&](Vector2) { return ec; });
+            break;
+        case Emblem::Cross:
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = glm::abs(p - c);
+                return std::min(std::max(q.x - r * 0.3f, q.y - r), std::max(q.y - r * 0.3f, q.x - r));
+            }, [&](Vector2) { return ec; });
+            break;
+        case Emblem::Skull:
+            cv.Layer([&](Vector2 p) { return std::min(Circle(p, c + Vector2(0, r * 0.15f), r * 0.75f),
+                                                      RoundBox(p, c - Vector2(0, r * 0.55f), {r * 0.4f, r * 0.3f}, r * 0.1f)); },
+                     [&](Vector2) { return ec; });
+            cv.Layer([&](Vector2 p) { return std::min(Circle(p, c + Vector2(-r * 0.3f, r * 0.15f), r * 0.18f),
+                                                      Circle(p, c + Vector2(r * 0.3f, r * 0.15f), r * 0.18f)); },
+                     [&](Vector2) { return base; });
+            break;
+    }
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::Bar(int w, int h) {
+    Canvas cv(w, h, "bar");
+    Vector2 c(w * 0.5f, h * 0.5f);
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c, c - Vector2(0.5f), h * 0.4f); }, [&](Vector2) { return Color::White(); });
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::SoftDot(int size) {
+    Canvas cv(size, size, "soft dot");
+    float s = static_cast<float>(size);
+    cv.Layer([&](Vector2 p) { return Circle(p, {s * 0.5f, s * 0.5f}, s * 0.48f); }, [&](Vector2 p) {
+        float d = glm::length(p - Vector2(s * 0.5f)) / (s * 0.48f);
+        return Color(1, 1, 1, std::clamp(1.0f - d * d, 0.0f, 1.0f));
+    });
+    return cv.Done();
+}
+
+}  // namespace gw

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Template.h"
+#include "game/art/EffectsArt.h"
+#include "game/art/IslandModel.h"
+#include "game/art/SeaArt.h"
+#include "game/art/ShipModel.h"
+#include "game/art/SpriteArt.h"
+#include "game/art/TowerModel.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+TEST(ShipModel, GrowsWithTheHullLevel) {
+    ShipModelSpec prev = ShipArt::SpecForLevel(0);
+    EXPECT_EQ(prev.masts, 1);
+    for (int level = 1; level <= 15; ++level) {
+        ShipModelSpec s = ShipArt::SpecForLevel(level);
+        EXPECT_GT(s.length, prev.length) << level;
+        EXPECT_GE(s.masts, prev.masts) << level;
+        EXPECT_GE(s.gunsPerSide, prev.gunsPerSide) << level;
+        prev = s;
+    }
+    EXPECT_EQ(prev.masts, 3);
+    EXPECT_GT(prev.bowGuns, 0);
+    EXPECT_GT(prev.sternGuns, 0);
+    EXPECT_EQ(ShipArt::SpecForLevel(99).level, 15);   // out-of-range levels clamp
+    EXPECT_EQ(ShipArt::SpecForLevel(-3).level, 0);
+}
+
+TEST(ShipModel, BuildsNamedAnchorsSailsAndFlagUnderTheParent) {
+    TestWorld world;
+    struct Case {
+        int level;
+        std::vector<std::string> groups;
+    } cases[] = {
+        {0, {"CannonsRight", "CannonsLeft"}},
+        {7, {"CannonsRight", "CannonsLeft", "CannonsBow"}},
+        {15, {"CannonsRight", "CannonsLeft", "CannonsBow", "CannonsStern"}},
+    };
+    for (const auto& c : cases) {
+        GameObject* ship = GameObject::Create("Ship");
+        ShipModelParts parts = ShipArt::BuildShipModel(&ship->transform(), c.level);
+        ASSERT_TRUE(parts.root);
+        EXPECT_EQ(parts.root->transform().parent(), &ship->transform());
+        ASSERT_EQ(parts.cannonGroups.size(), c.groups.size()) << c.level;
+        for (size_t i = 0; i < c.groups.size(); ++i) {
+            const auto& g = parts.cannonGroups[i];
+            EXPECT_EQ(g.name, c.groups[i]);
+            EXPECT_EQ(ship->transform().Find("Model/" + g.name), &g.group->transform());
+            // Every gun faces out of the hull, in its group's direction.
+            Vector3 out = Vec::FromYaw(g.angle);
+            for (const auto& gun : g.guns) EXPECT_NEAR(glm::dot(gun->transform().forward(), out), 1.0f, 1e-4f);
+        }
+        EXPECT_EQ(parts.cannonGroups[0].guns.size(), static_cast<size_t>(parts.spec.gunsPerSide));
+        EXPECT_EQ(static_cast<int>(parts.sails.size()), parts.spec.masts);
+        for (const auto& s : parts.sails) {   // new ships show their sails furled
+            EXPECT_FALSE(s.opened->activeSelf());
+            EXPECT_TRUE(s.closed->activeSelf());
+        }
+        ShipArt::SetSailsOpen(parts, true);
+        for (const auto& s : parts.sails) EXPECT_TRUE(s.opened->activeInHierarchy() && !s.closed->activeSelf());
+        ASSERT_TRUE(parts.flag && parts.flagRenderer && parts.hull && parts.trim && parts.details);
+        for (const MeshRenderer* r : {parts.hull.get(), parts.trim.get(), parts.details.get()}) {
+            std::string why;
+            EXPECT_TRUE(r->mesh->Valid(&why)) << why;
+            EXPECT_GT(r->mesh->triangleCount(), 10u);
+        }
+        DestroyImmediate(ship);
+    }
+}
+
+TEST(IslandModel, IsRaisedFromItsOutlineTheSameWayEveryTime) {
+    TestWorld world;
+    auto outline = IslandArt::RoundOutline(30.0f, 12, 5);
+    IslandModelInfo a, b;
+    auto ma = IslandArt::MakeIslandMesh(outline, 9, &a);
+    auto mb = IslandArt::MakeIslandMesh(outline, 9, &b);
+    ASSERT_TRUE(ma->Valid());
+    EXPECT_EQ(ma->positions, mb->positions);
+    EXPECT_GE(a.hills, 1);
+    EXPECT_GE(a.trees, 6);
+    EXPECT_GE(a.houses, 2);
+    Bounds bo = ma->bounds();
+    EXPECT_LT(bo.min.y, 0.0f);                                   // the beach runs under the water line
+    EXPECT_GT(bo.max.y, 4.0f);                                   // hills rise above it
+    EXPECT_LE(bo.max.x, a.radius * 1.2f + 10.0f);                 // within the outline plus beach and jetty
+    EXPECT_EQ(IslandArt::MakeIslandMesh({{0, 0}, {1, 0}}, 1)->vertexCount(), 0u);   // not a polygon: nothing
+}
+
+TEST(EffectsArt, OneShotEffectsRemoveThemselvesAndLoopingOnesStay) {
+    TestWorld world;
+    EffectsArt::RegisterTemplates();
+    struct Case {
+        const char* name;
+        bool oneShot;
+    } cases[] = {{"fx_muzzle_flash", true}, {"fx_splash", true}, {"fx_explosion", true}, {"fx_smoke_trail", false}};
+    for (const auto& c : cases) {
+        const Template* t = Templates::Find(c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        GameObject* go = Instantiate(*t, Vec::Zero, Quat::Identity());
+        ASSERT_NE(go, nullptr) << c.name;
+        Ref<GameObject> ref(go);
+        world.Advance(2);
+        ASSERT_TRUE(ref);
+        EXPECT_GT(go->GetComponent<ParticleSystem>()->particleCount(), 0) << c.name;
+        world.Advance(240);
+        EXPECT_EQ(static_cast<bool>(ref), !c.oneShot) << c.name;
+        if (ref) DestroyImmediate(ref.get());
+    }
+}
+
+TEST(SpriteArt, PicturesHaveOpaqueShapesOnClearEdges) {
+    auto alphaAt = [](const Texture& t, int x, int y) { return t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4 + 3]; };
+    std::shared_ptr<Texture> pics[] = {
+        SpriteArt::Button(Color(0.9f, 0.5f, 0.2f, 1)),
+        SpriteArt::IconTexture(SpriteArt::Icon::Coin),
+        SpriteArt::IconTexture(SpriteArt::Icon::Heart),
+        SpriteArt::IconTexture(SpriteArt::Icon::Anchor),
+        SpriteArt::Flag(Color::Red(), Color::White(), SpriteArt::Emblem::Skull, Color::White()),
+        SpriteArt::Bar(),
+    };
+    for (const auto& t : pics) {
+        EXPECT_EQ(alphaAt(*t, t->width() / 2, t->height() / 2) > 200 || t->name() == "icon", true) << t->name();
+        int opaque = 0;
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x) opaque += alphaAt(*t, x, y) > 128;
+        EXPECT_GT(opaque, t->width() * t->height() / 10) << t->name();
+    }
+    auto coin = SpriteArt::IconTexture(SpriteArt::Icon::Coin);
+    EXPECT_EQ(alphaAt(*coin, 0, 0), 0);   // icons sit on transparency
+}
+
+TEST(TowerModel, HasATurretWithAMuzzleOnTop) {
+    TestWorld world;
+    TowerModelParts t = TowerArt::BuildTowerModel(nullptr);
+    ASSERT_TRUE(t.root && t.turret && t.muzzle);
+    EXPECT_GT(t.muzzle->transform().position().y, 7.0f);
+    t.turret->transform().SetLocalRotation(Quat::Euler(0, 90, 0));
+    EXPECT_GT(t.muzzle->transform().position().x, 1.5f);   // turning the turret swings the muzzle
+}
+
+}  // namespace
+}  // namespace gw
