@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace gw {
@@ -96,6 +97,7 @@ void Canvas::Walk(Transform& t, RectTransform* parentRt, Ctx ctx, bool top) {
     RectTransform* rt = nullptr;
     size_t firstEntry = entries_.size();
     bool hasMask = false, nested = false;
+    LayoutGroup* group = nullptr;
     for (const auto& up : go.components()) {
         Component* c = up.get();
         if (auto* r = dynamic_cast<RectTransform*>(c)) {
@@ -110,6 +112,8 @@ void Canvas::Walk(Transform& t, RectTransform* parentRt, Ctx ctx, bool top) {
             }
         } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
             hasMask = hasMask || mask->isActiveAndEnabled();
+        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
+            if (lg->isActiveAndEnabled()) group = lg;
         } else if (!top && dynamic_cast<Canvas*>(c) && c->isActiveAndEnabled()) {
             nested = true;
         }
@@ -120,6 +124,7 @@ void Canvas::Walk(Transform& t, RectTransform* parentRt, Ctx ctx, bool top) {
         entries_.resize(firstEntry);
         return;
     }
+    if (group) group->Arrange();   // before this element lays out: it may have grown to fit its children
     if (!top && rt) {
         if (parentRt) rt->LayoutIn(parentRt->cachedRect());
         else rt->EnsureLayout();

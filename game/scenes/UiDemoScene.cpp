@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
@@ -88,11 +89,14 @@ void BuildUiDemoScene(Scene& /*scene*/) {
                                              Color(0.1f, 0.2f, 0.3f, 0.25f));
     const char* names[] = {"Fish / Рыба", "Rum / Ром", "Silk / Шёлк", "Spice / Пряности", "Wood / Дерево"};
     const int items = 20;
-    list->content->sizeDelta = {0, static_cast<float>(items) * 64.0f + 8.0f};
+    list->content->gameObject().AddComponent<LayoutGroup>([](LayoutGroup& g) {
+        g.spacing = 8;
+        g.padding = {8, 8, 8, 8};
+        g.fitContent = true;
+    });
     for (int i = 0; i < items; ++i) {
-        Image* row = UiFactory::Panel(&list->content->transform(), fmt::format("Item{0}", i),
-                                      UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -8.0f - static_cast<float>(i) * 64.0f}},
-                                      {-16, 56}, i % 2 ? Hex(0xFFFFFFCC) : Hex(0xE9DCC0FF), ProceduralSprites::RoundedRect(10));
+        Image* row = UiFactory::Panel(&list->content->transform(), fmt::format("Item{0}", i), UiAnchors::Center(), {0, 56},
+                                      i % 2 ? Hex(0xFFFFFFCC) : Hex(0xE9DCC0FF), ProceduralSprites::RoundedRect(10));
         UiFactory::Label(&row->transform(), "Name", fmt::format("{0}. {1}", i + 1, names[i % 5]), 22,
                          UiAnchors::Stretch(), {-32, 0}, Hex(0x1D3557FF), TextAnchor::MiddleLeft);
     }

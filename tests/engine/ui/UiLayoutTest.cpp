@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "support/TestWorld.h"
 
@@ -108,6 +109,52 @@ TEST(Canvas, DrawListIsRebuiltOnlyWhenSomethingChanged) {
     bar->transform().parent()->gameObject().SetActive(false);
     world.Advance(1);
     EXPECT_EQ(canvas->drawListBuilds(), builds + 2);
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(LayoutGroup, StacksActiveChildrenAndGrowsToFitThem) {
+    TestWorld world;
+    Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, 0.0f);
+    RectTransform* list = UiFactory::Element(&canvas->transform(), "List", UiAnchors::TopLeft({100, -100}), {300, 0});
+    auto* group = list->gameObject().AddComponent<LayoutGroup>([](LayoutGroup& g) {
+        g.spacing = 10;
+        g.padding = {5, 5, 5, 5};
+        g.fitContent = true;
+    });
+    RectTransform* rows[3];
+    for (int i = 0; i < 3; ++i) rows[i] = UiFactory::Element(&list->transform(), "Row", UiAnchors::Center(), {50, 40.0f + 10.0f * static_cast<float>(i)});
+    world.Advance(1);
+    // Heights 40, 50, 60 with spacing 10 and padding 5: 5 + 40 + 10 + 50 + 10 + 60 + 5.
+    EXPECT_NEAR(list->rect().height, 180.0f, 1e-3f);
+    const float top = 720 - 100;
+    struct Want {
+        float top, height;
+    };
+    const Want want[] = {{top - 5, 40}, {top - 55, 50}, {top - 115, 60}};
+    for (int i = 0; i < 3; ++i) {
+        Rect r = rows[i]->ScreenRect();
+        EXPECT_NEAR(r.y + r.height, want[i].top, 1e-3f) << i;
+        EXPECT_NEAR(r.height, want[i].height, 1e-3f) << i;
+        EXPECT_NEAR(r.x, 105.0f, 1e-3f) << i;       // stretched across between the paddings
+        EXPECT_NEAR(r.width, 290.0f, 1e-3f) << i;
+    }
+    rows[1]->gameObject().SetActive(false);          // a hidden row closes its gap
+    world.Advance(1);
+    EXPECT_NEAR(rows[2]->ScreenRect().y + 60, top - 55, 1e-3f);
+    EXPECT_NEAR(list->rect().height, 120.0f, 1e-3f);
+
+    group->direction = LayoutGroup::Direction::Horizontal;
+    group->expandCrossAxis = false;
+    for (RectTransform* r : rows) r->sizeDelta.x = 50;   // the column had stretched them
+    world.Advance(1);
+    EXPECT_NEAR(rows[0]->ScreenRect().x, 105.0f, 1e-3f);
+    EXPECT_NEAR(rows[2]->ScreenRect().x, 105.0f + 50 + 10, 1e-3f);
+    EXPECT_NEAR(list->rect().width, 5 + 50 + 10 + 50 + 5, 1e-3f);
 }
 
 }  // namespace
