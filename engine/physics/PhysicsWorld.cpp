@@ -326,7 +326,12 @@ void PhysicsWorld::SyncToBodies() {
         float yaw = YawOf(t);
         bool moved = std::fabs(p.x - rb->lastPos_.x) > 1e-5f || std::fabs(p.z - rb->lastPos_.z) > 1e-5f ||
                      std::fabs(Mathf::DeltaAngle(yaw, rb->lastYaw_)) > 1e-4f;
-        if (moved) b->SetTransform(b2Vec2(p.x, p.z), ToB2Angle(yaw));
+        if (moved) {
+            b->SetTransform(b2Vec2(p.x, p.z), ToB2Angle(yaw));
+            // A body put somewhere new is awake: a resting ship and a ball moved by its
+            // Transform would otherwise both sleep, and their contact would never update.
+            b->SetAwake(true);
+        }
         rb->lastPos_ = p;
         rb->lastYaw_ = yaw;
         if (!rb->isKinematic) {

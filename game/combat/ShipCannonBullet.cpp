@@ -49,10 +49,10 @@ void ShipCannonBullet::Update() {
     transform().SetPosition(p);
 }
 
-void ShipCannonBullet::Effect(const Template& effect, const std::string& clip, int kind) {
+void ShipCannonBullet::Effect(const Template* effect, const std::string& clip, int kind) {
     CombatEffects::PlaySound(clip, kind);
-    if (effect.valid()) {
-        GameObject* fx = Instantiate(effect, transform().position(), Quat::Identity());
+    if (effect && effect->valid()) {
+        GameObject* fx = Instantiate(*effect, transform().position(), Quat::Identity());
         if (fx) Destroy(fx, 2.0f);
     }
 }

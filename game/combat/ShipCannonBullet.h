@@ -24,10 +24,10 @@ public:
     float flyHeightMin = 2.0f;          // arc height of short flights ...
     float flyHeightMax = 5.0f;          // ... and of long ones
     float flySpeed = 10.0f;             // horizontal units per second
-    Template waterSplashTemplate;       // may be empty
+    const Template* waterSplashTemplate = nullptr;   // may be null
     std::string waterSplashClip;        // sound names; empty: none
     std::string fireClip;
-    Template explosionTemplate;
+    const Template* explosionTemplate = nullptr;     // may be null
     std::string explosionClip;
     bool useUnscaledTime = false;
     Ref<GameObject> bulletObject;       // the visible ball
@@ -56,7 +56,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void Effect(const Template& effect, const std::string& clip, int kind);
+    void Effect(const Template* effect, const std::string& clip, int kind);
     Ref<Faction> faction_;
     bool spent_ = false;
 };

@@ -15,7 +15,7 @@ void ShipCannonBulletFire::ProcessDamage(DamageReciever& receiver) {
         return;
     }
     GameObject* go = nullptr;
-    if (controllerTemplate.valid()) go = Instantiate(controllerTemplate, &target.transform());
+    if (controllerTemplate && controllerTemplate->valid()) go = Instantiate(*controllerTemplate, &target.transform());
     if (!go) {
         go = GameObject::Create("Fire", &target.transform());
         go->transform().SetLocalPosition(Vec::Zero);

@@ -10,7 +10,7 @@ class BulletFireController;
 
 class ShipCannonBulletFire : public ShipCannonBullet {
 public:
-    Template controllerTemplate;   // the fire effect with its controller; may be empty (a bare fire)
+    const Template* controllerTemplate = nullptr;   // the fire effect with its controller; null: a bare fire
     float timeout = 5.0f;          // seconds the fire burns
     float damageInstant = 0.25f;   // share of the protected damage dealt at once
     float damageDelayed = 0.5f;    // share dealt over the timeout

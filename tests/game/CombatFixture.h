@@ -50,8 +50,8 @@ struct BallTemplates {
             });
             root.AddComponent<B>([&](B& b) {
                 b.islandsMask = Layers::Mask(Layers::Islands);
-                b.explosionTemplate = explosion;
-                b.waterSplashTemplate = splash;
+                b.explosionTemplate = &explosion;
+                b.waterSplashTemplate = &splash;
                 b.doCamShake = true;
                 tweak(b);
             });

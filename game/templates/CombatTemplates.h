@@ -1,0 +1,25 @@
+#pragma once
+// CombatTemplates: the projectile templates (cannon ball, fire ball, chain shot) with their
+// effects, the burning fire, the fire-zone drawing, the screen-space hit-point bar, and a
+// battle ship model with two broadsides, sails and damage smoke.
+namespace gw {
+
+class Transform;
+class GameObject;
+class Faction;
+
+namespace CombatTemplates {
+inline constexpr const char* kBall = "bullet_ball";
+inline constexpr const char* kFireBall = "bullet_fire";
+inline constexpr const char* kChainShot = "bullet_knippel";
+inline constexpr const char* kFire = "fx_fire_burning";
+inline constexpr const char* kExplosion = "fx_hit_explosion";
+inline constexpr const char* kSplash = "fx_water_splash";
+inline constexpr const char* kMuzzle = "fx_cannon_muzzle";
+inline constexpr const char* kHPBar2D = "ui_hp_bar_2d";
+inline constexpr const char* kShipModel = "battle_ship_model";
+
+void Register();   // add (or replace) every template above in the run's catalogue
+}  // namespace CombatTemplates
+
+}  // namespace gw
