@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 namespace gw {
@@ -36,6 +37,12 @@ bool Collider::ContainsPoint(const Vector3& p) const {
     if (p.y < MinY() || p.y > MaxY()) return false;
     for (b2Fixture* f : fixtures_)
         if (f->TestPoint(b2Vec2(p.x, p.z))) return true;
+    if (Rigidbody* rb = rigidbody_.get(); rb && !shapes_.empty()) {
+        const b2Body* body = rb->body_;
+        if (!body) return false;
+        for (b2Shape* shape : shapes_)
+            if (shape->TestPoint(body->GetTransform(), b2Vec2(p.x, p.z))) return true;
+    }
     return false;
 }
 

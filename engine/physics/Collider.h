@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 
 class b2Fixture;
+class b2Shape;
 
 namespace gw {
 
@@ -48,6 +49,9 @@ private:
     friend class PhysicsWorld;
     Ref<Rigidbody> rigidbody_;
     std::vector<b2Fixture*> fixtures_;   // owned by Box2D; cleared when the collider leaves the world
+    // A collider on a kinematic body stays out of Box2D's tree (a cannon ball would be
+    // re-inserted every step); its shapes, in body space, are tested by overlap queries.
+    std::vector<b2Shape*> shapes_;       // owned here, freed when the collider leaves the world
     void* ownBody_ = nullptr;            // the static body of a collider without a Rigidbody
     Vector3 lastPos_{0.0f};              // pose of a static collider at its last sync
     float lastYaw_ = 0.0f;

@@ -46,6 +46,12 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     PhysicsWorld* owner = nullptr;
     std::vector<PendingCollision> collided;
     std::vector<b2Fixture*> candidates;
+    struct KinEntry {
+        b2AABB box;
+        Collider* c;
+        const b2Transform* xf;
+    };
+    std::vector<KinEntry> kinematic;   // scratch of the kinematic sweep
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         const Collider* a = ColliderOf(fa);
@@ -85,6 +91,9 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0
     world_->SetContactFilter(impl_.get());
     world_->SetContactListener(impl_.get());
     world_->SetAllowSleeping(true);
+    // Ships are slow and cannon balls are kinematic triggers tested by overlap, so no body
+    // needs the (costly) time-of-impact pass.
+    world_->SetContinuousPhysics(false);
     for (uint32_t& m : layerMatrix_) m = 0xFFFFFFFFu;
 }
 
@@ -95,6 +104,8 @@ PhysicsWorld::~PhysicsWorld() {
         rb->index_ = -1;
     }
     for (Collider* c : colliders_) {
+        for (b2Shape* shape : c->shapes_) delete shape;
+        c->shapes_.clear();
         c->fixtures_.clear();
         c->ownBody_ = nullptr;
         c->inWorld_ = false;
@@ -199,8 +210,9 @@ namespace {
 // Turns the local footprint pieces of a collider into fixtures on a body.
 class FixtureBuilder : public FootprintSink {
 public:
-    FixtureBuilder(Collider& c, b2Body* body, const Vector3& bodyPos, float bodyYaw, std::vector<b2Fixture*>& out)
-        : c_(c), body_(body), bodyPos_(bodyPos), bodyYaw_(bodyYaw), out_(out) {
+    FixtureBuilder(Collider& c, b2Body* body, const Vector3& bodyPos, float bodyYaw, std::vector<b2Fixture*>& out,
+                   std::vector<b2Shape*>* queryShapes)
+        : c_(c), body_(body), bodyPos_(bodyPos), bodyYaw_(bodyYaw), out_(out), queryShapes_(queryShapes) {
         Vector3 s = c.transform().lossyScale();
         scale_ = std::max(std::fabs(s.x), std::fabs(s.z));
     }
@@ -209,7 +221,8 @@ public:
         b2CircleShape shape;
         shape.m_p = Local(centre);
         shape.m_radius = radius * scale_;
-        Add(shape);
+        if (queryShapes_) queryShapes_->push_back(new b2CircleShape(shape));
+        else Add(shape);
     }
     void Box(Vector2 centre, Vector2 half) override {
         Vector2 pts[4] = {centre + Vector2(-half.x, -half.y), centre + Vector2(half.x, -half.y),
@@ -231,7 +244,8 @@ public:
         if (std::fabs(area) * 0.5f < 1e-3f) return;
         b2PolygonShape shape;
         shape.Set(v, count);
-        Add(shape);
+        if (queryShapes_) queryShapes_->push_back(new b2PolygonShape(shape));
+        else Add(shape);
     }
 
 private:
@@ -254,12 +268,14 @@ private:
     Vector3 bodyPos_;
     float bodyYaw_;
     std::vector<b2Fixture*>& out_;
+    std::vector<b2Shape*>* queryShapes_;   // not null: keep shapes for queries instead of fixtures
     float scale_ = 1.0f;
 };
 }  // namespace
 
 void PhysicsWorld::AttachFixtures(Collider& c, b2Body* body, const Vector3& bodyPos, float bodyYaw) {
-    FixtureBuilder builder(c, body, bodyPos, bodyYaw, c.fixtures_);
+    bool queryOnly = body->GetType() == b2_kinematicBody;
+    FixtureBuilder builder(c, body, bodyPos, bodyYaw, c.fixtures_, queryOnly ? &c.shapes_ : nullptr);
     c.BuildFootprint(builder);
 }
 
@@ -270,6 +286,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         c.rigidbody_ = rb;
         Transform& bt = rb->transform();
         AttachFixtures(c, rb->body_, bt.position(), YawOf(bt));
+        if (rb->isKinematic) queryColliders_.push_back(&c);
         UpdateMass(*rb);
     } else {
         c.rigidbody_ = nullptr;
@@ -301,6 +318,11 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         UpdateMass(*rb);
     }
     c.fixtures_.clear();
+    if (!c.shapes_.empty()) {
+        for (b2Shape* shape : c.shapes_) delete shape;
+        c.shapes_.clear();
+        queryColliders_.erase(std::remove(queryColliders_.begin(), queryColliders_.end(), &c), queryColliders_.end());
+    }
     c.rigidbody_ = nullptr;
     c.inWorld_ = false;
     int i = c.index_;
@@ -393,7 +415,7 @@ void PhysicsWorld::CollectTriggerPairs() {
         if (!fa->IsSensor() && !fb->IsSensor()) continue;
         addPair(ColliderOf(fa), ColliderOf(fb));
     }
-    // Kinematic bodies against the static and kinematic pieces Box2D does not pair.
+    // Colliders of kinematic bodies (cannon balls) against everything in the tree.
     struct Query : b2QueryCallback {
         std::vector<b2Fixture*>* out;
         bool ReportFixture(b2Fixture* f) override {
@@ -402,21 +424,63 @@ void PhysicsWorld::CollectTriggerPairs() {
         }
     } query;
     query.out = &impl_->candidates;
-    for (Rigidbody* rb : bodies_) {
-        if (!rb->isKinematic) continue;
-        b2Body* body = rb->body_;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+    for (Collider* qc : queryColliders_) {
+        Rigidbody* rb = qc->rigidbody_.get();
+        if (!rb || !rb->body_ || !Usable(qc)) continue;
+        const b2Transform& xf = rb->body_->GetTransform();
+        int layer = qc->gameObject().layer();
+        for (b2Shape* shape : qc->shapes_) {
+            b2AABB box;
+            shape->ComputeAABB(&box, xf, 0);
             impl_->candidates.clear();
-            world_->QueryAABB(&query, f->GetAABB(0));
+            world_->QueryAABB(&query, box);
             for (b2Fixture* o : impl_->candidates) {
-                b2Body* ob = o->GetBody();
-                if (ob == body || ob->GetType() == b2_dynamicBody) continue;
-                if (!f->IsSensor() && !o->IsSensor()) continue;
-                if (!impl_->ShouldCollide(f, o)) continue;
-                if (!b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(), ob->GetTransform()))
-                    continue;
-                addPair(ColliderOf(f), ColliderOf(o));
+                Collider* other = ColliderOf(o);
+                if (!other || other == qc) continue;
+                if (!qc->isTrigger && !o->IsSensor()) continue;
+                if (!LayersCollide(layer, other->gameObject().layer())) continue;
+                if (!b2TestOverlap(shape, 0, o->GetShape(), 0, xf, o->GetBody()->GetTransform())) continue;
+                addPair(qc, other);
             }
+        }
+    }
+    // Kinematic against kinematic (a ball and a kinematic target): sort and sweep on x.
+    auto& ks = impl_->kinematic;
+    ks.clear();
+    for (Collider* qc : queryColliders_) {
+        Rigidbody* rb = qc->rigidbody_.get();
+        if (!rb || !rb->body_ || !Usable(qc) || qc->shapes_.empty()) continue;
+        const b2Transform& xf = rb->body_->GetTransform();
+        b2AABB all;
+        qc->shapes_[0]->ComputeAABB(&all, xf, 0);
+        for (size_t k = 1; k < qc->shapes_.size(); ++k) {
+            b2AABB b;
+            qc->shapes_[k]->ComputeAABB(&b, xf, 0);
+            all.Combine(b);
+        }
+        ks.push_back(Impl::KinEntry{all, qc, &xf});
+    }
+    std::sort(ks.begin(), ks.end(), [](const Impl::KinEntry& a, const Impl::KinEntry& b) {
+        return a.box.lowerBound.x < b.box.lowerBound.x;
+    });
+    for (size_t i = 0; i < ks.size(); ++i) {
+        for (size_t j = i + 1; j < ks.size() && ks[j].box.lowerBound.x <= ks[i].box.upperBound.x; ++j) {
+            const auto& a = ks[i];
+            const auto& b = ks[j];
+            if (a.box.upperBound.y < b.box.lowerBound.y || b.box.upperBound.y < a.box.lowerBound.y) continue;
+            if (!a.c->isTrigger && !b.c->isTrigger) continue;
+            if (a.c->rigidbody_.get() == b.c->rigidbody_.get()) continue;
+            if (!LayersCollide(a.c->gameObject().layer(), b.c->gameObject().layer())) continue;
+            bool touch = false;
+            for (b2Shape* sa : a.c->shapes_) {
+                for (b2Shape* sb : b.c->shapes_)
+                    if (b2TestOverlap(sa, 0, sb, 0, *a.xf, *b.xf)) {
+                        touch = true;
+                        break;
+                    }
+                if (touch) break;
+            }
+            if (touch) addPair(a.c, b.c);
         }
     }
     std::sort(current_.begin(), current_.end());

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> queryColliders_;   // colliders of kinematic bodies, kept out of the tree
     std::vector<Pair> current_, previous_;
     std::vector<PendingPair> entered_, exited_;
     std::vector<Pair> scratchPairs_;

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,7 +16,15 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::ApplySettings() {
     if (!body_) return;
-    body_->SetType(isKinematic ? b2_kinematicBody : b2_dynamicBody);
+    b2BodyType type = isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    if (body_->GetType() != type) {
+        // Kinematic colliders live outside the tree: rebuild this body's colliders for the new kind.
+        std::vector<Collider*> mine;
+        for (Collider* c : gameObject().GetComponentsInChildren<Collider>())
+            if (c->attachedRigidbody() == this) mine.push_back(c);
+        body_->SetType(type);
+        for (Collider* c : mine) c->Refresh();
+    }
     body_->SetLinearDamping(drag);
     body_->SetAngularDamping(angularDrag);
     body_->SetFixedRotation(freezeRotation);
