@@ -63,6 +63,14 @@ bool Graphic::Refresh(float groupAlpha, float canvasScale) {
         Vector4 p = world * Vector4(v.position.x, v.position.y, 0.0f, 1.0f);
         vertices_[i] = {Vector2(p.x, p.y), v.uv, v.color * mul};
     }
+    if (snapQuadsToPixels() && vertices_.size() % 4 == 0) {
+        // Glyphs are rasterised at their on-screen size; placed on whole pixels they map
+        // texel to pixel and stay sharp instead of being smeared by filtering.
+        for (size_t q = 0; q < vertices_.size(); q += 4) {
+            Vector2 d = glm::round(vertices_[q].position) - vertices_[q].position;
+            for (size_t k = 0; k < 4; ++k) vertices_[q + k].position += d;
+        }
+    }
     indices_ = mesh_.indices;
     return true;
 }

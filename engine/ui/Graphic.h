@@ -43,6 +43,7 @@ public:
 
     virtual const Texture* mainTexture() const { return nullptr; }   // null draws untextured
     virtual bool alphaTexture() const { return false; }               // texture is coverage in alpha (text)
+    virtual bool snapQuadsToPixels() const { return false; }          // move each quad onto whole pixels (text)
 
     // --- used by the canvas ---
     // Rebuild the triangles if anything they depend on changed; true when they did.

@@ -30,6 +30,7 @@ public:
     Text() { raycastTarget = false; }
     const Texture* mainTexture() const override;
     bool alphaTexture() const override { return true; }
+    bool snapQuadsToPixels() const override { return true; }
 
     Font& activeFont() const;                  // font, or the style's default
     float preferredWidth() const;              // width of the longest line without wrapping, canvas units

@@ -17,6 +17,7 @@
 #include "game/art/ShipModel.h"
 #include "game/art/SpriteArt.h"
 #include "game/art/TowerModel.h"
+#include "game/scenes/UiDemoScene.h"
 
 namespace gw {
 namespace {
@@ -155,6 +156,8 @@ void BuildArtDemoScene(Scene& /*scene*/) {
     });
     ball->AddComponent<DemoCircling>([](DemoCircling& c) { c.center = {-8.0f, 1.0f, 1.0f}; });
     Effect("SmokeTrail", EffectsArt::SmokeTrail(), Vec::Zero, 1.0f, &ball->transform());
+
+    AddInterfaceSample();
 }
 
 }  // namespace gw

@@ -102,4 +102,35 @@ void BuildUiDemoScene(Scene& /*scene*/) {
     }
 }
 
+void AddInterfaceSample() {
+    Canvas* canvas = UiFactory::MakeCanvas("Sample", {1280, 720}, 0.5f);
+    // Between the ships and the lower sea, clear of both.
+    Image* strip = UiFactory::Panel(&canvas->transform(), "Strip", UiAnchors::Bottom({0, 186}), {1040, 84},
+                                    Color(0.06f, 0.14f, 0.24f, 0.82f), ProceduralSprites::RoundedRect(14));
+    Transform* s = &strip->transform();
+    UiFactory::Label(s, "English", "Gullwake interface", 22, UiAnchors::TopLeft({20, -10}), {260, 30}, Color::White(),
+                     TextAnchor::MiddleLeft);
+    UiFactory::Label(s, "Russian", "Привет, капитан!", 22, UiAnchors::TopLeft({20, -44}), {260, 30}, Hex(0xFFD166FF),
+                     TextAnchor::MiddleLeft);
+    Button* fire = UiFactory::MakeButton(s, "Fire", "Fire!", UiAnchors::TopLeft({300, -17}), {140, 50}, Hex(0xE63946FF));
+    auto fired = std::make_shared<int>(0);
+    fire->onClick.Subscribe([fired] { Log::Info("Sample fired {0}", ++*fired); });
+    UiFactory::Label(s, "HullLabel", "Hull", 18, UiAnchors::TopLeft({470, -12}), {200, 24}, Color::White(), TextAnchor::MiddleLeft);
+    Image* bar = UiFactory::Bar(s, "HullBar", UiAnchors::TopLeft({470, -42}), {220, 22}, Hex(0x1B263BFF), Hex(0x52B788FF), 0.65f);
+    ScrollRect* list = UiFactory::ScrollList(s, "Cargo", UiAnchors::TopRight({-16, -8}), {300, 68}, true, Color(1, 1, 1, 0.15f));
+    list->content->gameObject().AddComponent<LayoutGroup>([](LayoutGroup& g) {
+        g.spacing = 4;
+        g.padding = {4, 4, 4, 4};
+        g.fitContent = true;
+    });
+    const char* cargo[] = {"Fish / Рыба", "Rum / Ром", "Silk / Шёлк", "Spice / Пряности", "Wood / Дерево", "Gold / Золото"};
+    for (int i = 0; i < 6; ++i) {
+        Image* row = UiFactory::Panel(&list->content->transform(), fmt::format("Row{0}", i), UiAnchors::Center(), {0, 26},
+                                      Color(1, 1, 1, i % 2 ? 0.25f : 0.4f));
+        UiFactory::Label(&row->transform(), "Name", cargo[i], 17, UiAnchors::Stretch(), {-16, 0}, Color::White(),
+                         TextAnchor::MiddleLeft);
+    }
+    strip->gameObject().AddComponent<UiDemoMotion>([&](UiDemoMotion& m) { m.bar = bar; });
+}
+
 }  // namespace gw
