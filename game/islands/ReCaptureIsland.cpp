@@ -5,7 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/IngameTime.h"
+#include "game/localisation/Texts.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/islands/ReCaptureDefenderSpawner.h"
 
@@ -85,6 +87,7 @@ void ReCaptureIsland::Update() {
         if (shown != displayTime) {
             displayTime = shown;
             timerString = IngameTime::ParseTime(shown);
+            if (Text* t = timerText.get()) t->text = timerString;
         }
     }
 }
@@ -103,6 +106,7 @@ void ReCaptureIsland::StartRaid() {
     timeRecapture = static_cast<float>(recaptureTimeout);
     ShowPanel(true);
     targetIslandTitle = target->IslandTitle;
+    if (Text* t = targetIslandName.get()) t->text = Texts::Get(targetIslandTitle);
     const Vector3 centre = target->GetZoneCenter();
     if (spawnerTemplate) {
         ReCaptureDefenderSpawner* s = spawnerTemplate.Instantiate(centre, Quat::Identity(), &target->transform());

@@ -22,6 +22,7 @@ namespace gw {
 class GameObject;
 class IslandCapturable;
 class ReCaptureDefenderSpawner;
+class Text;
 
 // What the world map offers a raid: the position to mark, or none when the raid ends.
 class IRecaptureMap {
@@ -45,6 +46,8 @@ public:
     int32_t firstDelayMin = 300, firstDelayMax = 300;
     ReCaptureTimeout reCaptureTimeouts10, reCaptureTimeouts20, reCaptureTimeouts30;
     Ref<GameObject> recaptureState;          // the raid panel, may be null
+    Ref<Text> timerText;                     // the countdown, may be null
+    Ref<Text> targetIslandName;              // the target's name, may be null
     Action onStartRecapture;
     Action onRecaptureEnd_Failed;
     Action onRecaptureEnd_Success;

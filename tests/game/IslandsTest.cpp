@@ -6,7 +6,10 @@
 #include "game/ai/ShipDefendersParams.h"
 #include "game/combat/ShipCannon.h"
 #include "game/combat/ShipCannonBullet.h"
+#include "engine/ui/Text.h"
+#include "game/islands/CapturedIslandsCounter.h"
 #include "game/islands/IslandBattleSettings.h"
+#include "game/islands/IslandDefenceInfo.h"
 #include "game/islands/TowerCannonGroup.h"
 #include "support/IslandFixture.h"
 
@@ -289,6 +292,81 @@ TEST(TowerCannonGroup, AVolleyWithoutTargetStillReloads) {
     EXPECT_NEAR(rig.group->GetReloadTimeLeftNormalized(), 0.5f, 0.02f);
     world.AdvanceSeconds(1.6);
     EXPECT_TRUE(rig.group->IsReadyToFire());
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(CapturedIslandsCounter, CountsAndHidesTheTotalUntilAllAreSeen) {
+    TestWorld world;
+    auto own = testing::NewFaction(0), pirates = testing::NewFaction(11);
+    testing::MakeHub(own.get());
+    std::vector<IslandCapturable*> islands;
+    for (int i = 0; i < 12; ++i) {
+        islands.push_back(testing::MakeIsland("c" + std::to_string(i), pirates.get(), {}));
+        islands.back()->SetIslandVisited(i != 7);
+        if (i < 5) islands.back()->SetCaptured();
+    }
+    GameObject* go = GameObject::CreateInactive("Counter");
+    Text* text = GameObject::Create("Text", &go->transform())->AddComponent<Text>();
+    auto* counter = go->AddComponent<CapturedIslandsCounter>([&](CapturedIslandsCounter& c) { c.counterText = text; });
+    go->SetActive(true);
+    EXPECT_EQ(text->text, "5 / ??");
+    EXPECT_TRUE(text->enabled());
+    islands[7]->SetIslandVisited(true);
+    counter->SetEnabled(false);
+    counter->SetEnabled(true);
+    EXPECT_EQ(text->text, "5 / 12");
+    for (auto* i : islands) i->SetCaptured();
+    counter->SetEnabled(false);
+    counter->SetEnabled(true);
+    EXPECT_EQ(text->text, "12 / 12");
+    EXPECT_FALSE(text->enabled());
+}
+
+TEST(IslandDefenceInfo, CountsLiveDefendersAndHidesWhenTheDefenceIsGone) {
+    TestWorld world;
+    auto own = testing::NewFaction(0), pirates = testing::NewFaction(11);
+    testing::MakeHub(own.get());
+    testing::DefenderTemplates t;
+    IslandCapturable* island = testing::MakeIsland("d", pirates.get(), {}, &t, 2);
+    island->shipsCount = 1;
+    island->shipsSkill = 12;
+    IslandCapturable* other = testing::MakeIsland("o", pirates.get(), {900, 0, 0});
+    (void)other;
+    GameObject* go = GameObject::CreateInactive("DefencePanel");
+    GameObject* panel = GameObject::Create("State", &go->transform());
+    Text* ships = GameObject::Create("Ships", &panel->transform())->AddComponent<Text>();
+    Text* towers = GameObject::Create("Towers", &panel->transform())->AddComponent<Text>();
+    std::vector<Ref<GameObject>> stars;
+    for (int i = 0; i < 3; ++i) stars.emplace_back(GameObject::Create("Star", &panel->transform()));
+    go->AddComponent<IslandDefenceInfo>([&](IslandDefenceInfo& d) {
+        d.stateDisplay = panel;
+        d.shipsCount = ships;
+        d.towersCount = towers;
+        d.stars = stars;
+    });
+    go->SetActive(true);
+    EXPECT_FALSE(panel->activeSelf());
+
+    island->OnZoneEntered();
+    world.Advance(1);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(ships->text, "1");
+    EXPECT_EQ(towers->text, "2");
+    EXPECT_TRUE(stars[2]->activeSelf());   // skill 12: three stars
+    std::vector<Ref<DamageReciever>> live(island->GetDefendersSpawner()->spawnedDamageRecievers().begin(),
+                                          island->GetDefendersSpawner()->spawnedDamageRecievers().end());
+    live[0]->RecieveDamage(1e6f, true);
+    EXPECT_EQ(towers->text, "1");
+    SceneInfo::OnCaptureZoneExit(other);   // another island's exit is ignored
+    EXPECT_TRUE(panel->activeSelf());
+    live[1]->RecieveDamage(1e6f, true);
+    live[2]->RecieveDamage(1e6f, true);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

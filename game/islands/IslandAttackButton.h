@@ -1,0 +1,29 @@
+#pragma once
+// IslandAttackButton: the attack button that appears while the player is in an island's
+// attack zone and follows the island's button anchor on screen, held inside the screen.
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+
+namespace gw {
+
+class IslandCapturable;
+
+class IslandAttackButton : public Component {
+public:
+    Ref<GameObject> button;               // the button's object (an interface element)
+    Ref<IslandCapturable> island;         // the island whose attack zone the player is in, or null
+    Vector2 borders{0.0f};                // half the 2D holder's size, measured when enabled
+
+    void ShowAttackInterface();           // hand the island to the attack scene and load it
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    EventToken enterToken_ = 0, exitToken_ = 0;
+};
+
+}  // namespace gw
