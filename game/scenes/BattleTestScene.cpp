@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/GameSetup.h"
+#include "game/art/SeaArt.h"
 #include "game/ai/Factions.h"
 #include "game/combat/DamageReciever.h"
 #include "game/combat/FireButton.h"
@@ -44,9 +45,9 @@ namespace gw {
 
 namespace {
 
-// The battle's one ship model for every hull level, kept for the run.
+// The battle's ship models by hull level, kept for the run.
 struct BattleShips {
-    ShipInfo info;
+    ShipInfo infos[CombatTemplates::kShipLevels];
     ShipInfoSelector selector;
 };
 
@@ -102,7 +103,7 @@ GameObject* MakeEnemy(const char* name, Vector3 pos, float yaw, Faction* f, cons
     go->transform().SetPosition(pos);
     go->transform().SetEulerAngles({0, yaw, 0});
     AddHullBody(*go, 60.0f);
-    go->AddComponent<ShipParams>();
+    go->AddComponent<ShipParams>([](ShipParams& p) { p.InitParams(5, 0, 0, 0, 0); });
     GameObject* holder = GameObject::Create("ShipHolder", &go->transform());
     go->AddComponent<Ship>([&](Ship& s) {
         s.shipSelector = selector;
@@ -127,24 +128,19 @@ void BuildBattleTestScene(Scene& /*scene*/) {
     Factions::EnsureLoaded();
     CombatTemplates::Register();
     BattleShips& ships = RunState<BattleShips>();
-    ships.info.id = "battle_ship";
-    ships.info.mesh = Templates::Find(CombatTemplates::kShipModel);
-    ships.selector.ships = {&ships.info};
+    ships.selector.ships.clear();
+    for (int level = 0; level < CombatTemplates::kShipLevels; ++level) {
+        ships.infos[level].id = CombatTemplates::ShipModelName(level);
+        ships.infos[level].mesh = Templates::Find(ships.infos[level].id);
+        ships.selector.ships.push_back(&ships.infos[level]);
+    }
 
     // Light, sea and camera.
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetEulerAngles({50, 30, 0});
     sun->AddComponent<Light>();
-    GameObject* sea = GameObject::Create("Sea");
-    sea->AddComponent<MeshRenderer>([](MeshRenderer& r) {
-        auto m = Mesh::Create("sea");
-        const float s = 600.0f;
-        m->AddFlatQuad({-s, 0, -s}, {-s, 0, s}, {s, 0, s}, {s, 0, -s}, Color(0.16f, 0.42f, 0.62f));
-        m->MarkChanged();
-        r.mesh = m;
-        r.material = Material::Create(Color::White(), "sea");
-        r.isStatic = true;
-    });
+    SeaArt::ApplySkyAndFog(160.0f, 700.0f);
+    SeaArt::BuildSea(nullptr, 1400.0f, 90);
 
     GameObject* level = GameObject::Create("Level");
     Canvas* hud = UiFactory::MakeCanvas("HUD");
@@ -217,13 +213,16 @@ void BuildBattleTestScene(Scene& /*scene*/) {
 
     GameObject* cam = GameObject::Create("MainCamera");
     cam->tag = "MainCamera";
+    cam->transform().SetRotation(Quat::Euler(38.0f, 0.0f, 0.0f));
     cam->AddComponent<Camera>([](Camera& c) {
-        c.fieldOfView = 50.0f;
-        c.backgroundColor = Color(0.62f, 0.8f, 0.93f);
+        c.fieldOfView = 55.0f;
+        c.farClipPlane = 2500.0f;
+        c.backgroundColor = SeaArt::SkyColor();
     });
     cam->AddComponent<CameraFollow3D>([&](CameraFollow3D& f) {
         f.target = me;
-        f.offset = {0.0f, 26.0f, -30.0f};
+        f.offset = {0.0f, 28.0f, -34.0f};
+        f.rotation_speed = 30.0f;
     });
 }
 

@@ -31,7 +31,10 @@ TEST(BattleScene, BothHostileShipsSinkWithinAMinute) {
         world.Advance();
         ++frames;
     }
-    EXPECT_EQ(alive(), 0) << "after " << frames / 60.0 << " s";
+    std::string left;
+    for (DamageReciever* r : DamageReciever::FindEnemies(Factions::Player()))
+        left += r->gameObject().name + " " + std::to_string(r->hp) + "; ";
+    EXPECT_EQ(alive(), 0) << "after " << frames / 60.0 << " s: " << left;
     EXPECT_EQ(Stats().shipsSunk, 2);
     EXPECT_TRUE(me->IsAlive());
     world.AdvanceSeconds(4.0);   // they go under and are removed
