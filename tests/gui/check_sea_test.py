@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Checks a screenshot of the sea-test scene: sky on top, sea below, the player's ship in
+the middle (warm hull pixels) and the steering stick at the bottom left (its pale ring)."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_screenshot import read_png  # noqa: E402
+
+
+def share(rows, bpp, x0, x1, y0, y1, test):
+    hit = total = 0
+    for y in range(y0, y1, 2):
+        line = rows[y]
+        for x in range(x0, x1, 2):
+            r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
+            total += 1
+            hit += test(r, g, b)
+    return hit / max(total, 1)
+
+
+def main():
+    w, h, bpp, rows = read_png(sys.argv[1])
+    if (w, h) != (1280, 720):
+        print(f"FAIL: size {w}x{h}, expected 1280x720")
+        return 1
+    sky = share(rows, bpp, 0, w, 0, h // 12, lambda r, g, b: b > 170 and b > r + 30)
+    sea = share(rows, bpp, 300, w, h * 3 // 4, h, lambda r, g, b: r < 120 and b > r + 40)
+    ship = share(rows, bpp, 560, 720, 260, 440, lambda r, g, b: r > b + 40 and r > 90)
+    stick = share(rows, bpp, 90, 250, 470, 630, lambda r, g, b: min(r, g, b) > 150 and abs(r - b) < 70)
+    print(f"sky {sky:.2f} sea {sea:.2f} ship {ship:.3f} stick {stick:.3f}")
+    failures = []
+    if sky < 0.8:
+        failures.append("the top of the picture is not sky")
+    if sea < 0.7:
+        failures.append("the bottom of the picture is not sea")
+    if ship < 0.03:
+        failures.append("no ship in the middle of the picture")
+    if stick < 0.05:
+        failures.append("no stick at the bottom left")
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
