@@ -172,17 +172,37 @@ void Pluck(Loop& loop, size_t at, float freq, float seconds, float gain, Noise& 
     }
 }
 
+// A sine by recurrence (y[n+1] = 2cos(w) y[n] - y[n-1]): one multiply per sample instead of a sin.
+struct Sine {
+    double k, y1, y2;
+    Sine(float freq, float phase) {
+        double w = static_cast<double>(kTwoPi) * freq / kRate;
+        k = 2.0 * std::cos(w);
+        y1 = std::sin(phase);
+        y2 = std::sin(phase - w);
+    }
+    float Next() {
+        double y = y1;
+        double next = k * y1 - y2;
+        y2 = y1;
+        y1 = next;
+        return static_cast<float>(y);
+    }
+};
+
 // A soft pad chord: sines with a slow swell and release.
 void Pad(Loop& loop, size_t at, const std::vector<int>& notes, float seconds, float gain) {
     size_t total = Samples(seconds);
+    std::vector<Sine> oscs;
+    for (int m : notes) {
+        oscs.emplace_back(Note(m), 0.0f);
+        oscs.emplace_back(2.0f * Note(m), 0.5f);
+    }
     for (size_t i = 0; i < total; ++i) {
         float t = static_cast<float>(i) * kDt;
         float env = std::min(1.0f, t / 0.6f) * std::min(1.0f, (seconds - t) / 0.5f);
         float x = 0;
-        for (int m : notes) {
-            float f = Note(m);
-            x += std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 2.0f * f * t + 0.5f);
-        }
+        for (size_t o = 0; o < oscs.size(); ++o) x += oscs[o].Next() * (o % 2 ? 0.25f : 1.0f);
         loop.Add(at + i, x * env * gain);
     }
 }
