@@ -3,9 +3,12 @@
 namespace gw {
 namespace {
 
-// Lit meshes. Normals come from screen-space derivatives of the world position, so every
-// triangle is shaded flat (the low-poly look) whatever the mesh's normals, and both sides
-// light up. "_WaveHeight" (uWave.x) moves the vertices like a swell for the sea.
+// Lit meshes, compiled in variants (see LitVariant) so that no variant branches per pixel.
+// Normals come from screen-space derivatives of the world position, so every triangle is
+// shaded flat (the low-poly look) whatever the mesh's normals, and both sides light up.
+// "_WaveHeight" (uWave.x) moves the vertices like a swell. The vertex-lit variant lights
+// once per vertex (the sea: it fills the screen), with the slope of the swell as normal
+// and "flat" keeping each facet one shade. Fog is worked out per vertex.
 constexpr std::string_view kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -15,19 +18,34 @@ uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform vec4 uUvTransform;
 uniform vec4 uWave;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;
+uniform vec4 uCamPos;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+out float vFog;
+flat out vec3 vLight;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(uModel) * aNormal);
     if (uWave.x != 0.0) {
         float k = 6.2831853 / max(uWave.y, 0.001);
         float ph = uWave.w * uWave.z;
-        w.y += uWave.x * (sin((w.x + w.z * 0.6) * k + ph) * 0.6 + cos((w.z - w.x * 0.3) * k * 0.7 + ph * 1.3) * 0.4);
+        float u = (w.x + w.z * 0.6) * k + ph;
+        float v = (w.z - w.x * 0.3) * k * 0.7 + ph * 1.3;
+        w.y += uWave.x * (sin(u) * 0.6 + cos(v) * 0.4);
+        float dx = uWave.x * k * (0.6 * cos(u) + 0.084 * sin(v));
+        float dz = uWave.x * k * (0.36 * cos(u) - 0.28 * sin(v));
+        n = normalize(vec3(-dx, 1.0, -dz));
     }
     vWorld = w.xyz;
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
     vColor = aColor;
+    vLight = uAmbient + uLightColor * clamp(dot(n, -uLightDir) * 0.7 + 0.3, 0.0, 1.0);
+    vFog = clamp((length(w.xyz - uCamPos.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
     gl_Position = uViewProj * w;
 }
 )";
@@ -36,32 +54,32 @@ constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+in float vFog;
+flat in vec3 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform float uUseTex;
-uniform float uUnlit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec4 uFogColor;
-uniform vec3 uFog;
 uniform vec4 uCamPos;
 uniform vec3 uCamFwd;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * uColor;
-    if (uUseTex > 0.5) c *= texture(uTex, vUv);
-    if (uUnlit < 0.5) {
-        vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-        vec3 toEye = uCamPos.w > 0.5 ? -uCamFwd : uCamPos.xyz - vWorld;
-        if (dot(n, toEye) < 0.0) n = -n;
-        float d = clamp(dot(n, -uLightDir) * 0.7 + 0.3, 0.0, 1.0);   // wrapped: shadowed sides keep some light
-        c.rgb *= uAmbient + uLightColor * d;
-    }
-    if (uFog.z > 0.5) {
-        float f = clamp((length(vWorld - uCamPos.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        c.rgb = mix(c.rgb, uFogColor.rgb, f);
-    }
+#ifdef GW_TEXTURED
+    c *= texture(uTex, vUv);
+#endif
+#if defined(GW_VERTEX_LIT)
+    c.rgb *= vLight;
+#elif !defined(GW_UNLIT)
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    vec3 toEye = uCamPos.w > 0.5 ? -uCamFwd : uCamPos.xyz - vWorld;
+    n = dot(n, toEye) < 0.0 ? -n : n;
+    float d = clamp(dot(n, -uLightDir) * 0.7 + 0.3, 0.0, 1.0);   // wrapped: shadowed sides keep some light
+    c.rgb *= uAmbient + uLightColor * d;
+#endif
+    c.rgb = mix(c.rgb, uFogColor.rgb, vFog);
     fragColor = c;
 }
 )";
@@ -154,8 +172,11 @@ std::string_view Shaders::Header(ShaderTarget t) {
                                       : std::string_view("#version 300 es\nprecision highp float;\nprecision highp int;\n");
 }
 
-std::string Shaders::Source(ShaderProgram p, ShaderStage s, ShaderTarget t) {
+std::string Shaders::Source(ShaderProgram p, ShaderStage s, ShaderTarget t, uint32_t variant) {
     std::string out(Header(t));
+    if (variant & kLitTextured) out += "#define GW_TEXTURED\n";
+    if (variant & kLitVertexLit) out += "#define GW_VERTEX_LIT\n";
+    if (variant & kLitUnlit) out += "#define GW_UNLIT\n";
     out += Body(p, s);
     return out;
 }

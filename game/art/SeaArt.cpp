@@ -24,7 +24,9 @@ std::shared_ptr<Mesh> SeaArt::MakeSeaMesh(float size, int cells) {
             bool edge = i == 0 || j == 0 || i == cells || j == cells;
             float jx = edge ? 0.0f : (rnd() - 0.5f) * step * 0.5f, jz = edge ? 0.0f : (rnd() - 0.5f) * step * 0.5f;
             Vector3 p(-half + static_cast<float>(i) * step + jx, 0.0f, -half + static_cast<float>(j) * step + jz);
-            Color c = Color::Lerp(ArtPalette::SeaDeep, ArtPalette::SeaShallow, 0.25f + 0.35f * rnd());
+            float r = rnd();
+            Color c = Color::Lerp(ArtPalette::SeaDeep, ArtPalette::SeaShallow, 0.2f + 0.45f * r);
+            if (r > 0.985f) c = Color::Lerp(c, ArtPalette::Foam, 0.3f);   // a fleck of foam here and there
             m->AddVertex(p, Vec::Up, c, {p.x / 24.0f, p.z / 24.0f});
         }
     auto idx = [&](int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); };
@@ -55,10 +57,13 @@ std::shared_ptr<Texture> SeaArt::MakeRippleTexture(int size) {
     return t;
 }
 
-std::shared_ptr<Material> SeaArt::MakeSeaMaterial() {
+std::shared_ptr<Material> SeaArt::MakeSeaMaterial(bool ripples) {
     auto m = Material::Create(Color(1.0f, 1.0f, 1.0f, 1.0f), "sea");
-    m->texture = MakeRippleTexture();
-    m->SetFloat("_WaveHeight", 0.45f);     // swell amplitude in world units
+    // The ripple texture costs about a third of a software-rendered frame, so the sea is
+    // plain faceted swell unless asked for.
+    if (ripples) m->texture = MakeRippleTexture();
+    m->SetFloat("_VertexLit", 1.0f);       // lit per vertex: the sea fills most of the screen
+    m->SetFloat("_WaveHeight", 0.6f);      // swell amplitude in world units
     m->SetFloat("_WaveLength", 18.0f);
     m->SetFloat("_WaveSpeed", 1.1f);
     m->SetFloat("_ScrollSpeedX", 0.012f);  // ripples drift slowly across the swell

@@ -12,7 +12,7 @@ namespace gw::SeaArt {
 
 std::shared_ptr<Mesh> MakeSeaMesh(float size, int cells);      // a size x size grid centred on the origin at y = 0
 std::shared_ptr<Texture> MakeRippleTexture(int size = 64);     // tiling light streaks on the water
-std::shared_ptr<Material> MakeSeaMaterial();                   // colour, ripples, wave and scroll values
+std::shared_ptr<Material> MakeSeaMaterial(bool ripples = false);   // swell and scroll values; ripples adds the texture
 GameObject* BuildSea(Transform* parent, float size = 1200.0f, int cells = 80);  // "Sea" object with its renderer
 Color SkyColor();                                              // camera clear colour
 Color FogColor();                                              // horizon haze

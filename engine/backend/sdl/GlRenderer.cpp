@@ -78,6 +78,7 @@ struct RenderTarget {
 
 struct Program {
     GLuint id = 0;
+    uint64_t stamp = 0;   // the camera whose shared uniforms this program holds
     std::unordered_map<std::string, GLint> locations;
     GLint Loc(const char* name) {
         auto it = locations.find(name);
@@ -106,9 +107,9 @@ GLuint Compile(GLenum stage, const std::string& src, const char* name, std::stri
     return s;
 }
 
-bool Link(Program& prog, ShaderProgram which, std::string& error) {
-    std::string vs = Shaders::Source(which, ShaderStage::Vertex, ShaderTarget::Desktop);
-    std::string fs = Shaders::Source(which, ShaderStage::Fragment, ShaderTarget::Desktop);
+bool Link(Program& prog, ShaderProgram which, std::string& error, uint32_t variant = 0) {
+    std::string vs = Shaders::Source(which, ShaderStage::Vertex, ShaderTarget::Desktop, variant);
+    std::string fs = Shaders::Source(which, ShaderStage::Fragment, ShaderTarget::Desktop, variant);
     GLuint v = Compile(GL_VERTEX_SHADER, vs, Shaders::Name(which), error);
     if (!v) return false;
     GLuint f = Compile(GL_FRAGMENT_SHADER, fs, Shaders::Name(which), error);
@@ -156,7 +157,12 @@ struct Frustum {
 }  // namespace
 
 struct GlRenderer::Impl {
-    Program lit, sprite, ui;
+    Program lit[kLitVariantCount];   // compiled on first use, but for the plain one
+    Program sprite, ui;
+    Program* litBound = nullptr;
+    uint64_t camStamp = 0;
+    Camera* litCam = nullptr;
+    Matrix4 litViewProj{1.0f};
     std::vector<GpuMesh> meshes;
     std::vector<uint32_t> freeSlots;
     std::vector<MeshVertex> staging;
@@ -209,7 +215,7 @@ struct GlRenderer::Impl {
             GLint wrap = t->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             if (t->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                            nearest ? GL_NEAREST : (t->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+                            nearest ? GL_NEAREST : (t->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR));   // one mip level per pixel: cheaper in software
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -336,47 +342,75 @@ struct GlRenderer::Impl {
 
     // --- drawing ---
     void SetCommonLit(Camera& cam, const Matrix4& viewProj) {
-        glUseProgram(lit.id);
-        glUniformMatrix4fv(lit.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-        const auto& rs = RenderSettings::Get();
-        Light* light = Light::main();
-        Vector3 ld = light ? light->direction() : Vec::Normalized(Vector3(0.3f, -1.0f, 0.4f));
-        Color lc = light ? light->color : Color::White();
-        float li = light ? light->intensity : 1.0f;
-        glUniform3f(lit.Loc("uLightDir"), ld.x, ld.y, ld.z);
-        glUniform3f(lit.Loc("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-        glUniform3f(lit.Loc("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
-        glUniform4f(lit.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
-        Vector3 cp = cam.transform().position(), cf = cam.transform().forward();
-        glUniform4f(lit.Loc("uCamPos"), cp.x, cp.y, cp.z, cam.orthographic ? 1.0f : 0.0f);
-        glUniform3f(lit.Loc("uCamFwd"), cf.x, cf.y, cf.z);
-        glUniform1i(lit.Loc("uTex"), 0);
+        litCam = &cam;
+        litViewProj = viewProj;
+        ++camStamp;
+        litBound = nullptr;
         boundMaterial = nullptr;
     }
 
+    // Binds a lit variant, giving it this camera's shared uniforms when it lacks them.
+    Program& UseLit(uint32_t variant) {
+        Program& p = lit[variant];
+        if (!p.id) {
+            std::string error;
+            if (!Link(p, ShaderProgram::Lit, error, variant)) {
+                Log::Error("{0}", error);
+                return lit[0];
+            }
+        }
+        if (litBound != &p) {
+            glUseProgram(p.id);
+            litBound = &p;
+            boundMaterial = nullptr;
+        }
+        if (p.stamp != camStamp) {
+            p.stamp = camStamp;
+            Camera& cam = *litCam;
+            glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(litViewProj));
+            const auto& rs = RenderSettings::Get();
+            Light* light = Light::main();
+            Vector3 ld = light ? light->direction() : Vec::Normalized(Vector3(0.3f, -1.0f, 0.4f));
+            Color lc = light ? light->color : Color::White();
+            float li = light ? light->intensity : 1.0f;
+            glUniform3f(p.Loc("uLightDir"), ld.x, ld.y, ld.z);
+            glUniform3f(p.Loc("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+            glUniform3f(p.Loc("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+            glUniform4f(p.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
+            Vector3 cp = cam.transform().position(), cf = cam.transform().forward();
+            glUniform4f(p.Loc("uCamPos"), cp.x, cp.y, cp.z, cam.orthographic ? 1.0f : 0.0f);
+            glUniform3f(p.Loc("uCamFwd"), cf.x, cf.y, cf.z);
+            glUniform1i(p.Loc("uTex"), 0);
+        }
+        return p;
+    }
+
     void SetMaterial(const Material* m) {
-        if (m == boundMaterial && m) return;
-        boundMaterial = m;
+        if (m == boundMaterial && m && litBound) return;
         const Material& mat = m ? *m : white;
+        uint32_t variant = (mat.texture ? kLitTextured : 0u) |
+                           (mat.unlit ? kLitUnlit : (mat.GetFloat("_VertexLit") > 0.5f ? kLitVertexLit : 0u));
+        Program& p = UseLit(variant);
+        boundMaterial = m;
         const auto& rs = RenderSettings::Get();
-        glUniform4f(lit.Loc("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureHandle(mat.texture.get()));
-        glUniform1f(lit.Loc("uUseTex"), mat.texture ? 1.0f : 0.0f);
+        glUniform4f(p.Loc("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+        if (mat.texture) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, TextureHandle(mat.texture.get()));
+        }
         float t = static_cast<float>(Time::timeSinceLevelLoadD());
         float ox = mat.textureOffset.x + mat.GetFloat("_ScrollValueX") + mat.GetFloat("_ScrollSpeedX") * t;
         float oy = mat.textureOffset.y + mat.GetFloat("_ScrollValueY") + mat.GetFloat("_ScrollSpeedY") * t;
-        glUniform4f(lit.Loc("uUvTransform"), ox - std::floor(ox), oy - std::floor(oy), mat.textureScale.x,
+        glUniform4f(p.Loc("uUvTransform"), ox - std::floor(ox), oy - std::floor(oy), mat.textureScale.x,
                     mat.textureScale.y);
-        glUniform4f(lit.Loc("uWave"), mat.GetFloat("_WaveHeight"), mat.GetFloat("_WaveLength", 10.0f),
+        glUniform4f(p.Loc("uWave"), mat.GetFloat("_WaveHeight"), mat.GetFloat("_WaveLength", 10.0f),
                     mat.GetFloat("_WaveSpeed", 1.0f), t);
-        glUniform1f(lit.Loc("uUnlit"), mat.unlit ? 1.0f : 0.0f);
-        glUniform3f(lit.Loc("uFog"), rs.fogStart, rs.fogEnd, (rs.fog && mat.fog) ? 1.0f : 0.0f);
+        glUniform3f(p.Loc("uFog"), rs.fogStart, rs.fogEnd, (rs.fog && mat.fog) ? 1.0f : 0.0f);
     }
 
     void DrawMesh(GpuMesh& g, const Matrix4& model) {
-        if (g.indexCount == 0) return;
-        glUniformMatrix4fv(lit.Loc("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        if (g.indexCount == 0 || !litBound) return;
+        glUniformMatrix4fv(litBound->Loc("uModel"), 1, GL_FALSE, glm::value_ptr(model));
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
@@ -714,15 +748,17 @@ GlRenderer::~GlRenderer() {
     GLuint vaos[] = {m.quadVao, m.uiVao};
     glDeleteVertexArrays(2, vaos);
     glDeleteTextures(1, &m.whiteTex);
-    for (Program* p : {&m.lit, &m.sprite, &m.ui})
+    for (Program& p : m.lit)
+        if (p.id) glDeleteProgram(p.id);
+    for (Program* p : {&m.sprite, &m.ui})
         if (p->id) glDeleteProgram(p->id);
 }
 
 bool GlRenderer::Init(std::string& error) {
     Impl& m = *impl_;
-    if (!Link(m.lit, ShaderProgram::Lit, error) || !Link(m.sprite, ShaderProgram::Sprite, error) ||
-        !Link(m.ui, ShaderProgram::Interface, error))
-        return false;
+    for (uint32_t v = 0; v < kLitVariantCount; ++v)   // every variant now, so a shader fault shows at start-up
+        if (!Link(m.lit[v], ShaderProgram::Lit, error, v)) return false;
+    if (!Link(m.sprite, ShaderProgram::Sprite, error) || !Link(m.ui, ShaderProgram::Interface, error)) return false;
     glGenTextures(1, &m.whiteTex);
     glBindTexture(GL_TEXTURE_2D, m.whiteTex);
     const uint8_t white[4] = {255, 255, 255, 255};

@@ -102,6 +102,11 @@ TEST(Shaders, EveryTargetCompilesTheSameBody) {
             EXPECT_EQ(es.rfind("#version 300 es\n", 0), 0u);
             EXPECT_EQ(desk.substr(desk.size() - body.size()), body) << Shaders::Name(p);
             EXPECT_EQ(es.substr(es.size() - body.size()), body) << Shaders::Name(p);
+            // A variant only adds its defines between the header and the same body.
+            std::string lit = Shaders::Source(p, s, ShaderTarget::Embedded, kLitTextured | kLitVertexLit);
+            EXPECT_EQ(lit.rfind("#version 300 es\n", 0), 0u);
+            EXPECT_NE(lit.find("#define GW_TEXTURED\n#define GW_VERTEX_LIT\n"), std::string::npos);
+            EXPECT_EQ(lit.substr(lit.size() - body.size()), body);
             // Words from older or desktop-only GLSL that GLSL ES 3.00 rejects.
             for (const char* bad : {"#version", "gl_FragColor", "texture2D", "attribute ", "varying ", "double"})
                 EXPECT_EQ(body.find(bad), std::string::npos) << Shaders::Name(p) << " uses " << bad;
