@@ -4,6 +4,7 @@
 
 #include "engine/core/RunContext.h"
 #include "game/ai/Factions.h"
+#include "game/combat/CombatScriptFields.h"
 #include "game/core/Content.h"
 #include "game/core/PlayersResources.h"
 #include "game/customisation/Catalogues.h"
@@ -22,6 +23,7 @@ namespace gw {
 void RegisterGame() {
     RegisterScenes();
     LootTemplates::Register();
+    AddCombatScriptFields();
     // Scripts tap an interface object at the centre of its rectangle on screen.
     Hooks().screenPointOf = [](GameObject& g) -> std::optional<Vector2> {
         const RectTransform* rt = g.GetComponent<RectTransform>();

@@ -1,0 +1,31 @@
+#include "game/combat/CombatScriptFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "game/ai/Factions.h"
+#include "game/combat/DamageReciever.h"
+#include "game/core/SceneInfo.h"
+#include "game/debug/ScriptHooks.h"
+
+namespace gw {
+
+void AddCombatScriptFields() {
+    Hooks().stateFields.push_back([](nlohmann::json& s) {
+        GameObject* p = SceneInfo::player();
+        DamageReciever* me = p ? p->GetComponent<DamageReciever>() : nullptr;
+        if (me) {
+            s["hp"] = me->hp;
+            s["hp_max"] = me->GetMaxHP ? me->GetMaxHP() : me->defaultHP;
+            s["dead"] = !me->IsAlive() && me->started();
+        }
+        SceneInfo* hub = SceneInfo::instance();
+        const Faction* mine = hub && hub->playersFaction ? hub->playersFaction.get()
+                                                         : static_cast<const Faction*>(Factions::Player());
+        int alive = 0;
+        for (DamageReciever* r : DamageReciever::FindEnemies(mine)) alive += r->IsAlive() ? 1 : 0;
+        s["enemies_alive"] = alive;
+    });
+}
+
+}  // namespace gw
