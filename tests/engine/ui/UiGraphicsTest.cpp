@@ -180,3 +180,47 @@ TEST(Text, WrapsAlignsAndFitsBest) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+// Coverage of a glyph's place in the atlas, to see that growing the atlas keeps it.
+std::vector<uint8_t> Coverage(const Font& f, const Font::Glyph& g) {
+    std::vector<uint8_t> out;
+    const auto& p = f.atlas()->pixels();
+    for (int y = g.y; y < g.y + g.h; ++y)
+        for (int x = g.x; x < g.x + g.w; ++x) out.push_back(p[(static_cast<size_t>(y) * static_cast<size_t>(f.atlas()->width()) + static_cast<size_t>(x)) * 4 + 3]);
+    return out;
+}
+
+TEST(Font, AtlasGrowsKeepingGlyphsAndStartsAfreshWhenFull) {
+    TestWorld world;
+    auto font = Font::Load(Font::kRegularPath);
+    ASSERT_FALSE(font->isBuiltIn());
+    const Font::Glyph first = font->GetGlyph(U'Ж', 48);
+    const std::vector<uint8_t> before = Coverage(*font, first);
+    ASSERT_GT(first.w, 0);
+    const int height = font->atlas()->height();
+    const uint32_t generation = font->generation();
+    for (char32_t c = U'A'; c <= U'Z'; ++c) font->GetGlyph(c, 140);
+    EXPECT_GT(font->atlas()->height(), height);
+    EXPECT_GT(font->generation(), generation);
+    EXPECT_EQ(font->atlas()->pixels().size(),
+              static_cast<size_t>(font->atlas()->width()) * static_cast<size_t>(font->atlas()->height()) * 4);
+    const Font::Glyph again = font->GetGlyph(U'Ж', 48);   // same place, same pixels
+    EXPECT_EQ(again.x, first.x);
+    EXPECT_EQ(again.y, first.y);
+    EXPECT_EQ(Coverage(*font, again), before);
+
+    // Huge glyphs fill the largest atlas; it then starts afresh and still serves.
+    for (char32_t c = U'a'; c <= U'z'; ++c) font->GetGlyph(c, 400);
+    for (char32_t c = U'A'; c <= U'Z'; ++c) font->GetGlyph(c, 400);
+    EXPECT_LE(font->atlas()->height(), 4096);
+    const Font::Glyph late = font->GetGlyph(U'Ж', 48);
+    EXPECT_GT(late.w, 0);
+    EXPECT_EQ(Coverage(*font, late).size(), before.size());
+    EXPECT_LT(font->glyphCount(), 26u * 3u + 1u);   // the reset dropped earlier glyphs
+}
+
+}  // namespace
+}  // namespace gw
