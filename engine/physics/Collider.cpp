@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -35,13 +36,14 @@ float Collider::MaxY() const {
 
 bool Collider::ContainsPoint(const Vector3& p) const {
     if (p.y < MinY() || p.y > MaxY()) return false;
+    const b2Vec2 at(p.x * PhysicsUnits::kToBox2D, p.z * PhysicsUnits::kToBox2D);
     for (b2Fixture* f : fixtures_)
-        if (f->TestPoint(b2Vec2(p.x, p.z))) return true;
+        if (f->TestPoint(at)) return true;
     if (Rigidbody* rb = rigidbody_.get(); rb && !shapes_.empty()) {
         const b2Body* body = rb->body_;
         if (!body) return false;
         for (b2Shape* shape : shapes_)
-            if (shape->TestPoint(body->GetTransform(), b2Vec2(p.x, p.z))) return true;
+            if (shape->TestPoint(body->GetTransform(), at)) return true;
     }
     return false;
 }

@@ -6,12 +6,18 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 namespace gw {
 namespace {
+
+using PhysicsUnits::kFromBox2D;
+using PhysicsUnits::kToBox2D;
+b2Vec2 ToB2(float x, float z) { return b2Vec2(x * kToBox2D, z * kToBox2D); }
+
 
 float YawOf(const Transform& t) { return Vec::Yaw(t.forward()); }
 
@@ -25,7 +31,7 @@ b2Vec2 ToBodyLocal(const Vector3& p, const Vector3& bodyPos, float bodyYaw) {
     float dx = p.x - bodyPos.x, dz = p.z - bodyPos.z;
     float fwd = dx * s + dz * c;     // along (sin, cos)
     float left = -(dx * c - dz * s); // against right = (cos, -sin)
-    return b2Vec2(fwd, left);
+    return b2Vec2(fwd * kToBox2D, left * kToBox2D);
 }
 
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
@@ -72,10 +78,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         pc.a = a;
         pc.b = b;
         float y = a->transform().position().y;
-        pc.point = Vector3(wm.points[0].x, y, wm.points[0].y);
+        pc.point = Vector3(wm.points[0].x * kFromBox2D, y, wm.points[0].y * kFromBox2D);
         b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(wm.points[0]);
         b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(wm.points[0]);
-        pc.relVel = Vector3(vb.x - va.x, 0.0f, vb.y - va.y);
+        pc.relVel = Vector3(vb.x - va.x, 0.0f, vb.y - va.y) * kFromBox2D;
         collided.push_back(std::move(pc));
     }
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
@@ -141,7 +147,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     float yaw = YawOf(t);
     b2BodyDef def;
     def.type = rb.isKinematic ? b2_kinematicBody : b2_dynamicBody;
-    def.position.Set(p.x, p.z);
+    def.position = ToB2(p.x, p.z);
     def.angle = ToB2Angle(yaw);
     def.linearDamping = rb.drag;
     def.angularDamping = rb.angularDrag;
@@ -217,10 +223,10 @@ public:
         scale_ = std::max(std::fabs(s.x), std::fabs(s.z));
     }
     void Circle(Vector2 centre, float radius) override {
-        if (radius * scale_ <= b2_linearSlop) return;
+        if (radius * scale_ * kToBox2D <= b2_linearSlop) return;
         b2CircleShape shape;
         shape.m_p = Local(centre);
-        shape.m_radius = radius * scale_;
+        shape.m_radius = radius * scale_ * kToBox2D;
         if (queryShapes_) queryShapes_->push_back(new b2CircleShape(shape));
         else Add(shape);
     }
@@ -295,7 +301,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         float yaw = YawOf(t);
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position.Set(p.x, p.z);
+        def.position = ToB2(p.x, p.z);
         def.angle = ToB2Angle(yaw);
         b2Body* body = world_->CreateBody(&def);
         c.ownBody_ = body;
@@ -349,7 +355,7 @@ void PhysicsWorld::SyncToBodies() {
         bool moved = std::fabs(p.x - rb->lastPos_.x) > 1e-5f || std::fabs(p.z - rb->lastPos_.z) > 1e-5f ||
                      std::fabs(Mathf::DeltaAngle(yaw, rb->lastYaw_)) > 1e-4f;
         if (moved) {
-            b->SetTransform(b2Vec2(p.x, p.z), ToB2Angle(yaw));
+            b->SetTransform(ToB2(p.x, p.z), ToB2Angle(yaw));
             // A body put somewhere new is awake: a resting ship and a ball moved by its
             // Transform would otherwise both sleep, and their contact would never update.
             b->SetAwake(true);
@@ -357,9 +363,9 @@ void PhysicsWorld::SyncToBodies() {
         rb->lastPos_ = p;
         rb->lastYaw_ = yaw;
         if (!rb->isKinematic) {
-            if (rb->force_.x != 0.0f || rb->force_.z != 0.0f) b->ApplyForceToCenter(b2Vec2(rb->force_.x, rb->force_.z), true);
+            if (rb->force_.x != 0.0f || rb->force_.z != 0.0f) b->ApplyForceToCenter(ToB2(rb->force_.x, rb->force_.z), true);
             // Box2D turns counter-clockwise; a positive yaw torque turns clockwise.
-            if (rb->torque_ != 0.0f) b->ApplyTorque(-rb->torque_, true);
+            if (rb->torque_ != 0.0f) b->ApplyTorque(-rb->torque_ * kToBox2D * kToBox2D, true);
         }
         rb->force_ = Vector3(0.0f);
         rb->torque_ = 0.0f;
@@ -371,7 +377,7 @@ void PhysicsWorld::SyncToBodies() {
         float yaw = YawOf(t);
         if (std::fabs(p.x - c->lastPos_.x) > 1e-5f || std::fabs(p.z - c->lastPos_.z) > 1e-5f ||
             std::fabs(Mathf::DeltaAngle(yaw, c->lastYaw_)) > 1e-4f) {
-            static_cast<b2Body*>(c->ownBody_)->SetTransform(b2Vec2(p.x, p.z), ToB2Angle(yaw));
+            static_cast<b2Body*>(c->ownBody_)->SetTransform(ToB2(p.x, p.z), ToB2Angle(yaw));
             c->lastPos_ = p;
             c->lastYaw_ = yaw;
         }
@@ -393,7 +399,7 @@ void PhysicsWorld::SyncFromBodies() {
         float yaw = FromB2Angle(b->GetAngle());
         float oldYaw = YawOf(t);
         float dYaw = Mathf::DeltaAngle(oldYaw, yaw);
-        Vector3 np(bp.x, p.y, bp.y);
+        Vector3 np(bp.x * kFromBox2D, p.y, bp.y * kFromBox2D);
         if (std::fabs(dYaw) > 1e-5f) t.SetPositionAndRotation(np, Quat::AngleAxis(dYaw, Vec::Up) * t.rotation());
         else if (np != p) t.SetPosition(np);
         rb->lastPos_ = np;
@@ -598,13 +604,14 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
         impl_->candidates.clear();
         query.out = &impl_->candidates;
         b2AABB box;
-        box.lowerBound.Set(origin.x - 1e-3f, origin.z - 1e-3f);
-        box.upperBound.Set(origin.x + 1e-3f, origin.z + 1e-3f);
+        b2Vec2 at = ToB2(origin.x, origin.z);
+        box.lowerBound.Set(at.x - 1e-4f, at.y - 1e-4f);
+        box.upperBound.Set(at.x + 1e-4f, at.y + 1e-4f);
         world_->QueryAABB(&query, box);
         for (b2Fixture* f : impl_->candidates) {
             Collider* c = ColliderOf(f);
             if (!Usable(c) || !((mask >> (c->gameObject().layer() & 31)) & 1u)) continue;
-            if (!f->TestPoint(b2Vec2(origin.x, origin.z))) continue;
+            if (!f->TestPoint(at)) continue;
             if (c->MaxY() < lo || c->MinY() > hi) continue;
             float entryY = d.y < 0 ? std::min(y0, c->MaxY()) : std::max(y0, c->MinY());
             float dist = std::fabs(entryY - y0);
@@ -632,7 +639,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
                 *found = true;
                 best->collider = c;
                 best->distance = dist;
-                best->point = Vector3(point.x, y, point.y);
+                best->point = Vector3(point.x * kFromBox2D, y, point.y * kFromBox2D);
                 best->normal = Vector3(normal.x, 0.0f, normal.y);
                 return fraction;
             }
@@ -643,7 +650,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
         cast.mask = mask;
         cast.best = &best;
         cast.found = &found;
-        b2Vec2 p1(origin.x, origin.z), p2(origin.x + d.x * length, origin.z + d.z * length);
+        b2Vec2 p1 = ToB2(origin.x, origin.z), p2 = ToB2(origin.x + d.x * length, origin.z + d.z * length);
         world_->RayCast(&cast, p1, p2);
     }
     if (found && hit) *hit = best;
@@ -653,8 +660,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, uint32_t mask, std::vector<Collider*>& out) {
     out.clear();
     b2CircleShape circle;
-    circle.m_p.Set(centre.x, centre.z);
-    circle.m_radius = std::max(radius, 1e-4f);
+    circle.m_p = ToB2(centre.x, centre.z);
+    circle.m_radius = std::max(radius, 1e-4f) * kToBox2D;
     b2Transform identity;
     identity.SetIdentity();
     struct Query : b2QueryCallback {
@@ -667,8 +674,8 @@ int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, uint32_t ma
     impl_->candidates.clear();
     query.out = &impl_->candidates;
     b2AABB box;
-    box.lowerBound.Set(centre.x - radius, centre.z - radius);
-    box.upperBound.Set(centre.x + radius, centre.z + radius);
+    box.lowerBound = ToB2(centre.x - radius, centre.z - radius);
+    box.upperBound = ToB2(centre.x + radius, centre.z + radius);
     world_->QueryAABB(&query, box);
     for (b2Fixture* f : impl_->candidates) {
         Collider* c = ColliderOf(f);

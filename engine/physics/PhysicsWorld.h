@@ -1,8 +1,8 @@
 #pragma once
 // PhysicsWorld: the scene's Box2D world in the horizontal plane.
 //
-// Box2D's (x, y) is the world's (x, z); a yaw θ is Box2D's angle 90° − θ, so a body's
-// local +x is the object's forward. Heights stay in the Transform; colliders carry a
+// Box2D's (x, y) is the world's (x, z) at a tenth of the size (PhysicsUnits.h); a yaw θ is
+// Box2D's angle 90° − θ, so a body's local +x is the object's forward. Heights stay in the Transform; colliders carry a
 // vertical extent, and a pair touches only while footprints and extents both overlap.
 //
 // Each fixed step: Transform -> body for moved or kinematic bodies, forces applied,

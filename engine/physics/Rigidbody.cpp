@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 
@@ -34,11 +35,11 @@ void Rigidbody::ApplySettings() {
 Vector3 Rigidbody::velocity() const {
     if (!body_) return Vector3(0.0f);
     b2Vec2 v = body_->GetLinearVelocity();
-    return Vector3(v.x, 0.0f, v.y);
+    return Vector3(v.x, 0.0f, v.y) * PhysicsUnits::kFromBox2D;
 }
 
 void Rigidbody::SetVelocity(const Vector3& v) {
-    if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.z));
+    if (body_) body_->SetLinearVelocity(PhysicsUnits::kToBox2D * b2Vec2(v.x, v.z));
 }
 
 Vector3 Rigidbody::angularVelocity() const {
