@@ -3,6 +3,9 @@
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiFactory.h"
@@ -155,6 +158,37 @@ TEST(LayoutGroup, StacksActiveChildrenAndGrowsToFitThem) {
     EXPECT_NEAR(rows[0]->ScreenRect().x, 105.0f, 1e-3f);
     EXPECT_NEAR(rows[2]->ScreenRect().x, 105.0f + 50 + 10, 1e-3f);
     EXPECT_NEAR(list->rect().width, 5 + 50 + 10 + 50 + 5, 1e-3f);
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(Canvas, GroupsMultiplyAlphaAndMasksClipDrawingAndHits) {
+    TestWorld world;
+    Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, 0.0f);
+    Image* outer = UiFactory::Panel(&canvas->transform(), "Outer", UiAnchors::BottomLeft({0, 0}), {400, 400}, Color(1, 1, 1, 0.8f));
+    Image* inner = UiFactory::Panel(&outer->transform(), "Inner", UiAnchors::BottomLeft({0, 0}), {100, 100}, Color::White());
+    outer->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    inner->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    // A masked box with a child hanging out of it to the right.
+    Image* view = UiFactory::Panel(&canvas->transform(), "View", UiAnchors::BottomLeft({600, 100}), {200, 100}, Color::White());
+    view->gameObject().AddComponent<RectMask2D>();
+    Image* wide = UiFactory::Panel(&view->transform(), "Wide", UiAnchors::BottomLeft({0, 0}), {400, 100}, Color::Red());
+    world.Advance(1);
+
+    EXPECT_NEAR(outer->screenVertices()[0].color.a, 0.4f, 1e-5f);    // 0.8 x 0.5
+    EXPECT_NEAR(inner->screenVertices()[0].color.a, 0.25f, 1e-5f);   // groups multiply down the tree
+
+    const UiDrawList& list = canvas->drawList();
+    bool clipped = false;
+    for (const UiDrawCommand& c : list.commands)
+        if (c.clip == Vector4(600, 100, 200, 100)) clipped = true;
+    EXPECT_TRUE(clipped);
+    EXPECT_EQ(EventSystem::RaycastAll({700, 150}), &wide->gameObject());
+    EXPECT_EQ(EventSystem::RaycastAll({900, 150}), nullptr);   // the part outside the mask cannot be hit
 }
 
 }  // namespace
