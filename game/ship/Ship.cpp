@@ -1,10 +1,13 @@
 #include "game/ship/Ship.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/ai/Faction.h"
 #include "game/combat/DamageReciever.h"
 #include "game/combat/IShipCannon.h"
+#include "game/islands/IslandCapturable.h"
+#include "game/islands/ParkIslandMenu.h"
 #include "game/ship/IShipFactionHandler.h"
 #include "game/ship/ShipInfo.h"
 #include "game/ship/ShipInfoSelector.h"
@@ -49,6 +52,18 @@ std::vector<IShipCannon*> Ship::cannons() const {
     for (const CannonSlot& s : cannons_)
         if (s.owner) out.push_back(s.cannon);
     return out;
+}
+
+void Ship::TeleportToIsland(IslandCapturable* island) {
+    if (!island) return;
+    // An island without a parking point parks ships on its own origin.
+    Transform& at = island->parkingPos ? island->parkingPos->transform() : island->transform();
+    if (auto* rb = GetComponent<Rigidbody>()) rb->ZeroVelocity();
+    transform().SetPositionAndRotation(at.position(), at.rotation());
+}
+
+void Ship::TeleportToIsland(ParkIslandMenu* menu) {
+    if (menu) TeleportToIsland(menu->GetIsland());
 }
 
 void Ship::ShowSails(bool show) {

@@ -16,6 +16,8 @@ class ShipInfoSelector;
 class ShipParams;
 class ShipSail;
 class IShipCannon;
+class IslandCapturable;
+class ParkIslandMenu;
 
 class Ship : public Component {
 public:
@@ -30,6 +32,8 @@ public:
     void InitShip();                                  // (re)build the model for the current hull level
     void ShowSails(bool show);                        // open or furl, if not already so
     void ShowSailsForced(bool show);                  // the same, always
+    void TeleportToIsland(IslandCapturable* island);  // stop, then stand at the island's parking point
+    void TeleportToIsland(ParkIslandMenu* menu);      // the same for the menu's current island
 
     GameObject* ship() const { return ship_.get(); }  // the model instance, may be null
     ShipParams* shipParams() const { return shipParams_.get(); }   // may be null

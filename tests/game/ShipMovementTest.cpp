@@ -218,3 +218,34 @@ TEST(CameraFollowTest, SwingsBehindAtItsSpeedAndResetsAtOnce) {
 
 }  // namespace
 }  // namespace gw
+
+#include "game/islands/IslandCapturable.h"
+
+namespace gw {
+namespace {
+
+TEST(ShipTeleportTest, StopsAndStandsAtTheParkingPoint) {
+    TestWorld world;
+    GameObject* isle = GameObject::Create("Isle");
+    isle->transform().SetPosition(Vector3(100, 0, 0));
+    GameObject* park = GameObject::Create("Parking", &isle->transform());
+    park->transform().SetLocalPosition(Vector3(0, 0, -30));
+    park->transform().SetLocalRotation(Quat::Euler(0, 180, 0));
+    auto* island = isle->AddComponent<IslandCapturable>([&](IslandCapturable& i) { i.parkingPos = park; });
+    GameObject* root = GameObject::Create("Ship");
+    auto* rb = root->AddComponent<Rigidbody>();
+    root->AddComponent<CircleCollider>();
+    auto* ship = root->AddComponent<Ship>();
+    rb->SetVelocity(Vector3(5, 0, 5));
+    world.Advance(2);
+    ship->TeleportToIsland(island);
+    world.Advance(2);
+    EXPECT_NEAR(glm::distance(root->transform().position(), Vector3(100, 0, -30)), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vec::Yaw(root->transform().forward()), 180.0f, 1e-2f);
+    EXPECT_NEAR(glm::length(rb->velocity()), 0.0f, 1e-4f);
+    ship->TeleportToIsland(static_cast<IslandCapturable*>(nullptr));  // nothing happens
+    EXPECT_NEAR(root->transform().position().x, 100.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace gw
