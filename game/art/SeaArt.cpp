@@ -11,7 +11,13 @@ namespace gw {
 std::shared_ptr<Mesh> SeaArt::MakeSeaMesh(float size, int cells) {
     cells = std::max(1, cells);
     auto m = Mesh::Create("sea");
-    float step = size / static_cast<float>(cells), half = size * 0.5f;
+    float half = size * 0.5f;
+    // Rows and columns bunch up near the centre and spread out towards the edge (where the
+    // fog hides them): fine facets around the action, few triangles at the horizon.
+    auto along = [&](int i) {
+        float t = static_cast<float>(i) / static_cast<float>(cells) * 2.0f - 1.0f;
+        return half * (0.4f * t + 0.6f * t * t * t);
+    };
     // Shared vertices: the shader shades each moving triangle flat on its own. A little
     // jitter and two tones keep the facets from looking like a chessboard.
     uint32_t seed = 12345u;
@@ -22,8 +28,9 @@ std::shared_ptr<Mesh> SeaArt::MakeSeaMesh(float size, int cells) {
     for (int j = 0; j <= cells; ++j)
         for (int i = 0; i <= cells; ++i) {
             bool edge = i == 0 || j == 0 || i == cells || j == cells;
-            float jx = edge ? 0.0f : (rnd() - 0.5f) * step * 0.5f, jz = edge ? 0.0f : (rnd() - 0.5f) * step * 0.5f;
-            Vector3 p(-half + static_cast<float>(i) * step + jx, 0.0f, -half + static_cast<float>(j) * step + jz);
+            float sx = edge ? 0.0f : along(i + 1) - along(i), sz = edge ? 0.0f : along(j + 1) - along(j);
+            float jx = (rnd() - 0.5f) * sx * 0.5f, jz = (rnd() - 0.5f) * sz * 0.5f;
+            Vector3 p(along(i) + jx, 0.0f, along(j) + jz);
             float r = rnd();
             Color c = Color::Lerp(ArtPalette::SeaDeep, ArtPalette::SeaShallow, 0.2f + 0.45f * r);
             if (r > 0.985f) c = Color::Lerp(c, ArtPalette::Foam, 0.3f);   // a fleck of foam here and there

@@ -95,7 +95,7 @@ void BuildArtDemoScene(Scene& /*scene*/) {
         c.backgroundColor = SeaArt::SkyColor();
     });
 
-    SeaArt::BuildSea(nullptr, 1400.0f, 90);
+    SeaArt::BuildSea(nullptr, 1400.0f, 64);
 
     // Every hull level, broadside to the camera: 0..7 in front, 8..15 behind.
     GameObject* ships = GameObject::Create("Ships");
