@@ -35,6 +35,8 @@ void RectTransform::LayoutIn(const Rect& parentRect) {
     anchorRef_ = anchorRef;
 }
 
+void RectTransform::Awake() { EnsureLayout(); }
+
 void RectTransform::LayoutAsRoot(Vector2 size) {
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     sizeDelta = size;

@@ -12,7 +12,9 @@
 // and the getters below lay out the chain above an element first, so values read right
 // after a change are current. Code that moves an element through its Transform's local
 // position (a knob, a wheel) is honoured: the next layout takes the new local position
-// as the element's anchored position.
+// as the element's anchored position. The local position is written when the component
+// wakes and at each layout; code that reads it right after changing the fields (a stick
+// remembering its wheel's rest place) calls EnsureLayout() first.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -61,6 +63,8 @@ public:
                                                    Vector2& localPoint);
     // Whether the screen point falls inside the element's rectangle. The camera may be null.
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* cam = nullptr);
+
+    void Awake() override;                               // lay out once, so the local position is current
 
     // --- used by the canvas ---
     void LayoutIn(const Rect& parentRect);               // place this element inside its parent's rectangle

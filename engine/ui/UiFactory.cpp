@@ -38,6 +38,7 @@ RectTransform* Element(Transform* parent, const std::string& name, const UiAncho
     GameObject* go = GameObject::Create(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
     Place(*rt, anchors, size);
+    rt->EnsureLayout();   // the Transform's local position is current from the start
     return rt;
 }
 

@@ -82,6 +82,10 @@ TEST(RectTransform, ScreenResizeKeepsAnchoredPlacesAndTransformMovesAreAdopted) 
     world.Advance(1);
     EXPECT_NEAR(box->ScreenRect().x + 10, 1600 - 30, 1e-3f);   // still 30 from the right edge
 
+    // The local position is current as soon as the element exists, before any frame.
+    RectTransform* fresh = UiFactory::Element(&canvas->transform(), "Fresh", UiAnchors::Center({12, -7}), {10, 10});
+    EXPECT_EQ(fresh->transform().localPosition(), Vector3(12, -7, 0));
+
     // Moving through the Transform (as a stick's knob does) is kept by later layouts.
     Vector3 lp = box->transform().localPosition();
     box->transform().SetLocalPosition(lp + Vector3(-100, 5, 0));
