@@ -1,0 +1,25 @@
+#pragma once
+// GameProbe: what scripted play reads of and does in the sea scene: the state line's
+// fields (hit points, cargo, islands, zone, enemies, open windows) and the "fight"
+// autopilot, which engages the nearest enemy through the player's own stick.
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace gw {
+
+class DamageReciever;
+class GameObject;
+
+class GameProbe : public Component {
+public:
+    Ref<DamageReciever> player;              // the player's receiver
+    std::vector<Ref<GameObject>> windows;    // overlays whose visibility a state line lists
+
+    void OnEnable() override;
+    void OnDisable() override;
+    bool FightStep(double elapsed);          // one frame of the fight autopilot; true when done
+    static GameProbe* instance();            // may be null
+};
+
+}  // namespace gw

@@ -1,0 +1,140 @@
+#include "game/templates/IslandTemplates.h"
+
+#include <cmath>
+
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/ai/Faction.h"
+#include "game/ai/Factions.h"
+#include "game/art/IslandModel.h"
+#include "game/core/PlayerZoneTrigger.h"
+#include "game/islands/ActionGameSpawnDefenders.h"
+#include "game/islands/IslandCapturable.h"
+#include "game/scenes/WorldContent.h"
+#include "game/templates/SeaShips.h"
+
+namespace gw::IslandTemplates {
+namespace {
+
+// A flag on a pole, in the colours of a faction.
+GameObject* Flag(Transform* parent, const char* name, Vector3 at, const Faction* f) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(at);
+    auto mesh = Mesh::Create("flag");
+    Color pole(0.35f, 0.24f, 0.14f);
+    mesh->AddFlatQuad({-0.15f, 0, 0}, {-0.15f, 9, 0}, {0.15f, 9, 0}, {0.15f, 0, 0}, pole);
+    mesh->AddFlatQuad({0, 0, -0.15f}, {0, 9, -0.15f}, {0, 9, 0.15f}, {0, 0, 0.15f}, pole);
+    Color base = f ? f->baseColor : Color(0.8f, 0.8f, 0.8f);
+    Color detail = f ? f->detailsColor : Color::White();
+    mesh->AddFlatQuad({0.15f, 6.0f, 0}, {0.15f, 8.8f, 0}, {4.2f, 8.6f, 0}, {4.2f, 6.2f, 0}, base);
+    mesh->AddFlatQuad({0.16f, 7.1f, 0.01f}, {0.16f, 7.7f, 0.01f}, {4.2f, 7.6f, 0.01f}, {4.2f, 7.2f, 0.01f}, detail);
+    go->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = mesh;
+        r.material = Material::Create(Color::White(), "flag");
+    });
+    return go;
+}
+
+// A round trigger zone that reports the player's ship.
+PlayerZoneTrigger* Zone(Transform* parent, const char* name, Vector3 at, float radius) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetLayer(Layers::Triggers);
+    go->transform().SetLocalPosition(at);
+    go->AddComponent<CircleCollider>([&](CircleCollider& c) {
+        c.isTrigger = true;
+        c.radius = radius;
+        c.height = 40.0f;
+    });
+    return go->AddComponent<PlayerZoneTrigger>();
+}
+}  // namespace
+
+IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
+    GameObject* go = GameObject::CreateInactive("Island_" + c.id, parent);
+    go->transform().SetPosition(Vector3(c.pos.x, 0, c.pos.y));
+    go->SetLayer(Layers::Islands);
+    std::vector<Vector2> outline = IslandArt::RoundOutline(c.radius, 14, c.seed);
+    go->AddComponent<PolygonCollider>([&](PolygonCollider& p) {
+        p.points = outline;
+        p.height = 40.0f;
+    });
+    IslandModelInfo model = IslandArt::BuildIsland(&go->transform(), outline, c.seed);
+
+    GameObject* towers = GameObject::Create("Towers", &go->transform());
+    for (const Vector2& t : c.towerPoints) {
+        GameObject* p = GameObject::Create("TowerPoint", &towers->transform());
+        p->transform().SetLocalPosition(Vector3(t.x, 1.5f, t.y));
+        p->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(t.x, 0, t.y)), 0));
+    }
+    // Defenders muster between the island and the parking side, facing out to sea.
+    Vector2 out = glm::length(c.parking) > 0.01f ? glm::normalize(c.parking) : Vector2(0, 1);
+    GameObject* ships = GameObject::Create("Ships", &go->transform());
+    ships->transform().SetLocalPosition(Vector3(out.x, 0, out.y) * (c.radius + 45.0f));
+    ships->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(out.x, 0, out.y)), 0));
+
+    GameObject* park = GameObject::Create("ParkingPos", &go->transform());
+    park->transform().SetLocalPosition(Vector3(c.parking.x, 0, c.parking.y));
+    // Parked ships lie along the shore, bow pointing out.
+    park->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(out.x, 0, out.y)) + 90.0f, 0));
+    GameObject* buttons = GameObject::Create("ButtonsAnchor", &go->transform());
+    buttons->transform().SetLocalPosition(Vector3(0, 14.0f, 0));
+
+    GameObject* captured = Flag(&go->transform(), "FlagCaptured", Vector3(0, 2.5f, 0), Factions::Player());
+    GameObject* notCaptured = Flag(&go->transform(), "FlagOwn", Vector3(0, 2.5f, 0), c.faction);
+
+    auto* spawner = go->AddComponent<ActionGameSpawnDefenders>([&](ActionGameSpawnDefenders& s) {
+        s.shipTemplate = Templates::Find(SeaShips::kDefender);
+        s.towerTemplate = Templates::Find(SeaShips::kTower);
+        s.shipTemplateBoss = Templates::Find(SeaShips::kBoss);
+        s.towersHolder = towers;
+        s.shipsHolder = ships;
+    });
+    auto* island = go->AddComponent<IslandCapturable>([&](IslandCapturable& i) {
+        i.id = c.id;
+        i.IslandTitle = c.title;
+        i.faction = c.faction;
+        i.isCapturedByDefault = c.capturedByDefault;
+        i.mesh = model.root.get();
+        i.parkingPos = park;
+        i.shipsCount = c.shipsCount;
+        i.shipsSkill = c.shipsSkill;
+        i.towersSkill = c.towersSkill;
+        i.defendersSpawner = spawner;
+        i.stateCaptured = captured;
+        i.stateNotCaptured = notCaptured;
+        i.zoneExternRadius = c.zoneRadius;
+        i.zoneOffset = Vector3(0.0f);
+        i.partButtonPos = buttons;
+    });
+    Ref<IslandCapturable> ref(island);
+    PlayerZoneTrigger* capture = Zone(&go->transform(), "CaptureZone", Vector3(0), c.zoneRadius);
+    capture->onEnter.Subscribe([ref] {
+        if (ref) ref->OnZoneEntered();
+    });
+    capture->onExit.Subscribe([ref] {
+        if (ref) ref->OnCaptureZoneExit();
+    });
+    PlayerZoneTrigger* attack = Zone(&go->transform(), "AttackZone", Vector3(0), c.zoneRadius + 60.0f);
+    attack->onEnter.Subscribe([ref] {
+        if (ref) ref->OnAttackZoneEnter();
+    });
+    attack->onExit.Subscribe([ref] {
+        if (ref) ref->OnAttackZoneExit();
+    });
+    PlayerZoneTrigger* parking = Zone(&go->transform(), "ParkingZone", Vector3(c.parking.x, 0, c.parking.y), 22.0f);
+    parking->onEnter.Subscribe([ref] {
+        if (ref) ref->OnParkingZoneEnter();
+    });
+    parking->onExit.Subscribe([ref] {
+        if (ref) ref->OnParkingZoneExit();
+    });
+    go->SetActive(true);
+    return island;
+}
+
+}  // namespace gw::IslandTemplates

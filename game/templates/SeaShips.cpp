@@ -1,0 +1,218 @@
+#include "game/templates/SeaShips.h"
+
+#include "engine/core/RunContext.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "game/GameSetup.h"
+#include "game/ai/ControlledByAIShip.h"
+#include "game/ai/Factions.h"
+#include "game/art/TowerModel.h"
+#include "game/combat/DamageReciever.h"
+#include "game/combat/HPBar2D.h"
+#include "game/combat/ShipCannon.h"
+#include "game/combat/ShipCannonBullet.h"
+#include "game/combat/ShipFire.h"
+#include "game/combat/ShipSinking.h"
+#include "game/core/PlayersStoredHP.h"
+#include "game/core/PlayersStoredPosition.h"
+#include "game/economy/ActionDrop.h"
+#include "game/economy/CargoKinds.h"
+#include "game/economy/ShipPickerReciever.h"
+#include "game/islands/TowerCannonGroup.h"
+#include "game/ship/ControlStick.h"
+#include "game/ship/ControlledByPlayerShip.h"
+#include "game/ship/EffectParamUpgraded.h"
+#include "game/ship/Ship.h"
+#include "game/ship/ShipInfo.h"
+#include "game/ship/ShipInfoSelector.h"
+#include "game/ship/ShipMovement.h"
+#include "game/ship/ShipParams.h"
+#include "game/templates/CombatTemplates.h"
+#include "game/templates/LootTemplates.h"
+#include "game/templates/ShipModels.h"
+
+namespace gw::SeaShips {
+namespace {
+
+void Hull(GameObject& root, float radius, float length) {
+    root.SetLayer(Layers::Ships);
+    root.AddComponent<Rigidbody>([](Rigidbody& r) {
+        // Heavier damping than mass: the same top speed, but a ship answers its helm in about a second.
+        r.mass = 0.25f;
+        r.drag = 1.0f;
+        r.angularDrag = 2.0f;
+        r.freezeRotation = true;
+    });
+    root.AddComponent<CapsuleCollider>([&](CapsuleCollider& c) {
+        c.direction = 2;
+        c.radius = radius;
+        c.height = length;
+        c.center = Vector3(0, 1.0f, 0);
+    });
+}
+
+// The screen-space bar over a receiver, fed by its hit-point changes.
+void ScreenBar(GameObject& root, DamageReciever& r) {
+    auto* bar = root.AddComponent<HPBar2D>([](HPBar2D& b) { b.visualsTemplate = Templates::Find(CombatTemplates::kHPBar2D); });
+    Ref<HPBar2D> ref(bar);
+    r.onHPModified.Subscribe([ref](float h) {
+        if (ref) ref->SetHP(h);
+    });
+}
+
+// Loot on death, then the ship goes under.
+void LootAndSink(GameObject& root, DamageReciever& r, bool countsAsSunk) {
+    auto* drop = root.AddComponent<ActionDrop>([](ActionDrop& d) {
+        d.dropCalculator = CargoKinds::LootTable("ships");
+        d.dropTemplate = LootTemplates::Cargo();
+        d.dropTemplateGold = LootTemplates::Gold();
+        d.dropTemplateHP = LootTemplates::Repair();
+        d.hpModIcon = "icon_repair";
+    });
+    auto* sink = root.AddComponent<ShipSinking>();
+    Ref<ActionDrop> dropRef(drop);
+    Ref<ShipSinking> sinkRef(sink);
+    r.onDeath.Subscribe([dropRef, sinkRef, countsAsSunk] {
+        if (dropRef) dropRef->PlaceDrop();
+        if (sinkRef) sinkRef->Sink();
+        if (countsAsSunk) ++Stats().shipsSunk;
+    });
+}
+
+void ComputerShip(GameObject& root, float agro) {
+    Hull(root, 2.4f, 11.0f);
+    root.AddComponent<ShipParams>();
+    GameObject* holder = GameObject::Create("Model", &root.transform());
+    root.AddComponent<Ship>([&](Ship& s) {
+        s.shipSelector = ShipModels::Selector();
+        s.shipHolder = holder;
+        s.faction = Factions::Find("pirates");
+    });
+    root.AddComponent<ShipMovement>();
+    auto* r = root.AddComponent<DamageReciever>();
+    ScreenBar(root, *r);
+    root.AddComponent<ShipFire>([](ShipFire& f) {
+        f.bulletTemplate = Templates::Find(kBall);
+        f.useAutoAiming = false;
+    });
+    root.AddComponent<ControlledByAIShip>([&](ControlledByAIShip& ai) {
+        ai.agroRadius = agro;
+        ai.islandsLayerMask = Layers::Mask(Layers::Islands);
+    });
+    LootAndSink(root, *r, true);
+}
+
+// A tower is a ship that cannot move: its model is the tower with a turning gun group.
+struct TowerAssets {
+    bool made = false;
+    ShipInfo info;
+    ShipInfoSelector selector;
+};
+
+void BuildTowerModel(GameObject& root) {
+    TowerModelParts parts = TowerArt::BuildTowerModel(&root.transform());
+    GameObject* turret = parts.turret.get();
+    if (!turret) return;
+    if (GameObject* muzzle = parts.muzzle.get()) muzzle->AddComponent<ShipCannon>();
+    turret->AddComponent<TowerCannonGroup>([](TowerCannonGroup& g) {
+        g.fireDist = 75.0f;
+        g.aimTrashhold = 4.0f;
+        g.reloadTimeout = 3.5f;
+    });
+}
+
+const ShipInfoSelector* TowerSelector() {
+    TowerAssets& a = RunState<TowerAssets>();
+    if (!a.made) {
+        a.made = true;
+        a.info.id = "tower";
+        a.info.mesh = &Templates::Register("island_tower_model", BuildTowerModel);
+        a.selector.ships = {&a.info};
+    }
+    return &a.selector;
+}
+
+void Tower(GameObject& root) {
+    root.SetLayer(Layers::Ships);
+    root.AddComponent<CircleCollider>([](CircleCollider& c) {
+        c.radius = 3.0f;
+        c.height = 14.0f;
+        c.center = Vector3(0, 7.0f, 0);
+    });
+    root.AddComponent<ShipParams>();
+    GameObject* holder = GameObject::Create("Model", &root.transform());
+    root.AddComponent<Ship>([&](Ship& s) {
+        s.shipSelector = TowerSelector();
+        s.shipHolder = holder;
+        s.faction = Factions::Find("pirates");
+    });
+    auto* r = root.AddComponent<DamageReciever>([](DamageReciever& d) { d.spawnType = 1; });
+    ScreenBar(root, *r);
+    root.AddComponent<ShipFire>([](ShipFire& f) { f.bulletTemplate = Templates::Find(kBall); });
+    auto* sink = root.AddComponent<ShipSinking>([](ShipSinking& s) {
+        s.depth = 16.0f;
+        s.sinkTime = 2.5f;
+    });
+    Ref<ShipSinking> sinkRef(sink);
+    r->onDeath.Subscribe([sinkRef] {
+        if (sinkRef) sinkRef->Sink();
+    });
+}
+}  // namespace
+
+void Register() {
+    CombatTemplates::Register();
+    ShipModels::Register();
+    // The sea's cannon ball: the combat ball, fast enough to reach a sailing ship at broadside range.
+    Templates::Register(kBall, [](GameObject& root) {
+        if (const Template* ball = Templates::Find(CombatTemplates::kBall)) ball->Build(root);
+        if (auto* b = root.GetComponent<ShipCannonBullet>()) {
+            b->flySpeed = 34.0f;
+            b->flyHeightMin = 1.5f;
+            b->flyHeightMax = 4.0f;
+        }
+    });
+    Templates::Register(kPirate, [](GameObject& r) { ComputerShip(r, 60.0f); });
+    Templates::Register(kDefender, [](GameObject& r) { ComputerShip(r, 90.0f); });
+    Templates::Register(kBoss, [](GameObject& r) { ComputerShip(r, 110.0f); });
+    Templates::Register(kRaider, [](GameObject& r) { ComputerShip(r, 50.0f); });
+    Templates::Register(kTower, Tower);
+}
+
+GameObject* MakePlayerShip(ControlStick* stick) {
+    GameObject* ship = GameObject::CreateInactive("PlayerShip");
+    Hull(*ship, 2.5f, 12.0f);
+    GameObject* holder = GameObject::Create("Model", &ship->transform());
+    ship->AddComponent<ShipParams>([](ShipParams& p) { p.use_players_params = true; });
+    auto* shipC = ship->AddComponent<Ship>([&](Ship& s) {
+        s.shipSelector = ShipModels::Selector();
+        s.shipHolder = holder;
+        s.faction = Factions::Player();
+    });
+    ship->AddComponent<ShipMovement>();
+    ship->AddComponent<ControlledByPlayerShip>([&](ControlledByPlayerShip& c) { c.control = stick; });
+    Ref<Ship> shipRef(shipC);
+    ship->AddComponent<EffectParamUpgraded>()->onUpgraded.Subscribe([shipRef] {
+        if (Ship* s = shipRef.get()) s->InitShip();   // a new hull level shows its model at once
+    });
+    auto* r = ship->AddComponent<DamageReciever>();
+    ScreenBar(*ship, *r);
+    ship->AddComponent<ShipFire>([](ShipFire& f) {
+        f.bulletTemplate = Templates::Find(kBall);
+        f.showFireZone = true;
+        f.useAutoAiming = true;
+    });
+    ship->AddComponent<ShipPickerReciever>([&](ShipPickerReciever& p) {
+        p.ship = shipC;
+        p.showPopupLinesAtPlayersPosition = true;
+    });
+    ship->AddComponent<PlayersStoredHP>();
+    ship->AddComponent<PlayersStoredPosition>();
+    return ship;
+}
+
+}  // namespace gw::SeaShips

@@ -1,0 +1,209 @@
+#include "game/ui/Hud.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/combat/FireButton.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayersResources.h"
+#include "game/core/SceneInfo.h"
+#include "game/economy/CargoKinds.h"
+#include "game/islands/IslandCapturable.h"
+#include "game/localisation/Texts.h"
+#include "game/ship/ControlStick.h"
+#include "game/ship/ControlStickStateSwitcher.h"
+
+namespace gw {
+namespace {
+
+const Color kPanel(0.05f, 0.12f, 0.2f, 0.62f);
+const Color kGold(1.0f, 0.86f, 0.25f);
+
+ControlStick* MakeStick(Transform* hud) {
+    Image* area = UiFactory::Panel(hud, "Stick", UiAnchors{{0, 0}, {0, 0}, {0.5f, 0.5f}, {170, 170}}, {260, 260},
+                                   Color(1, 1, 1, 0.0f));
+    Image* wheel = UiFactory::Panel(&area->transform(), "Wheel", UiAnchors::Center(), {160, 160}, Color(1, 1, 1, 0.55f),
+                                    ProceduralSprites::Ring(128, 10));
+    Image* idle = UiFactory::Panel(&wheel->transform(), "Idle", UiAnchors::Center(), {128, 128}, Color(0, 0, 0, 0.18f),
+                                   ProceduralSprites::Circle(128));
+    Image* knob = UiFactory::Panel(&wheel->transform(), "Knob", UiAnchors::Center(), {64, 64},
+                                   Color(0.95f, 0.85f, 0.4f, 0.92f), ProceduralSprites::Circle(128));
+    wheel->raycastTarget = idle->raycastTarget = knob->raycastTarget = false;
+    ControlStick* stick = area->gameObject().AddComponent<ControlStick>([&](ControlStick& s) {
+        s.control_width = 52.0f;
+        s.rect_transform = area->GetComponent<RectTransform>();
+        s.wheel_obj = wheel->GetComponent<RectTransform>();
+        s.knob = knob->GetComponent<RectTransform>();
+        s.idle_mode = ControlStick::IdleMode::CENTER;
+    });
+    area->gameObject().AddComponent<ControlStickStateSwitcher>(
+        [&](ControlStickStateSwitcher& sw) { sw.stateNormal = {&idle->gameObject()}; });
+    return stick;
+}
+
+FireButton* MakeFireButton(Transform* hud, const char* name, const char* label, const UiAnchors& at) {
+    Button* b = UiFactory::MakeButton(hud, name, label, at, {96, 96}, Color(0.72f, 0.22f, 0.16f, 0.92f), Color::White(), 18);
+    if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
+    GameObject& go = b->gameObject();
+    Image* reload = UiFactory::Panel(&go.transform(), "Reload", UiAnchors::Stretch(), {0, 0}, {0, 0, 0, 0.5f},
+                                     ProceduralSprites::Circle(128));
+    reload->type = Image::Type::Filled;
+    reload->fillMethod = Image::FillMethod::Radial360;
+    reload->fillAmount = 0.0f;
+    reload->raycastTarget = false;
+    Image* inactive = UiFactory::Panel(&go.transform(), "Inactive", UiAnchors::Stretch(), {0, 0}, {0.2f, 0.2f, 0.2f, 0.4f},
+                                       ProceduralSprites::Circle(128));
+    inactive->raycastTarget = false;
+    Image* inZone = UiFactory::Panel(&go.transform(), "InZone", UiAnchors::At({1, 1}, {-8, -8}), {18, 18},
+                                     {1.0f, 0.85f, 0.2f, 1.0f}, ProceduralSprites::Circle(32));
+    inZone->raycastTarget = false;
+    Text* count = UiFactory::Label(&go.transform(), "Count", "0", 16, UiAnchors::At({0.5f, 0}, {0, 10}), {40, 20},
+                                   Color::White(), TextAnchor::MiddleCenter);
+    count->raycastTarget = false;
+    return go.AddComponent<FireButton>([&](FireButton& f) {
+        f.button = b;
+        f.reloadIndicator = reload;
+        f.stateInactive = &inactive->gameObject();
+        f.stateInsidezone = &inZone->gameObject();
+        f.cannonsCount = count;
+    });
+}
+
+GameObject* MakeOverlay(Transform* hud, const char* name, const std::string& title, Button** first,
+                        const std::string& firstText, Button** second, const std::string& secondText) {
+    Image* dim = UiFactory::Panel(hud, name, UiAnchors::Stretch(), {0, 0}, Color(0.02f, 0.05f, 0.1f, 0.55f));
+    Image* box = UiFactory::Panel(&dim->transform(), "Box", UiAnchors::Center(), {560, 300}, Color(0.08f, 0.16f, 0.26f, 0.95f),
+                                  ProceduralSprites::RoundedRect(18));
+    UiFactory::Label(&box->transform(), "Title", title, 40, UiAnchors::Top({0, -40}), {520, 60}, Color::White());
+    if (first && second) {
+        *first = UiFactory::MakeButton(&box->transform(), "First", firstText, UiAnchors::Bottom({-130, 50}), {230, 70},
+                                       Color(0.2f, 0.55f, 0.3f), Color::White(), 24);
+        *second = UiFactory::MakeButton(&box->transform(), "Second", secondText, UiAnchors::Bottom({130, 50}), {230, 70},
+                                        Color(0.16f, 0.45f, 0.75f), Color::White(), 24);
+    } else if (first) {
+        *first = UiFactory::MakeButton(&box->transform(), "First", firstText, UiAnchors::Bottom({0, 50}), {260, 70},
+                                       Color(0.2f, 0.55f, 0.3f), Color::White(), 24);
+    }
+    dim->gameObject().SetActive(false);
+    return &dim->gameObject();
+}
+}  // namespace
+
+HudParts Hud::Build() {
+    HudParts p;
+    Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, 0.5f, 0);
+    Transform* hud = &canvas->transform();
+    // Floating lines and bars sit under the controls.
+    p.popups = &UiFactory::Element(hud, "Popups", UiAnchors::Stretch(), {0, 0})->gameObject();
+
+    p.stick = MakeStick(hud);
+    p.fireButtons = {
+        MakeFireButton(hud, "FireAhead", "AHEAD", UiAnchors::BottomRight({-150, 190})),
+        MakeFireButton(hud, "FireRight", "RIGHT", UiAnchors::BottomRight({-40, 100})),
+        MakeFireButton(hud, "FireBehind", "BEHIND", UiAnchors::BottomRight({-150, 20})),
+        MakeFireButton(hud, "FireLeft", "LEFT", UiAnchors::BottomRight({-260, 100})),
+    };
+
+    // Gold and the hold, top left.
+    Image* purse = UiFactory::Panel(hud, "Purse", UiAnchors::TopLeft({16, -16}), {300, 52}, kPanel,
+                                    ProceduralSprites::RoundedRect(14));
+    UiFactory::Panel(&purse->transform(), "Coin", UiAnchors::At({0, 0.5f}, {12, 0}), {30, 30}, kGold,
+                     ProceduralSprites::Circle(64));
+    Text* gold = UiFactory::Label(&purse->transform(), "Gold", "0", 28, UiAnchors::Stretch(), {-60, 0}, kGold,
+                                  TextAnchor::MiddleLeft);
+    gold->GetComponent<RectTransform>()->Stretch(54, 0, 8, 0);
+    Image* hold = UiFactory::Panel(hud, "Hold", UiAnchors::TopLeft({16, -76}), {300, 150}, kPanel,
+                                   ProceduralSprites::RoundedRect(14));
+    Text* cargo = UiFactory::Label(&hold->transform(), "Cargo", "", 20, UiAnchors::Stretch(), {0, 0}, Color::White(),
+                                   TextAnchor::UpperLeft);
+    cargo->GetComponent<RectTransform>()->Stretch(14, 8, 8, 10);
+
+    // Islands held, top centre.
+    Image* isl = UiFactory::Panel(hud, "IslandsPanel", UiAnchors::Top({0, -16}), {260, 48}, kPanel,
+                                  ProceduralSprites::RoundedRect(14));
+    Text* islands = UiFactory::Label(&isl->transform(), "Islands", "", 24, UiAnchors::Stretch(), {0, 0}, Color::White());
+
+    // Pause, top right, and its overlay.
+    p.pauseButton = UiFactory::MakeButton(hud, "Pause", "II", UiAnchors::TopRight({-16, -16}), {64, 64},
+                                          Color(0.1f, 0.2f, 0.32f, 0.85f), Color::White(), 28);
+    p.pausePanel = MakeOverlay(hud, "PausePanel", Texts::Get("hud_pause"), &p.resumeButton, Texts::Get("hud_resume"),
+                               nullptr, "");
+    p.deathPanel = MakeOverlay(hud, "DeathPanel", Texts::Get("death_title"), &p.reviveButton, Texts::Get("death_revive"),
+                               &p.respawnButton, Texts::Get("death_respawn"));
+
+    canvas->gameObject().AddComponent<HudView>([&](HudView& v) {
+        v.goldText = gold;
+        v.cargoText = cargo;
+        v.islandsText = islands;
+        v.deathPanel = p.deathPanel;
+        v.pausePanel = p.pausePanel;
+    });
+    return p;
+}
+
+void HudView::OnEnable() {
+    valueToken_ = PlayerData::onValueChanged().Subscribe([this](const std::string& key) {
+        if (key.rfind("res_", 0) == 0) dirty_ = true;
+    });
+    dirty_ = true;
+}
+
+void HudView::OnDisable() { PlayerData::onValueChanged().Unsubscribe(valueToken_); }
+
+void HudView::Refresh() {
+    if (Text* g = goldText.get()) g->text = fmt::format("{0}", PlayersResources::gold().value());
+    if (Text* c = cargoText.get()) {
+        std::string lines;
+        for (CargoResource* r : CargoKinds::All()) {
+            int n = r->count();
+            if (n <= 0) continue;
+            lines += fmt::format("{0}  {1}\n", Texts::Get(r->title), n);
+        }
+        c->text = lines.empty() ? std::string("Hold empty") : lines;
+    }
+    dirty_ = false;
+}
+
+void HudView::Update() {
+    if (dirty_) Refresh();
+    int held = 0, total = 0;
+    for (IslandCapturable* i : IslandCapturable::worldIslandsList()) {
+        ++total;
+        held += i->IsCaptured() ? 1 : 0;
+    }
+    if (held != lastIslandsHeld_ || total != lastIslandsTotal_) {
+        lastIslandsHeld_ = held;
+        lastIslandsTotal_ = total;
+        if (Text* t = islandsText.get()) t->text = fmt::format("{0}  {1} / {2}", Texts::Get("hud_islands"), held, total);
+    }
+    // Escape is the back key: it closes the pause overlay or opens it.
+    if (Input::BackPressed() && !(deathPanel && deathPanel->activeSelf())) TogglePause();
+}
+
+void HudView::ShowDeath(bool show) {
+    if (GameObject* d = deathPanel.get()) d->SetActive(show);
+}
+
+void HudView::TogglePause() {
+    SceneInfo* h = hub ? hub.get() : SceneInfo::instance();
+    GameObject* panel = pausePanel.get();
+    if (!h || !panel) return;
+    if (panel->activeSelf()) {
+        panel->SetActive(false);
+        h->Unpause();
+    } else {
+        panel->SetActive(true);
+        h->Pause();
+    }
+}
+
+}  // namespace gw
