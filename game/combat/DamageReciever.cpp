@@ -25,6 +25,33 @@ Registry& Reg() { return RunState<Registry>(); }
 
 const std::vector<DamageReciever*>& DamageReciever::All() { return Reg().list; }
 
+ReceiverGrid& ReceiverGrid::Current() {
+    ReceiverGrid& g = RunState<ReceiverGrid>();
+    const int64_t frame = Time::frameCount();
+    if (g.builtFrame == frame && !g.dirty) return g;
+    g.builtFrame = frame;
+    g.dirty = false;
+    const auto& list = Reg().list;
+    g.start.assign(kBuckets + 1, 0);
+    g.items.resize(list.size());
+    std::vector<uint32_t>& start = g.start;
+    // Counting sort by bucket: counts, prefix sums, then placement.
+    for (DamageReciever* r : list) {
+        const Vector3 p = r->transform().position();
+        ++start[Bucket(CellOf(p.x), CellOf(p.z)) + 1];
+    }
+    for (uint32_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+    for (DamageReciever* r : list) {
+        const Vector3 p = r->transform().position();
+        const uint32_t b = Bucket(CellOf(p.x), CellOf(p.z));
+        // start[b] walks forward while filling; restored below.
+        g.items[start[b]++] = r;
+    }
+    for (uint32_t b = kBuckets; b > 0; --b) start[b] = start[b - 1];
+    start[0] = 0;
+    return g;
+}
+
 void DamageReciever::EnemyRange::iterator::Skip() {
     const size_t n = list_->size();
     while (i_ < n && !FactionsRelations::IsEnemy((*list_)[i_]->faction(), f_)) ++i_;
@@ -70,9 +97,13 @@ void DamageReciever::Start() {
     oldPos = transform().position();
 }
 
-void DamageReciever::OnEnable() { Reg().list.push_back(this); }
+void DamageReciever::OnEnable() {
+    Reg().list.push_back(this);
+    RunState<ReceiverGrid>().dirty = true;
+}
 
 void DamageReciever::OnDisable() {
+    RunState<ReceiverGrid>().dirty = true;
     auto& l = Reg().list;
     auto it = std::find(l.begin(), l.end(), this);
     if (it != l.end()) l.erase(it);

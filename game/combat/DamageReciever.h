@@ -7,14 +7,18 @@
 // Registry: a flat vector of raw pointers in RunState, in enabling order. A receiver
 // leaves it in OnDisable, which always runs before it is destroyed, so the pointers never
 // dangle. Walking it allocates nothing; FindEnemies is a lazy filtered view over it.
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "game/ai/Faction.h"
+#include "game/ai/FactionsRelations.h"
 #include "game/combat/IHPListener.h"
 
 namespace gw {
@@ -101,6 +105,22 @@ public:
     static EnemyRange FindEnemies(const Faction* faction);
     static DamageReciever* FindNearestEnemy(const Vector3& position, const Faction* faction);   // may be null
 
+    // Whether any enabled receiver hostile to `faction` stands within `radius` (x and z) of
+    // `centre` and passes `inside` (called with its position). Walks only the receivers near
+    // the centre through a grid rebuilt once per frame, so a fleet's zone checks grow with
+    // the fleet rather than with its square. Allocation-free once the grid has grown.
+    template <typename Inside>
+    static bool AnyEnemyNear(const Faction* faction, const Vector3& centre, float radius, Inside&& inside) {
+        bool found = false;
+        VisitNear(centre, radius, [&](DamageReciever* r) {
+            if (found || !FactionsRelations::IsEnemy(r->faction(), faction)) return;
+            if (inside(r->transform().position())) found = true;
+        });
+        return found;
+    }
+    template <typename F>
+    static void VisitNear(const Vector3& centre, float radius, F&& visit);
+
     // --- steps ---
     void Awake() override;
     void Start() override;
@@ -122,5 +142,38 @@ private:
     Ref<Ship> ship_;
     EventToken shipChangedToken_ = 0;
 };
+
+// The grid behind AnyEnemyNear: receivers bucketed by their cell on the water.
+struct ReceiverGrid {
+    static constexpr float kCell = 32.0f;          // world units per cell side
+    static constexpr uint32_t kBuckets = 1024;     // hashed cells; collisions only cost extra tests
+    std::vector<uint32_t> start;                   // kBuckets + 1 offsets into items
+    std::vector<DamageReciever*> items;
+    int64_t builtFrame = -1;
+    bool dirty = true;                             // the registry changed since the build
+    static uint32_t Bucket(int cx, int cz) {
+        return (static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u) & (kBuckets - 1);
+    }
+    static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+    static ReceiverGrid& Current();                // the run's grid, rebuilt when stale
+};
+
+template <typename F>
+void DamageReciever::VisitNear(const Vector3& centre, float radius, F&& visit) {
+    ReceiverGrid& g = ReceiverGrid::Current();
+    // A cell of margin: a receiver that moved since the build is still found.
+    const float reach = radius + ReceiverGrid::kCell;
+    const int x0 = ReceiverGrid::CellOf(centre.x - reach), x1 = ReceiverGrid::CellOf(centre.x + reach);
+    const int z0 = ReceiverGrid::CellOf(centre.z - reach), z1 = ReceiverGrid::CellOf(centre.z + reach);
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int>(ReceiverGrid::kBuckets)) {
+        for (DamageReciever* r : g.items) visit(r);   // a zone as wide as the sea: every bucket anyway
+        return;
+    }
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cz = z0; cz <= z1; ++cz) {
+            const uint32_t b = ReceiverGrid::Bucket(cx, cz);
+            for (uint32_t i = g.start[b]; i < g.start[b + 1]; ++i) visit(g.items[i]);
+        }
+}
 
 }  // namespace gw

@@ -66,22 +66,18 @@ void ShipCannonGroup::UpdateFrustumRect() {
 }
 
 bool ShipCannonGroup::IsInsideRect(const Vector3& q) const {
+    const float F = ZoneLength();
+    if (Vec::HorizontalSqrDistance(transform().position(), q) > F * F) return false;
     if (EdgeSide(frustumPoints[0], frustumPoints[1], q) < 0.0f) return false;
     if (EdgeSide(frustumPoints[1], frustumPoints[2], q) < 0.0f) return false;
-    if (EdgeSide(frustumPoints[2], frustumPoints[3], q) < 0.0f) return false;
-    const float F = ZoneLength();
-    return Vec::HorizontalSqrDistance(transform().position(), q) <= F * F;
+    return EdgeSide(frustumPoints[2], frustumPoints[3], q) >= 0.0f;
 }
 
 void ShipCannonGroup::LateUpdate() {
     UpdateFrustumRect();
-    bool seen = false;
-    for (DamageReciever* r : DamageReciever::FindEnemies(faction())) {
-        if (IsInsideRect(r->transform().position())) {
-            seen = true;
-            break;
-        }
-    }
+    // Only receivers within the zone's radius can be inside it.
+    const bool seen = DamageReciever::AnyEnemyNear(faction(), transform().position(), ZoneLength(),
+                                                   [this](const Vector3& q) { return IsInsideRect(q); });
     if (seen != isEnemyInSight_) {
         isEnemyInSight_ = seen;
         if (fireZoneRenderer) fireZoneRenderer->SetHighlighted(seen);

@@ -179,3 +179,35 @@ TEST(HPListenerObjects, ThresholdsPerGroup) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+// The grid-backed search answers exactly as a walk over every enemy would.
+TEST(DamageReciever, NearSearchMatchesFullWalk) {
+    Fixture fx;
+    std::vector<DamageReciever*> all;
+    for (int i = 0; i < 120; ++i) {
+        Faction* f = i % 3 == 0 ? fx.player.get() : (i % 3 == 1 ? fx.pirates.get() : fx.merchants.get());
+        all.push_back(fx.Make("r", f, {Random::Range(-300.0f, 300.0f), 0, Random::Range(-300.0f, 300.0f)}));
+    }
+    fx.world.Advance();
+    for (int round = 0; round < 3; ++round) {
+        for (int q = 0; q < 200; ++q) {
+            const Vector3 c{Random::Range(-320.0f, 320.0f), 0, Random::Range(-320.0f, 320.0f)};
+            const float radius = Random::Range(5.0f, 60.0f);
+            auto within = [&](const Vector3& p) { return Vec::HorizontalSqrDistance(p, c) <= radius * radius; };
+            bool brute = false;
+            for (DamageReciever* r : DamageReciever::FindEnemies(fx.player.get())) brute = brute || within(r->transform().position());
+            EXPECT_EQ(DamageReciever::AnyEnemyNear(fx.player.get(), c, radius, within), brute);
+        }
+        // Ships move between frames; one leaves the registry within the frame of the last build.
+        for (int i = 0; i < 20; ++i)
+            all[static_cast<size_t>(i * 5 + round)]->transform().SetPosition({Random::Range(-300.0f, 300.0f), 0, 0});
+        fx.world.Advance();
+        all[static_cast<size_t>(round)]->SetEnabled(false);
+    }
+}
+
+}  // namespace
+}  // namespace gw
