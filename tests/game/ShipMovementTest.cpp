@@ -249,3 +249,41 @@ TEST(ShipTeleportTest, StopsAndStandsAtTheParkingPoint) {
 
 }  // namespace
 }  // namespace gw
+
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "game/ship/SwitchCamera.h"
+
+namespace gw {
+namespace {
+
+TEST(SwitchCameraTest, KeysTwoAndOneSwapCamerasAndTheInterface) {
+    TestWorld world;
+    auto* c1 = GameObject::Create("Cam1")->AddComponent<Camera>();
+    auto* c2 = GameObject::Create("Cam2")->AddComponent<Camera>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject::Create("Switch")->AddComponent<SwitchCamera>([&](SwitchCamera& s) {
+        s.camera1 = c1;
+        s.camera2 = c2;
+        s.MyCanvas = canvas;
+    });
+    world.Advance(1);
+    EXPECT_TRUE(c1->enabled());
+    EXPECT_FALSE(c2->enabled());
+    struct Step {
+        Key key;
+        bool first;
+    };
+    for (Step s : {Step{Key::Num2, false}, Step{Key::Num1, true}}) {
+        Input::QueueKey(s.key, true);
+        world.Advance(1);
+        Input::QueueKey(s.key, false);
+        world.Advance(1);
+        EXPECT_EQ(c1->enabled(), s.first);
+        EXPECT_EQ(c2->enabled(), !s.first);
+        EXPECT_EQ(canvas->activeSelf(), s.first);
+    }
+}
+
+}  // namespace
+}  // namespace gw
