@@ -1,0 +1,79 @@
+#include "game/templates/IslandHud.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/islands/IslandAttackButton.h"
+#include "game/islands/IslandDefenceInfo.h"
+#include "game/islands/ReCaptureIsland.h"
+
+namespace gw::IslandHud {
+
+IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland* raids) {
+    IslandHudParts parts;
+
+    // Defence panel, top centre: flag, name, stars, then the two counts.
+    GameObject* info = GameObject::Create("IslandDefence", canvas);
+    Image* panel = UiFactory::Panel(canvas, "DefencePanel", UiAnchors::Bottom({0, 24}), {360, 112}, Color(0.05f, 0.1f, 0.18f, 0.72f),
+                                    ProceduralSprites::RoundedRect(14));
+    Transform* p = &panel->transform();
+    Image* flag = UiFactory::Panel(p, "Flag", UiAnchors::TopLeft({14, -14}), {44, 30}, Color::White());
+    Text* title = UiFactory::Label(p, "Title", "", 22, UiAnchors::Top({20, -12}), {250, 30});
+    std::vector<Ref<GameObject>> stars;
+    for (int i = 0; i < 3; ++i) {
+        Image* star = UiFactory::Panel(p, "Star" + std::to_string(i), UiAnchors::Top({-26.0f + 26.0f * i + 20.0f, -46}), {20, 20},
+                                       Color(1.0f, 0.84f, 0.2f), ProceduralSprites::Circle(64));
+        stars.emplace_back(&star->gameObject());
+    }
+    UiFactory::Label(p, "ShipsLabel", "Ships", 18, UiAnchors::BottomLeft({24, 12}), {80, 26}, Color(0.8f, 0.85f, 0.9f),
+                     TextAnchor::MiddleLeft);
+    Text* ships = UiFactory::Label(p, "Ships", "0", 22, UiAnchors::BottomLeft({104, 12}), {50, 26}, Color::White(),
+                                   TextAnchor::MiddleLeft);
+    UiFactory::Label(p, "TowersLabel", "Towers", 18, UiAnchors::BottomRight({-84, 12}), {90, 26}, Color(0.8f, 0.85f, 0.9f),
+                     TextAnchor::MiddleRight);
+    Text* towers = UiFactory::Label(p, "Towers", "0", 22, UiAnchors::BottomRight({-24, 12}), {50, 26}, Color::White(),
+                                    TextAnchor::MiddleLeft);
+    parts.defence = info->AddComponent<IslandDefenceInfo>([&](IslandDefenceInfo& d) {
+        d.stateDisplay = &panel->gameObject();
+        d.islandTitle = title;
+        d.shipsCount = ships;
+        d.towersCount = towers;
+        d.stars = stars;
+        d.flag = flag;
+    });
+
+    // Attack button: moved by its follower inside the button layer, hidden until a zone.
+    Button* attack = UiFactory::MakeButton(buttonLayer, "AttackButton", "Attack", UiAnchors::Center(), {150, 54},
+                                           Color(0.78f, 0.2f, 0.15f));
+    attack->gameObject().SetActive(false);
+    GameObject* follower = GameObject::Create("AttackButtonFollower", canvas);
+    parts.attack = follower->AddComponent<IslandAttackButton>([&](IslandAttackButton& b) { b.button = &attack->gameObject(); });
+    Ref<IslandAttackButton> attackRef(parts.attack);
+    attack->onClick.Subscribe([attackRef] {
+        if (IslandAttackButton* b = attackRef.get()) b->ShowAttackInterface();
+    });
+
+    // Raid panel, under the defence panel.
+    Image* raid = UiFactory::Panel(canvas, "RaidPanel", UiAnchors::Top({0, -84}), {320, 70}, Color(0.45f, 0.05f, 0.05f, 0.75f),
+                                   ProceduralSprites::RoundedRect(14));
+    Text* raidTitle = UiFactory::Label(&raid->transform(), "Target", "", 20, UiAnchors::Top({0, -6}), {300, 28});
+    Text* timer = UiFactory::Label(&raid->transform(), "Timer", "", 26, UiAnchors::Bottom({0, 6}), {300, 30},
+                                   Color(1.0f, 0.9f, 0.6f));
+    raid->gameObject().SetActive(false);
+    parts.raidPanel = &raid->gameObject();
+    if (raids) {
+        raids->recaptureState = &raid->gameObject();
+        raids->timerText = timer;
+        raids->targetIslandName = raidTitle;
+    }
+    return parts;
+}
+
+}  // namespace gw::IslandHud
