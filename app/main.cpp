@@ -139,9 +139,9 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         auto t0 = std::chrono::steady_clock::now();
         window.PollEvents();
         if (window.closeRequested()) break;
-        if (window.overlayToggled()) renderer.SetOverlay(!renderer.overlay());
         renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
         engine.Frame();
+        if (Input::GetKeyDown(Key::F3)) renderer.SetOverlay(!renderer.overlay());   // from the next frame on
         window.Present();
         auto t1 = std::chrono::steady_clock::now();
         timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());

@@ -48,11 +48,11 @@ def read_png(path):
     return width, height, bpp, rows
 
 
-def region(rows, bpp, width, y0, y1, test):
+def region(rows, bpp, width, y0, y1, test, x0=0):
     hit = total = 0
     for y in range(y0, y1, 2):
         line = rows[y]
-        for x in range(0, width, 2):
+        for x in range(x0, width, 2):
             r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
             total += 1
             hit += test(r, g, b)
@@ -65,7 +65,7 @@ def main():
     failures = []
     if (w, h) != (1280, 720):
         failures.append(f"size {w}x{h}, expected 1280x720")
-    sky = region(rows, bpp, w, 0, h // 8, lambda r, g, b: b > 170 and b > r + 30)
+    sky = region(rows, bpp, w, 0, h // 8, lambda r, g, b: b > 170 and b > r + 30, x0=w * 6 // 10)  # right of any overlay
     sea = region(rows, bpp, w, h * 3 // 4, h, lambda r, g, b: r < 120 and b > r + 40 and g > r + 20)
     warm = region(rows, bpp, w, h * 3 // 10, h * 62 // 100, lambda r, g, b: r > b + 40 and r > 90)
     light = region(rows, bpp, w, h * 3 // 10, h * 62 // 100, lambda r, g, b: min(r, g, b) > 170 and abs(r - b) < 60)
@@ -85,6 +85,13 @@ def main():
         failures.append(f"too few sail pixels in the middle band ({light:.3f})")
     if len(colours) < 40:
         failures.append(f"the middle band has only {len(colours)} distinct colours")
+    if "--overlay" in sys.argv:
+        # The F3 figures: a dark box with light yellow text in the top-left corner.
+        box = region(rows, bpp, 600, 10, 36, lambda r, g, b: max(r, g, b) < 120)
+        text = region(rows, bpp, 600, 10, 36, lambda r, g, b: r > 200 and g > 190 and b < 200)
+        print(f"overlay box {box:.2f} text {text:.3f}")
+        if box < 0.4 or text < 0.03:
+            failures.append(f"no debug overlay in the top-left corner (box {box:.2f}, text {text:.3f})")
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0

@@ -135,12 +135,6 @@ int SdlWindow::FingerSlot(int64_t id, bool create) {
     return slot;
 }
 
-bool SdlWindow::overlayToggled() {
-    bool t = overlayToggle_;
-    overlayToggle_ = false;
-    return t;
-}
-
 void SdlWindow::PollEvents() {
     // Window points to drawable pixels, with the origin moved to the bottom-left.
     auto toScreen = [&](float x, float y) {
@@ -164,7 +158,6 @@ void SdlWindow::PollEvents() {
                 bool down = e.type == SDL_KEYDOWN;
                 Key k = MapKey(e.key.keysym.sym);
                 if (down && k == Key::F11) Screen::SetFullScreen(!Screen::fullScreen());
-                if (down && k == Key::F3) overlayToggle_ = true;
                 if (k != Key::Unknown) Input::QueueKey(k, down);
                 break;
             }

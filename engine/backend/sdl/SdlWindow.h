@@ -33,7 +33,6 @@ public:
     bool closeRequested() const { return closeRequested_; }   // the window was closed
     int drawableWidth() const { return drawW_; }              // pixels
     int drawableHeight() const { return drawH_; }
-    bool overlayToggled();                                     // F3 went down since the last call
 
 private:
     void UpdateSize();
@@ -46,7 +45,6 @@ private:
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     bool closeRequested_ = false;
     bool fullScreen_ = false;
-    bool overlayToggle_ = false;
     bool mouseDown_ = false;
     double lastPresent_ = 0.0;
     float padX_ = 0.0f, padY_ = 0.0f;
