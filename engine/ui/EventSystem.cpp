@@ -6,13 +6,16 @@
 #include "engine/core/Input.h"
 #include "engine/core/RunContext.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 
 namespace gw {
 namespace {
-struct EventSystemSlot {
-    Ref<EventSystem> current;
+// The scene's event system. Per scene, so that a scene built in the background gets its
+// own and takes over when it becomes the active one.
+struct EventSystemSlot : SceneSystem {
+    Ref<EventSystem> system;
 };
 
 // The nearest object from go upwards with a live component implementing H; may be null.
@@ -39,8 +42,8 @@ bool Execute(GameObject* go, F&& fn) {
 }  // namespace
 
 void EventSystem::OnEnable() {
-    auto& slot = RunState<EventSystemSlot>();
-    if (!slot.current || slot.current.get() == this || !slot.current->isActiveAndEnabled()) slot.current = this;
+    auto& slot = scene().System<EventSystemSlot>();
+    if (!slot.system || !slot.system->isActiveAndEnabled()) slot.system = this;
     token_ = Input::onDispatch().Subscribe([this] { Process(); });
 }
 
@@ -48,20 +51,22 @@ void EventSystem::OnDisable() {
     Input::onDispatch().Unsubscribe(token_);
     token_ = 0;
     pointers_.clear();
-    auto& slot = RunState<EventSystemSlot>();
-    if (slot.current.get() == this) slot.current = nullptr;
+    if (auto* slot = scene().FindSystem<EventSystemSlot>(); slot && slot->system.get() == this) slot->system = nullptr;
 }
 
 EventSystem* EventSystem::current() {
-    auto* ctx = RunContext::CurrentOrNull();
-    if (!ctx) return nullptr;
-    auto* slot = ctx->Find<EventSystemSlot>();
-    return slot && slot->current ? slot->current.get() : nullptr;
+    if (!RunContext::HasCurrent()) return nullptr;
+    auto* slot = SceneManager::GetActiveScene().FindSystem<EventSystemSlot>();
+    return slot && slot->system && slot->system->isActiveAndEnabled() ? slot->system.get() : nullptr;
 }
 
 EventSystem& EventSystem::EnsureExists() {
-    if (EventSystem* es = current()) return *es;
-    return *GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // The scene new objects go to: the one being built in the background, else the active one.
+    auto& slot = SceneManager::TargetScene().System<EventSystemSlot>();
+    if (slot.system) return *slot.system;
+    EventSystem* es = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    slot.system = es;   // also while the scene is still being built and the system not yet enabled
+    return *es;
 }
 
 GameObject* EventSystem::RaycastAll(Vector2 p) {
@@ -89,6 +94,7 @@ const PointerEventData* EventSystem::pointer(int finger) const {
 }
 
 void EventSystem::Process() {
+    if (current() != this) return;   // only the active scene's system routes pointers
     // The event list may be replaced by a handler queueing input; walk a copy.
     std::vector<PointerEvent> events = Input::PointerEvents();
     Ref<EventSystem> self = this;   // a handler may destroy this system outright

@@ -22,8 +22,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static EventSystem* current();                         // the enabled event system of the run, may be null
-    static EventSystem& EnsureExists();                    // the current one, made in the active scene if none
+    static EventSystem* current();                         // the active scene's enabled event system, may be null
+    static EventSystem& EnsureExists();                    // the event system of the scene being built (else the
+                                                           // active one), made there if it has none
     static bool IsPointerOverUI(int finger = 0);           // a raycast target lies under that finger's last position
     static GameObject* RaycastAll(Vector2 screenPoint);    // the topmost raycast target of every canvas, may be null
 

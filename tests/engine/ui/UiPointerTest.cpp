@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 namespace gw {
@@ -229,6 +230,34 @@ TEST(ScrollRect, SettingTheNormalisedPositionMovesTheContent) {
     EXPECT_NEAR(list->verticalNormalizedPosition(), 0.25f, 1e-4f);
     world.Advance(5);
     EXPECT_NEAR(list->verticalNormalizedPosition(), 0.25f, 1e-4f);
+}
+
+TEST(EventSystem, ASceneBuiltInTheBackgroundBringsItsOwnAndTakesOver) {
+    TestWorld world;
+    int oldClicks = 0, newClicks = 0;
+    SceneManager::Register("menu", [&](Scene&) {
+        Canvas* c = PixelCanvas("Menu");
+        UiFactory::MakeButton(&c->transform(), "Go", "Go", UiAnchors::Center(), {200, 100})->onClick.Subscribe([&] { ++oldClicks; });
+    });
+    SceneManager::RegisterSteps("sea", {[](Scene&) {},
+                                        [&](Scene&) {
+                                            Canvas* c = PixelCanvas("HUD");
+                                            UiFactory::MakeButton(&c->transform(), "Fire", "Fire", UiAnchors::Center(), {200, 100})
+                                                ->onClick.Subscribe([&] { ++newClicks; });
+                                        }});
+    world.LoadScene("menu");
+    world.Advance(1);
+    Tap(world, {640, 360}, {640, 360});
+    EXPECT_EQ(oldClicks, 1);
+
+    auto op = SceneManager::LoadSceneAsync("sea");
+    while (!op->isDone) world.Advance(1);
+    EXPECT_EQ(world.scene().name(), "sea");
+    ASSERT_NE(EventSystem::current(), nullptr);
+    EXPECT_EQ(EventSystem::current()->gameObject().scene(), &world.scene());
+    Tap(world, {640, 360}, {640, 360});
+    EXPECT_EQ(newClicks, 1);   // exactly once: one system routes the pointer
+    EXPECT_EQ(oldClicks, 1);
 }
 
 }  // namespace
