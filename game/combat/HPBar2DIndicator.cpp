@@ -55,7 +55,8 @@ void HPBar2DIndicator::UpdatePos(const Vector3& world) {
     if (!cam) return;
     Vector3 sp = cam->WorldToScreenPoint(world);
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    const bool off = sp.x <= 0.0f || sp.y <= 0.0f || sp.x >= w || sp.y >= h;
+    // Behind the camera counts as out of view: the mirrored projection may fall on screen.
+    const bool off = sp.z < 0.0f || sp.x <= 0.0f || sp.y <= 0.0f || sp.x >= w || sp.y >= h;
     if (off && isHBInsideFrustum) {
         isHBInsideFrustum = false;
         if (time > fadeTime) time = fadeTime;   // fade out

@@ -1,5 +1,7 @@
 #include "game/combat/HPListenerObjects.h"
 
+#include "engine/render/ParticleSystem.h"
+
 namespace gw {
 
 void HPListenerObjects::OnHPChanged(float h) {
@@ -15,6 +17,9 @@ void HPListenerObjects::Hide() {
 
 void HPListenerObjects::Show() { OnHPChanged(storedHP); }
 
-void HPListenerObjects::SetRealTime(bool x) { realTime = x; }
+void HPListenerObjects::SetRealTime(bool x) {
+    realTime = x;
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) p->settings.useUnscaledTime = x;
+}
 
 }  // namespace gw

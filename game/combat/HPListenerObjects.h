@@ -17,7 +17,7 @@ public:
     };
     std::vector<ObjectsGroup> objectsGroups;
     float storedHP = 1.0f;
-    bool realTime = false;        // effects run on real time (set while the game is paused for a menu)
+    bool realTime = false;        // the effects under it run on real time (through a pause)
 
     void OnHPChanged(float relativeHP) override;
     void Hide() override;

@@ -21,6 +21,10 @@
 #include "engine/ui/UiFactory.h"
 #include "game/GameSetup.h"
 #include "game/art/SeaArt.h"
+#include "game/art/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "game/combat/CombatEffects.h"
 #include "game/ai/Factions.h"
 #include "game/combat/DamageReciever.h"
 #include "game/combat/FireButton.h"
@@ -122,6 +126,34 @@ GameObject* MakeEnemy(const char* name, Vector3 pos, float yaw, Faction* f, cons
     return go;
 }
 
+// The battle's sound player: one source for every combat sound; of each kind (shot,
+// burst, splash) at most one starts every 0.1 s, so a broadside does not pile up.
+struct BattleSounds {
+    std::shared_ptr<AudioClip> cannon, splash, explosion;
+    double nextAllowed[3] = {0, 0, 0};
+};
+
+void AddSoundPlayer() {
+    BattleSounds& s = RunState<BattleSounds>();
+    if (!s.cannon) {
+        s.cannon = Sounds::Cannon();
+        s.splash = Sounds::Splash();
+        s.explosion = Sounds::Explosion();
+    }
+    for (double& t : s.nextAllowed) t = 0.0;
+    GameObject* go = GameObject::Create("BattleSounds");
+    Ref<AudioSource> source(go->AddComponent<AudioSource>());
+    CombatEffects::Get().soundManager = [source](const std::string& clip, int kind) {
+        BattleSounds& st = RunState<BattleSounds>();
+        if (!source || kind < 0 || kind > 2) return;
+        const double now = Time::timeSinceLevelLoadD();
+        if (st.nextAllowed[kind] > now) return;
+        st.nextAllowed[kind] = now + 0.1;
+        const auto& c = clip == "splash" ? st.splash : clip == "explosion" ? st.explosion : st.cannon;
+        source->PlayOneShot(c, kind == CombatEffects::FCT_WATER ? 0.6f : 1.0f);
+    };
+}
+
 }  // namespace
 
 void BuildBattleTestScene(Scene& /*scene*/) {
@@ -134,6 +166,8 @@ void BuildBattleTestScene(Scene& /*scene*/) {
         ships.infos[level].mesh = Templates::Find(ships.infos[level].id);
         ships.selector.ships.push_back(&ships.infos[level]);
     }
+
+    AddSoundPlayer();
 
     // Light, sea and camera.
     GameObject* sun = GameObject::Create("Sun");
