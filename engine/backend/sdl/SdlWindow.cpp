@@ -110,6 +110,7 @@ void SdlWindow::UpdateSize() {
     SDL_GetWindowSize(window_, &winW_, &winH_);
     if (drawW_ < 1) drawW_ = 1;
     if (drawH_ < 1) drawH_ = 1;
+    pointers_.SetSizes(winW_, winH_, drawW_, drawH_);
     Screen::SetSize(drawW_, drawH_);
 }
 
@@ -120,28 +121,8 @@ void SdlWindow::ApplyFullScreen() {
     UpdateSize();
 }
 
-int SdlWindow::FingerSlot(int64_t id, bool create) {
-    auto it = fingers_.find(id);
-    if (it != fingers_.end()) return it->second;
-    if (!create) return -1;
-    int slot = 1;   // the lowest free engine finger, so a lifted finger's number comes back
-    for (bool taken = true; taken; ++slot) {
-        taken = false;
-        for (auto& kv : fingers_)
-            if (kv.second == slot) taken = true;
-        if (!taken) break;
-    }
-    fingers_[id] = slot;
-    return slot;
-}
-
 void SdlWindow::PollEvents() {
-    // Window points to drawable pixels, with the origin moved to the bottom-left.
-    auto toScreen = [&](float x, float y) {
-        float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1.0f;
-        float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.0f;
-        return Vector2(x * sx, static_cast<float>(drawH_) - y * sy);
-    };
+    auto toScreen = [&](float x, float y) { return pointers_.FromWindow(x, y); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -178,13 +159,14 @@ void SdlWindow::PollEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int slot = FingerSlot(static_cast<int64_t>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
+                auto id = static_cast<int64_t>(e.tfinger.fingerId);
+                int slot = e.type == SDL_FINGERDOWN ? pointers_.FingerDown(id) : pointers_.Finger(id);
                 if (slot < 0) break;
-                Vector2 p(e.tfinger.x * static_cast<float>(drawW_), (1.0f - e.tfinger.y) * static_cast<float>(drawH_));
+                Vector2 p = pointers_.FromNormalized(e.tfinger.x, e.tfinger.y);
                 auto type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
                             : e.type == SDL_FINGERUP ? PointerEvent::Type::Up : PointerEvent::Type::Move;
                 Input::QueuePointer({type, slot, p});
-                if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<int64_t>(e.tfinger.fingerId));
+                if (e.type == SDL_FINGERUP) pointers_.FingerUp(id);
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED:

@@ -5,7 +5,8 @@
 // Screen's size at the drawable size (high-DPI aware) and applies full-screen requests.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+
+#include "engine/backend/PointerMap.h"
 
 struct SDL_Window;
 typedef struct _SDL_GameController SDL_GameController;
@@ -37,7 +38,6 @@ public:
 private:
     void UpdateSize();
     void ApplyFullScreen();
-    int FingerSlot(int64_t sdlFinger, bool create);
     SDL_Window* window_ = nullptr;          // may be null before Open
     void* context_ = nullptr;               // the GL context
     SDL_GameController* pad_ = nullptr;     // the first game controller, may be null
@@ -48,7 +48,7 @@ private:
     bool mouseDown_ = false;
     double lastPresent_ = 0.0;
     float padX_ = 0.0f, padY_ = 0.0f;
-    std::unordered_map<int64_t, int> fingers_;   // SDL finger id -> engine finger (1 and up)
+    PointerMap pointers_;                   // window points and SDL fingers -> engine pointers
 };
 
 }  // namespace gw
