@@ -136,3 +136,47 @@ TEST(ShipCannonBulletKnippel, StopsOnceAndIsNotExtended) {
 
 }  // namespace
 }  // namespace gw
+
+#include "game/combat/BulletFireController.h"
+#include "game/combat/ShipCannonBulletFire.h"
+
+namespace gw {
+namespace {
+
+// A new model of the ship (a respawn or an upgrade) puts out its fire and ends its stop.
+TEST(ShipCannonBullet, NewModelEndsFireAndStop) {
+    TestWorld world;
+    auto them = MakeFaction(0);
+    ButtonsFixture fx;
+    GameObject* go = GameObject::CreateInactive("Enemy");
+    go->AddComponent<Rigidbody>();
+    Ship* ship = go->AddComponent<Ship>([&](Ship& s) {
+        s.shipSelector = &fx.selector;
+        s.faction = them.get();
+    });
+    auto* move = go->AddComponent<ShipMovement>();
+    auto* r = go->AddComponent<DamageReciever>();
+    go->SetActive(true);
+    world.Advance();
+
+    GameObject* balls = GameObject::Create("Balls");
+    auto* fire = balls->AddComponent<ShipCannonBulletFire>([](ShipCannonBulletFire& b) { b.damage = 40.0f; });
+    auto* chain = balls->AddComponent<ShipCannonBulletKnippel>([](ShipCannonBulletKnippel& b) { b.damage = 10.0f; });
+    balls->SetActive(false);
+    fire->ProcessDamage(*r);
+    chain->ProcessDamage(*r);
+    ASSERT_NE(go->GetComponentInChildren<BulletFireController>(), nullptr);
+    ASSERT_TRUE(move->isMovementBlocked);
+
+    ship->InitShip();
+    world.Advance();
+    EXPECT_EQ(go->GetComponentInChildren<BulletFireController>(), nullptr);
+    EXPECT_FALSE(move->isMovementBlocked);
+    EXPECT_EQ(go->GetComponent<BulletKnippelController>(), nullptr);
+    const float hp = r->hp;
+    world.AdvanceSeconds(2.0);
+    EXPECT_EQ(r->hp, hp);   // no more burning
+}
+
+}  // namespace
+}  // namespace gw

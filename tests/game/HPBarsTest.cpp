@@ -85,3 +85,35 @@ TEST(ShipEffectFlashing, BlinksForFiveSecondsAndEndsVisible) {
 
 }  // namespace
 }  // namespace gw
+
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/HPBar.h"
+
+namespace gw {
+namespace {
+
+TEST(HPBar, FillShrinksToItsLeftEndAndFades) {
+    TestWorld world;
+    GameObject* go = GameObject::Create("Bar");
+    GameObject* fill = GameObject::Create("Fill", &go->transform());
+    auto* sprite = fill->AddComponent<SpriteRenderer>();
+    auto* bar = go->AddComponent<HPBar>([&](HPBar& b) {
+        b.hp_fill = fill;
+        b.renderers = {sprite};
+    });
+    go->transform().SetRotation(Quat::Euler(0, 45, 0));
+    bar->SetHP(0.25f);
+    EXPECT_FLOAT_EQ(fill->transform().localScale().x, 0.25f);
+    EXPECT_FLOAT_EQ(fill->transform().localPosition().x, -0.75f * 0.5f / 100.0f);
+    EXPECT_EQ(sprite->color.a, 1.0f);
+    world.Advance();
+    EXPECT_LT(Quat::Angle(go->transform().rotation(), Quat::Identity()), 1e-3f);   // never turns with the ship
+    world.AdvanceSeconds(2.5);   // 2 s visible, then half way through the 1 s fade
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.05f);
+    bar->SetHP(0.2f, false);     // a silent update keeps fading
+    world.AdvanceSeconds(0.6);
+    EXPECT_EQ(sprite->color.a, 0.0f);
+}
+
+}  // namespace
+}  // namespace gw
