@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "game/art/ArtPalette.h"
 #include "game/art/EffectsArt.h"
@@ -21,6 +22,9 @@
 
 namespace gw {
 namespace {
+
+constexpr int kWaterLayer = 4;        // left out of the map camera
+constexpr int kScreenQuadLayer = 5;   // the map's own quad
 
 // Rocks a model on the swell so the demo shows ships afloat rather than nailed down.
 class DemoRocking : public Component {
@@ -41,6 +45,16 @@ public:
     void Update() override {
         float t = static_cast<float>(Time::timeSinceLevelLoadD()) * 1.4f;
         transform().SetPosition(center + Vector3(std::sin(t) * radius, 1.5f + std::sin(t * 2.0f) * 1.0f, std::cos(t) * radius * 0.4f));
+    }
+};
+
+// Asks the map camera for a new picture every few frames (render on request).
+class DemoMapRefresh : public Component {
+public:
+    Ref<Camera> camera;
+    int every = 10;
+    void Update() override {
+        if (camera && Time::frameCount() % every == 1) camera->Render();
     }
 };
 
@@ -95,7 +109,34 @@ void BuildArtDemoScene(Scene& /*scene*/) {
         c.backgroundColor = SeaArt::SkyColor();
     });
 
-    SeaArt::BuildSea(nullptr, 1400.0f, 64);
+    GameObject* sea = SeaArt::BuildSea(nullptr, 1400.0f, 64);
+    sea->SetLayer(kWaterLayer);
+
+    // A map in the corner: a top-down camera that leaves out the water, drawn on request
+    // into a texture, shown on a quad in front of the main camera.
+    auto mapPicture = Texture::Create(256, 256, "demo map");
+    GameObject* mapCamGo = GameObject::Create("Map Camera");
+    mapCamGo->transform().SetPosition({0.0f, 200.0f, 50.0f});
+    mapCamGo->transform().SetRotation(Quat::Euler(90.0f, 0.0f, 0.0f));
+    Camera* mapCam = mapCamGo->AddComponent<Camera>([&](Camera& c) {
+        c.orthographic = true;
+        c.orthographicSize = 100.0f;
+        c.depth = -1.0f;   // before the main camera, which shows its picture
+        c.cullingMask = ~((1u << kWaterLayer) | (1u << kScreenQuadLayer));
+        c.backgroundColor = Color(0.06f, 0.12f, 0.32f, 1.0f);
+        c.targetTexture = mapPicture;
+        c.renderOnRequest = true;
+        c.farClipPlane = 400.0f;
+    });
+    mapCamGo->AddComponent<DemoMapRefresh>([&](DemoMapRefresh& r) { r.camera = mapCam; });
+    GameObject* mapQuad = GameObject::Create("Map", &camGo->transform());
+    mapQuad->SetLayer(kScreenQuadLayer);
+    mapQuad->transform().SetLocalPosition({14.5f, -6.5f, 20.0f});
+    mapQuad->AddComponent<SpriteRenderer>([&](SpriteRenderer& s) {
+        s.texture = mapPicture;
+        s.size = {6.0f, 6.0f};
+        s.sortingOrder = 10;
+    });
 
     // Every hull level, broadside to the camera: 0..7 in front, 8..15 behind.
     GameObject* ships = GameObject::Create("Ships");

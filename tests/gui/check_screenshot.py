@@ -85,6 +85,21 @@ def main():
         failures.append(f"too few sail pixels in the middle band ({light:.3f})")
     if len(colours) < 40:
         failures.append(f"the middle band has only {len(colours)} distinct colours")
+    # The map in the bottom-right corner: a top-down camera drawn into a texture on request,
+    # with a navy background and no water, so ships and islands stand out on navy.
+    def in_box(test):
+        hit = total = 0
+        for y in range(500, 680, 2):
+            line = rows[y]
+            for x in range(1050, 1235, 2):
+                total += 1
+                hit += test(line[x * bpp], line[x * bpp + 1], line[x * bpp + 2])
+        return hit / total
+    navy = in_box(lambda r, g, b: r < 40 and g < 60 and 60 < b < 120)
+    marks = in_box(lambda r, g, b: r > 120 and r > b)
+    print(f"map navy {navy:.2f} marks {marks:.3f}")
+    if navy < 0.5 or marks < 0.005:
+        failures.append(f"the render-to-texture map is missing (navy {navy:.2f}, ships and islands {marks:.3f})")
     if "--overlay" in sys.argv:
         # The F3 figures: a dark box with light yellow text in the top-left corner.
         box = region(rows, bpp, 600, 10, 36, lambda r, g, b: max(r, g, b) < 120)
