@@ -35,7 +35,9 @@
 #include "game/ship/Ship.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/IslandTemplates.h"
+#include "game/templates/IslandHud.h"
 #include "game/templates/LootTemplates.h"
+#include "game/templates/RaidTemplates.h"
 #include "game/templates/SeaShips.h"
 #include "game/ui/Hud.h"
 
@@ -45,7 +47,11 @@ namespace {
 // The raid's spawner: waits at the target island until the player comes to defend it.
 void RaidSpawner(GameObject& root) {
     auto* s = root.AddComponent<ReCaptureDefenderSpawner>(
-        [](ReCaptureDefenderSpawner& r) { r.shipTemplate = Templates::Find(SeaShips::kRaider); });
+        [](ReCaptureDefenderSpawner& r) {
+            r.shipTemplate = Templates::Find(SeaShips::kRaider);
+            r.traceMarkerTemplate = Templates::Find(RaidTemplates::kArrow);
+            r.markerTemplate = Templates::Find(RaidTemplates::kRaiderMarker);
+        });
     root.SetLayer(Layers::Triggers);
     root.AddComponent<CircleCollider>([](CircleCollider& c) {
         c.isTrigger = true;
@@ -65,6 +71,8 @@ void BuildMainScene(Scene& /*scene*/) {
     CargoKinds::EnsureLoaded();
     const WorldContent& world = WorldContent::Get();
     SeaShips::Register();
+    RaidTemplates::Arrow();
+    RaidTemplates::RaiderMarker();
     const Template& raidSpawner = Templates::Register("raid_spawner", RaidSpawner);
 
     SeaArt::ApplySkyAndFog(220.0f, 1100.0f);
@@ -141,7 +149,9 @@ void BuildMainScene(Scene& /*scene*/) {
         p.zoneRadius = 1600.0f;
     });
     GameObject* raids = GameObject::Create("Raids");
-    raids->AddComponent<ReCaptureIsland>([&](ReCaptureIsland& r) { r.spawnerTemplate = &raidSpawner; });
+    auto* raidTimers = raids->AddComponent<ReCaptureIsland>([&](ReCaptureIsland& r) { r.spawnerTemplate = &raidSpawner; });
+    // The defence panel, the attack button over the island and the raid panel.
+    IslandHud::Build(&hud.popups->transform().parent()->gameObject().transform(), &hud.popups->transform(), raidTimers);
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/ArtDemoScene.h"
+#include "game/scenes/IslandTestScene.h"
 #include "game/scenes/BattleTestScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/UiDemoScene.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
     SceneManager::Register("ui-demo", BuildUiDemoScene);
     SceneManager::Register("sea-test", BuildSeaTestScene);
     SceneManager::Register("art-demo", BuildArtDemoScene);
+    SceneManager::Register("island-test", BuildIslandTestScene);
     SceneManager::Register("battle-test", BuildBattleTestScene);
 }
 

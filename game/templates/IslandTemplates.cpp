@@ -59,9 +59,11 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     go->transform().SetPosition(Vector3(c.pos.x, 0, c.pos.y));
     go->SetLayer(Layers::Islands);
     std::vector<Vector2> outline = IslandArt::RoundOutline(c.radius, 14, c.seed);
+    // The solid outline stands only as high as the beach: ships run aground on it, while
+    // cannon balls flying at the towers on the island pass over the shore to reach them.
     go->AddComponent<PolygonCollider>([&](PolygonCollider& p) {
         p.points = outline;
-        p.height = 40.0f;
+        p.height = 2.0f;
     });
     IslandModelInfo model = IslandArt::BuildIsland(&go->transform(), outline, c.seed);
 

@@ -102,6 +102,7 @@ void ComputerShip(GameObject& root, float agro) {
     root.AddComponent<ControlledByAIShip>([&](ControlledByAIShip& ai) {
         ai.agroRadius = agro;
         ai.islandsLayerMask = Layers::Mask(Layers::Islands);
+        ai._angleO = -90.0f;   // steering angles in the engine's yaw convention (0 along +z, clockwise)
     });
     LootAndSink(root, *r, true);
 }
