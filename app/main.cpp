@@ -156,6 +156,7 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
             rc = 1;
         }
     }
+    StoreOnQuit();              // the ship is where the player left it
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
     engine.renderer = nullptr;
     if (rc == 0) PrintReport(opt, timer);
@@ -247,6 +248,7 @@ int main(int argc, char** argv) {
         auto t1 = std::chrono::steady_clock::now();
         timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
+    StoreOnQuit();              // the ship is where the player left it
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
 
     PrintReport(opt, timer);

@@ -6,6 +6,7 @@
 #include "game/ai/Factions.h"
 #include "game/combat/CombatScriptFields.h"
 #include "game/core/Content.h"
+#include "game/core/SceneInfo.h"
 #include "game/core/PlayersResources.h"
 #include "game/customisation/Catalogues.h"
 #include "game/economy/CargoKinds.h"
@@ -46,6 +47,8 @@ bool LoadGameContent(std::string& error) {
     }
     return true;
 }
+
+void StoreOnQuit() { SceneInfo::StoreVariables(); }
 
 GameStats& Stats() { return RunState<GameStats>(); }
 

@@ -11,6 +11,9 @@ void RegisterGame();
 // returns false with one line naming the file and the field; start-up then exits with 2.
 bool LoadGameContent(std::string& error);
 
+// Asks every holder of state to write it out, as the game ends.
+void StoreOnQuit();
+
 // Figures for --report, gathered by game code during the run.
 struct GameStats {
     int shipsSunk = 0;       // hostile ships sunk by the player

@@ -1,5 +1,7 @@
 #include "game/combat/ShipFire.h"
 
+#include "game/combat/IShipCannon.h"
+
 #include "game/combat/ShipCannonGroup.h"
 #include "game/core/PlayerSettings.h"
 #include "game/ship/Ship.h"
@@ -48,13 +50,19 @@ void ShipFire::OnDisable() {
 }
 
 void ShipFire::Update() {
-    const auto& groups = groups_.Of(ship.get());
-    if (groups.empty()) return;
+    groups_.Of(ship.get());
+    if (cannonsGeneration_ != groups_.generation()) {
+        cannonsGeneration_ = groups_.generation();
+        cannons_.clear();
+        if (GameObject* model = groups_.model())
+            for (Component* c : model->GetComponentsInChildren<Component>(true))
+                if (auto* cannon = dynamic_cast<IShipCannon*>(c)) cannons_.emplace_back(c, cannon);
+    }
+    if (cannons_.empty()) return;
     const float damage = fnDamage();
     bool fired = false;
-    for (const auto& ref : groups) {
-        ShipCannonGroup* g = ref.get();
-        if (!g) continue;
+    for (const auto& [owner, g] : cannons_) {
+        if (!owner) continue;
         g->SetParams(groups_.model(), useFireZoneRender, useAutoAiming, fireDistMultiplier, fireFarDistMultiplier);
         if (g->IsReadyToFire() && g->IsEnemyInSight()) {
             g->DoFire(bulletTemplate, damage, false);

@@ -2,6 +2,7 @@
 // ShipFire: automatic fire control. Every frame each cannon group of the ship's model that
 // is loaded and sees an enemy fires; AI ships fire through it and listen to onFired.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -14,6 +15,7 @@ namespace gw {
 class Ship;
 class ShipCannonBullet;
 class ShipCannonGroup;
+class IShipCannon;
 
 // The cannon groups of a ship's current model, gathered again when the model changes.
 class ShipCannonGroups {
@@ -51,6 +53,9 @@ public:
 
 private:
     ShipCannonGroups groups_;
+    // Every cannon group of the model through its interface: broadsides and tower guns alike.
+    std::vector<std::pair<Ref<Component>, IShipCannon*>> cannons_;
+    uint64_t cannonsGeneration_ = 0;
     EventToken settingToken_ = 0;
 };
 

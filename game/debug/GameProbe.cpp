@@ -11,6 +11,7 @@
 #include "game/debug/ScriptHooks.h"
 #include "game/economy/CargoKinds.h"
 #include "game/economy/ShipsPickerResourcesList.h"
+#include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
 
 namespace gw {
@@ -20,6 +21,7 @@ struct ProbeSlot {
     bool fieldsAdded = false;
 };
 constexpr float kEngageRange = 700.0f;   // the autopilot only chases enemies within this reach
+constexpr float kCloseRange = 160.0f;    // enemies this near are fought before any farther one
 }  // namespace
 
 GameProbe* GameProbe::instance() { return RunState<ProbeSlot>().live.get(); }
@@ -50,12 +52,6 @@ void GameProbe::OnEnable() {
     h.stateFields.push_back([](nlohmann::json& s) {
         GameProbe* p = GameProbe::instance();
         if (!p) return;
-        DamageReciever* d = p->player.get();
-        if (d) {
-            s["hp"] = std::round(d->hp * 100.0f) / 100.0f;
-            s["hp_max"] = d->GetMaxHP ? d->GetMaxHP() : d->defaultHP;
-            s["dead"] = !d->IsAlive();
-        }
         nlohmann::json cargo = nlohmann::json::object();
         for (CargoResource* r : CargoKinds::All())
             if (int n = r->count(); n != 0) cargo[r->id] = n;
@@ -77,13 +73,6 @@ void GameProbe::OnEnable() {
                 }
             }
         }
-        int enemies = 0;
-        Faction* mine = IslandCapturable::PlayersFaction();
-        for (DamageReciever* e : DamageReciever::FindEnemies(mine)) {
-            (void)e;
-            ++enemies;
-        }
-        s["enemies_alive"] = enemies;
         nlohmann::json win = nlohmann::json::array();
         for (auto& w : p->windows)
             if (w && w->activeInHierarchy()) win.push_back(w->name);
@@ -107,33 +96,101 @@ bool GameProbe::FightStep(double elapsed) {
     Vector3 p = me->transform().position();
     // Steer like a helmsman: full sail when the aim is ahead, barely any way on while the
     // bow comes round, so the turning circle stays tight.
-    auto steerTo = [&](const Vector3& aim) {
+    auto steerTo = [&](const Vector3& aim, bool slowTurns) {
         Vector3 to = aim - p;
         float off = std::fabs(Mathf::DeltaAngle(Vec::Yaw(me->transform().forward()), Vec::Yaw(to)));
-        float push = Mathf::Clamp(glm::length(to) / 40.0f, 0.45f, 1.0f);
-        if (off > 45.0f) push = std::min(push, 0.1f);
+        float push = off < 60.0f ? 1.0f : 0.45f;
+        if (slowTurns && off > 45.0f && glm::length(to) < 60.0f) push = 0.1f;   // a point close abeam: turn first
         h.holdStick(-Vec::Yaw(to), push);
     };
-    DamageReciever* target = DamageReciever::FindNearestEnemy(p, IslandCapturable::PlayersFaction());
+    // The nearest enemy close at hand; towers count when no ship is near.
+    DamageReciever* target = nullptr;
+    DamageReciever* nearestAny = nullptr;
+    float best = kCloseRange * kCloseRange, bestAny = kEngageRange * kEngageRange;
+    // In an island's zone while its defence is out, the fight is with the defenders alone.
+    IslandCapturable* battle = nullptr;
+    std::vector<DamageReciever*> defenders;
+    if (IslandCapturable::IsPointInsideIslandColliderZone(p, &battle) && battle && !battle->IsCaptured()) {
+        if (ActionGameSpawnDefenders* sp = battle->GetDefendersSpawner())
+            for (const auto& r : sp->spawnedDamageRecievers())
+                if (r && r->IsAlive()) defenders.push_back(r.get());
+    }
+    auto consider = [&](DamageReciever* e) {
+        if (!e->IsAlive()) return;
+        float d2 = Vec::HorizontalSqrDistance(p, e->transform().position());
+        float weighed = e->spawnType == 1 ? d2 * 2.0f : d2;   // ships before towers
+        if (weighed < best) {
+            best = weighed;
+            target = e;
+        }
+        if (d2 < bestAny) {
+            bestAny = d2;
+            nearestAny = e;
+        }
+    };
+    if (!defenders.empty()) {
+        best = bestAny = 1e30f;
+        for (DamageReciever* e : defenders) consider(e);
+        if (target && Vec::HorizontalSqrDistance(target->transform().position(), battle->GetZoneCenter()) >
+                          std::pow(battle->GetZoneRadius() + 120.0f, 2.0f))
+            target = nullptr;   // it ran off: hold the island until it comes back
+    } else {
+        for (DamageReciever* e : DamageReciever::FindEnemies(IslandCapturable::PlayersFaction())) consider(e);
+    }
     float targetD2 = target ? Vec::HorizontalSqrDistance(p, target->transform().position()) : 1e30f;
     // Loot floating close by, with no enemy at hand: pick it up first.
     if (targetD2 > 80.0f * 80.0f) {
         if (ShipsPickerResourcesList* loot = ShipsPickerResourcesList::GetNearestPicker(p, 160.0f, nullptr)) {
-            steerTo(loot->transform().position());
+            steerTo(loot->transform().position(), true);
             return false;
         }
     }
-    if (!target || targetD2 > kEngageRange * kEngageRange) return true;
+    if (!target) {
+        // Inside an island's zone the defenders come round again: hold the island and wait.
+        IslandCapturable* island = nullptr;
+        if (IslandCapturable::IsPointInsideIslandColliderZone(p, &island) && island && !island->IsCaptured() && nearestAny) {
+            Vector3 c = island->GetZoneCenter();
+            Vector3 out = p - c;
+            out.y = 0.0f;
+            float d = glm::length(out);
+            out = d > 0.01f ? out / d : Vector3(1, 0, 0);
+            Vector3 side(-out.z, 0.0f, out.x);
+            steerTo(c + out * island->GetZoneRadius() * 0.8f + side * 40.0f, false);
+            return false;
+        }
+        target = nearestAny;
+    }
+    if (!target) return true;
     // Circle the enemy at broadside range: head for a point beside it, so a side faces it.
-    // Towers stand on their island: keep off the shore.
+    // A tower is passed along the shore, on the sea side of its island.
     Vector3 t = target->transform().position();
     Vector3 toMe = p - t;
     toMe.y = 0.0f;
     float d = glm::length(toMe);
     Vector3 out = d > 0.01f ? toMe / d : Vector3(1, 0, 0);
-    Vector3 side(-out.z, 0.0f, out.x);
-    const float ring = target->spawnType == 1 ? 48.0f : 30.0f;
-    steerTo(d > ring * 2.0f ? t + out * ring : t + out * ring + side * ring);
+    IslandCapturable* home = nullptr;
+    if (target->spawnType == 1 && IslandCapturable::IsPointInsideIslandColliderZone(t, &home) && home) {
+        Vector3 o = t - home->GetZoneCenter();
+        o.y = 0.0f;
+        if (glm::length(o) > 0.01f) out = glm::normalize(o);
+        Vector3 side(-out.z, 0.0f, out.x);
+        if (glm::dot(side, p - t) < 0.0f) side = -side;   // keep going round the way we came
+        steerTo(t + out * 38.0f - side * 30.0f, false);
+        return false;
+    }
+    if (d > 70.0f) {
+        steerTo(t + out * 30.0f, false);   // close in
+        return false;
+    }
+    // Alongside: sail square to the line to the enemy, keeping it abeam for a broadside,
+    // edging in or out to hold about 35 units.
+    float bearing = Vec::Yaw(t - p);
+    float yaw = Vec::Yaw(me->transform().forward());
+    float right = bearing - 90.0f, left = bearing + 90.0f;
+    float course = std::fabs(Mathf::DeltaAngle(yaw, right)) < std::fabs(Mathf::DeltaAngle(yaw, left)) ? right : left;
+    float sideOfCourse = Mathf::DeltaAngle(course, bearing) > 0.0f ? 1.0f : -1.0f;   // the enemy lies this way
+    course += sideOfCourse * Mathf::Clamp((d - 35.0f) * 1.5f, -35.0f, 35.0f);
+    h.holdStick(-course, 0.8f);
     return false;
 }
 

@@ -68,9 +68,12 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     IslandModelInfo model = IslandArt::BuildIsland(&go->transform(), outline, c.seed);
 
     GameObject* towers = GameObject::Create("Towers", &go->transform());
+    // Towers stand on the beach, where balls from the sea can reach them over the water.
     for (const Vector2& t : c.towerPoints) {
+        Vector2 dir = glm::length(t) > 0.01f ? glm::normalize(t) : Vector2(1, 0);
+        Vector2 at = dir * (c.radius * 0.92f + 2.0f);
         GameObject* p = GameObject::Create("TowerPoint", &towers->transform());
-        p->transform().SetLocalPosition(Vector3(t.x, 1.5f, t.y));
+        p->transform().SetLocalPosition(Vector3(at.x, 0.5f, at.y));
         p->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(t.x, 0, t.y)), 0));
     }
     // Defenders muster between the island and the parking side, facing out to sea.

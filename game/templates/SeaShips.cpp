@@ -1,7 +1,7 @@
 #include "game/templates/SeaShips.h"
 
 #include "engine/core/RunContext.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
@@ -47,11 +47,10 @@ void Hull(GameObject& root, float radius, float length) {
         r.angularDrag = 2.0f;
         r.freezeRotation = true;
     });
-    root.AddComponent<CapsuleCollider>([&](CapsuleCollider& c) {
-        c.direction = 2;
-        c.radius = radius;
-        c.height = length;
-        c.center = Vector3(0, 1.0f, 0);
+    // A box hull tall enough that balls arcing over the deck still strike it.
+    root.AddComponent<BoxCollider>([&](BoxCollider& c) {
+        c.size = Vector3(radius * 1.6f, 7.0f, length);
+        c.center = Vector3(0, 1.5f, 0);
     });
 }
 
@@ -101,6 +100,7 @@ void ComputerShip(GameObject& root, float agro) {
     });
     root.AddComponent<ControlledByAIShip>([&](ControlledByAIShip& ai) {
         ai.agroRadius = agro;
+        ai._angleO = -90.0f;   // the steering angle then matches the ship's heading convention
         ai.islandsLayerMask = Layers::Mask(Layers::Islands);
         ai._angleO = -90.0f;   // steering angles in the engine's yaw convention (0 along +z, clockwise)
     });
@@ -172,7 +172,7 @@ void Register() {
     Templates::Register(kBall, [](GameObject& root) {
         if (const Template* ball = Templates::Find(CombatTemplates::kBall)) ball->Build(root);
         if (auto* b = root.GetComponent<ShipCannonBullet>()) {
-            b->flySpeed = 34.0f;
+            b->flySpeed = 40.0f;   // about a second to broadside range, as the gunners aim
             b->flyHeightMin = 1.5f;
             b->flyHeightMax = 4.0f;
         }

@@ -42,10 +42,10 @@ void BuildModel(GameObject& root, int level) {
             if (gun) gun->AddComponent<ShipCannon>();
         bool broadside = a.name == "CannonsRight" || a.name == "CannonsLeft";
         g->AddComponent<ShipCannonGroup>([&](ShipCannonGroup& c) {
-            c.fireDist = broadside ? 42.0f + 1.5f * static_cast<float>(level) : 34.0f;
+            c.fireDist = broadside ? 50.0f + 1.5f * static_cast<float>(level) : 36.0f;
             c.nearDist = broadside ? spec.length * 0.45f : spec.width * 0.6f;
-            c.farDist = broadside ? 16.0f : 8.0f;
-            c.reloadTimeout = broadside ? 3.0f : 2.2f;
+            c.farDist = broadside ? 34.0f : 10.0f;
+            c.reloadTimeout = broadside ? 1.8f : 1.5f;
         });
     }
     for (ShipSailParts& s : parts.sails) {
