@@ -1,10 +1,14 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/GpuReleaseQueue.h"
+
 namespace gw {
 
 Texture::Texture(int w, int h, std::string name)
     : width_(w < 1 ? 1 : w), height_(h < 1 ? 1 : h), name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+Texture::~Texture() { GpuReleaseQueue::ReleaseTexture(gpuHandle); }
 
 std::shared_ptr<Texture> Texture::Create(int w, int h, std::string name) {
     return std::make_shared<Texture>(w, h, std::move(name));

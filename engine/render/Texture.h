@@ -15,6 +15,7 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     Texture(int w, int h, std::string name = {});
+    ~Texture();                                                  // hands its GPU copy (if any) to the backend to free
     static std::shared_ptr<Texture> Create(int w, int h, std::string name = {});  // filled with transparent black
 
     int width() const { return width_; }

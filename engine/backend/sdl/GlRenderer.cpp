@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -792,6 +793,7 @@ bool GlRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
+    GpuReleaseQueue::Enable();
     m.lastFrame = m.fpsWindowStart = Impl::Now();
     m.quads.reserve(4096);
     return true;
@@ -810,6 +812,11 @@ void GlRenderer::RequestScreenshot(const std::string& path) { impl_->shotPath = 
 void GlRenderer::Render(Scene& /*scene*/) {
     Impl& m = *impl_;
     m.drawCalls = m.triangles = m.uploads = m.staticBatches = 0;
+    auto& released = GpuReleaseQueue::Enable().textures;   // pictures whose Texture died since the last frame
+    if (!released.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(released.size()), released.data());
+        released.clear();
+    }
     if (++m.sweepCounter % 300 == 0) m.Sweep();
     m.RebuildBatches();
 

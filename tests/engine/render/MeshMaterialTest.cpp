@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
 #include "support/TestWorld.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -112,6 +114,26 @@ TEST(Shaders, EveryTargetCompilesTheSameBody) {
                 EXPECT_EQ(body.find(bad), std::string::npos) << Shaders::Name(p) << " uses " << bad;
         }
     }
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(GpuReleaseQueue, DeadTexturesHandTheirGpuCopyToTheBackend) {
+    TestWorld world;
+    { auto t = Texture::Create(4, 4); t->gpuHandle = 5; }   // headless: no queue, nothing kept
+    EXPECT_EQ(RunContext::Current().Find<GpuReleaseQueue>(), nullptr);
+    auto& q = GpuReleaseQueue::Enable();
+    { auto never = Texture::Create(4, 4); }                  // never uploaded: nothing to free
+    {
+        auto t = Texture::Create(4, 4);
+        t->gpuHandle = 7;
+    }
+    ASSERT_EQ(q.textures.size(), 1u);
+    EXPECT_EQ(q.textures[0], 7u);
 }
 
 }  // namespace
