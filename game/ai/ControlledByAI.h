@@ -6,9 +6,9 @@
 // themselves once the ship is in position.
 //
 // Enemy search: the nearest hostile receiver is looked up in the receiver registry. With
-// up to kSearchEveryFrameLimit receivers every ship searches every frame; above that each
-// ship refreshes its enemy on its own staggered frame (1 in ceil(n / limit)) and keeps the
-// remembered one between, re-searching at once when it dies. So the cost per frame stays
+// up to kSearchEveryFrameLimit (40, the fleet of a busy sea) receivers every ship searches
+// every frame; above that each ship refreshes its enemy on its own staggered frame (1 in
+// ceil(n / limit)) and keeps the remembered one between, re-searching at once when it dies. So the cost per frame stays
 // linear in the number of ships instead of quadratic. Distances are always measured
 // afresh; only the choice of which enemy is nearest can lag by a few frames.
 #include <cstdint>
@@ -49,7 +49,7 @@ public:
     static constexpr float agressiveNoDamageTimeout = 30.0f;   // seconds a chase lasts after a hit or shot
     static constexpr float kFreshChase = 60.0f;                // seconds of a chase nobody fed
     static constexpr float kIgnoreOnWayHome = 60.0f;           // seconds an ordered-home ship ignores enemies
-    static constexpr size_t kSearchEveryFrameLimit = 64;
+    static constexpr size_t kSearchEveryFrameLimit = 40;
 
     // --- state ---
     Vector3 spawnPosition{0.0f};          // the post, recorded at creation
