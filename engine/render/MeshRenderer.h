@@ -19,7 +19,7 @@ public:
     bool isStatic = false;                 // batched with other static meshes of its material
 
     Material& OwnMaterial();               // an own copy of the material, made on first use
-    void MarkStaticChanged();              // a static renderer's mesh or material was replaced
+    void MarkStaticChanged();              // a static renderer's mesh, material or visible changed: rebuild its batch
 
     void OnEnable() override;
     void OnDisable() override;

@@ -327,7 +327,7 @@ struct GlRenderer::Impl {
         batchVersion = reg.staticVersion;
         batches.clear();
         for (MeshRenderer* r : reg.renderers.items) {
-            if (!r->isStatic || !r->mesh || !r->mesh->Valid()) continue;
+            if (!r->isStatic || !r->visible || !r->mesh || !r->mesh->Valid()) continue;
             int layer = r->gameObject().layer();
             StaticBatch* b = nullptr;
             for (auto& x : batches)
