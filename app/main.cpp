@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
 #include "game/GameSetup.h"
+#include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #ifdef GW_HAS_WINDOW
 #include <cstdlib>
@@ -128,6 +129,11 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     }
     renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
     engine.renderer = &renderer;
+    // Scripts take pictures of the frame that is drawn next.
+    Hooks().screenshot = [&renderer](const std::string& path) {
+        renderer.RequestScreenshot(path);
+        return true;
+    };
     Audio::SetOutput(CreateSdlAudioOutput());
     SceneManager::LoadNow(opt.scene);
 
@@ -159,6 +165,7 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     StoreOnQuit();              // the ship is where the player left it
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
     engine.renderer = nullptr;
+    Hooks().screenshot = nullptr;
     if (rc == 0) PrintReport(opt, timer);
     return rc;
 }

@@ -155,7 +155,7 @@ void BuildMainScene(Scene& /*scene*/) {
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->transform().SetPosition(ship->transform().position() + Vector3(0, 22, -40));
+    cam->transform().SetPosition(ship->transform().position() + Vector3(0, 18, -33));
     cam->transform().SetRotation(Quat::Euler(25.0f, world.startYaw, 0.0f));
     cam->AddComponent<Camera>([](Camera& c) {
         c.fieldOfView = 55.0f;
@@ -164,7 +164,7 @@ void BuildMainScene(Scene& /*scene*/) {
     });
     cam->AddComponent<CameraFollow3D>([&](CameraFollow3D& f) {
         f.target = ship;
-        f.offset = Vector3(0.0f, 22.0f, -40.0f);
+        f.offset = Vector3(0.0f, 18.0f, -33.0f);
         f.rotation_speed = 40.0f;
     });
 

@@ -124,13 +124,7 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     capture->onExit.Subscribe([ref] {
         if (ref) ref->OnCaptureZoneExit();
     });
-    PlayerZoneTrigger* attack = Zone(&go->transform(), "AttackZone", Vector3(0), c.zoneRadius + 60.0f);
-    attack->onEnter.Subscribe([ref] {
-        if (ref) ref->OnAttackZoneEnter();
-    });
-    attack->onExit.Subscribe([ref] {
-        if (ref) ref->OnAttackZoneExit();
-    });
+    // The attack zone (which offers the separate island battle) joins when that battle scene exists.
     PlayerZoneTrigger* parking = Zone(&go->transform(), "ParkingZone", Vector3(c.parking.x, 0, c.parking.y), 22.0f);
     parking->onEnter.Subscribe([ref] {
         if (ref) ref->OnParkingZoneEnter();

@@ -121,7 +121,7 @@ HudParts Hud::Build() {
     Text* gold = UiFactory::Label(&purse->transform(), "Gold", "0", 28, UiAnchors::Stretch(), {-60, 0}, kGold,
                                   TextAnchor::MiddleLeft);
     gold->GetComponent<RectTransform>()->Stretch(54, 0, 8, 0);
-    Image* hold = UiFactory::Panel(hud, "Hold", UiAnchors::TopLeft({16, -76}), {300, 150}, kPanel,
+    Image* hold = UiFactory::Panel(hud, "Hold", UiAnchors::TopLeft({16, -76}), {300, 48}, kPanel,
                                    ProceduralSprites::RoundedRect(14));
     Text* cargo = UiFactory::Label(&hold->transform(), "Cargo", "", 20, UiAnchors::Stretch(), {0, 0}, Color::White(),
                                    TextAnchor::UpperLeft);
@@ -143,6 +143,7 @@ HudParts Hud::Build() {
     canvas->gameObject().AddComponent<HudView>([&](HudView& v) {
         v.goldText = gold;
         v.cargoText = cargo;
+        v.holdPanel = hold->GetComponent<RectTransform>();
         v.islandsText = islands;
         v.deathPanel = p.deathPanel;
         v.pausePanel = p.pausePanel;
@@ -163,12 +164,15 @@ void HudView::Refresh() {
     if (Text* g = goldText.get()) g->text = fmt::format("{0}", PlayersResources::gold().value());
     if (Text* c = cargoText.get()) {
         std::string lines;
+        int count = 0;
         for (CargoResource* r : CargoKinds::All()) {
             int n = r->count();
             if (n <= 0) continue;
             lines += fmt::format("{0}  {1}\n", Texts::Get(r->title), n);
+            ++count;
         }
-        c->text = lines.empty() ? std::string("Hold empty") : lines;
+        c->text = lines.empty() ? Texts::Get("hud_hold_empty") : lines;
+        if (RectTransform* h = holdPanel.get()) h->sizeDelta.y = 22.0f + 25.0f * static_cast<float>(count < 1 ? 1 : count);
     }
     dirty_ = false;
 }

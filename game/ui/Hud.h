@@ -18,6 +18,7 @@ class GameObject;
 class RespawnPlayer;
 class SceneInfo;
 class Text;
+class RectTransform;
 
 struct HudParts {
     ControlStick* stick = nullptr;
@@ -40,6 +41,7 @@ class HudView : public Component {
 public:
     Ref<Text> goldText;
     Ref<Text> cargoText;
+    Ref<RectTransform> holdPanel;   // grows with the lines of the hold
     Ref<Text> islandsText;
     Ref<GameObject> deathPanel;
     Ref<GameObject> pausePanel;
