@@ -80,15 +80,41 @@ void QueueDebugClicks(const Options& o, int64_t frame) {
     }
 }
 
+// Taken while the program is loaded, before main: the start of the process as the game sees it.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
+
+double MsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
+// Peak resident memory of the process so far, in megabytes (0 where /proc is missing).
+double PeakRssMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
 struct FrameTimer {
     double total = 0, worst = 0;
     int64_t frames = 0;
+    double firstFrameMs = 0;   // process start to the end of the first frame (drawn, in the window)
+    double sceneBuildMs = 0;   // building the starting scene
     void Add(double ms) {
         total += ms;
         if (ms > worst) worst = ms;
+        if (frames == 0) firstFrameMs = MsSinceStart();
         ++frames;
     }
 };
+
+// Builds the starting scene and notes how long it took.
+void LoadFirstScene(const Options& opt, FrameTimer& timer) {
+    auto t0 = std::chrono::steady_clock::now();
+    SceneManager::LoadNow(opt.scene);
+    timer.sceneBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 bool ShouldStop(const Options& opt, const FrameTimer& timer) {
     if (opt.frames && timer.frames >= *opt.frames) return true;
@@ -99,8 +125,10 @@ bool ShouldStop(const Options& opt, const FrameTimer& timer) {
 void PrintReport(const Options& opt, const FrameTimer& timer) {
     if (!opt.report) return;
     double mean = timer.frames ? timer.total / static_cast<double>(timer.frames) : 0.0;
-    std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"worst_ms\":%.4f,%s}\n", static_cast<long long>(timer.frames), mean,
-                timer.worst, ReportFields().c_str());
+    std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"worst_ms\":%.4f,\"first_frame_ms\":%.1f,\"scene_build_ms\":%.1f,"
+                "\"peak_rss_mb\":%.1f,%s}\n",
+                static_cast<long long>(timer.frames), mean, timer.worst, timer.firstFrameMs, timer.sceneBuildMs, PeakRssMb(),
+                ReportFields().c_str());
 }
 
 #ifdef GW_HAS_WINDOW
@@ -135,9 +163,9 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         return true;
     };
     Audio::SetOutput(CreateSdlAudioOutput());
-    SceneManager::LoadNow(opt.scene);
-
     FrameTimer timer;
+    LoadFirstScene(opt, timer);
+
     while (!engine.quitRequested && !ShouldStop(opt, timer)) {
         if (script) script->BeforeFrame();
         QueueDebugClicks(opt, timer.frames);
@@ -237,9 +265,9 @@ int main(int argc, char** argv) {
     VirtualClock clock;
     Engine engine(clock);
     Screen::SetSize(opt.windowW, opt.windowH);
-    SceneManager::LoadNow(opt.scene);
-
     FrameTimer timer;
+    LoadFirstScene(opt, timer);
+
     const double frameSeconds = 1.0 / 60.0;
     while (!engine.quitRequested) {
         if (ShouldStop(opt, timer)) break;
