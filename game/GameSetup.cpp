@@ -7,6 +7,7 @@
 #include "game/combat/CombatScriptFields.h"
 #include "game/core/Content.h"
 #include "game/core/SceneInfo.h"
+#include "game/islands/IslandCapturable.h"
 #include "game/core/PlayersResources.h"
 #include "game/customisation/Catalogues.h"
 #include "game/economy/CargoKinds.h"
@@ -54,8 +55,10 @@ GameStats& Stats() { return RunState<GameStats>(); }
 
 std::string ReportFields() {
     const GameStats& s = Stats();
-    return fmt::format("\"gold\":{0},\"ships_sunk\":{1},\"deaths\":{2}", PlayersResources::gold().value(), s.shipsSunk,
-                       s.deaths);
+    int held = 0;
+    for (IslandCapturable* i : IslandCapturable::worldIslandsList()) held += i->IsCaptured() ? 1 : 0;
+    return fmt::format("\"gold\":{0},\"islands_held\":{1},\"ships_sunk\":{2},\"deaths\":{3}",
+                       PlayersResources::gold().value(), held, s.shipsSunk, s.deaths);
 }
 
 }  // namespace gw
