@@ -1,5 +1,7 @@
 #include "game/core/DoActionOnEvent.h"
 
+#include "game/environment/SoundsManager.h"
+
 #include "engine/core/Time.h"
 
 namespace gw {
@@ -27,5 +29,9 @@ void DoActionOnEvent::Update() {
 }
 
 void DoActionOnEvent::OnTimeOut() { on_timeout.Raise(); }
+
+void DoActionOnEvent::PlayOnce(const std::shared_ptr<AudioClip>& clip) {
+    if (SoundsManager* m = SoundsManager::manager()) m->PlayOnce(clip);
+}
 
 }  // namespace gw

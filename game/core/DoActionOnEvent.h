@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 // DoActionOnEvent: turns its own life cycle and a countdown into editor-bound actions.
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace gw {
+
+class AudioClip;
 
 class DoActionOnEvent : public Component {
 public:
@@ -20,6 +23,7 @@ public:
     void Start() override;
     void Update() override;
     void OnTimeOut();                       // raise on_timeout now
+    void PlayOnce(const std::shared_ptr<AudioClip>& clip);   // through the sound manager, if there is one
 };
 
 }  // namespace gw

@@ -2,6 +2,8 @@
 
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -23,7 +25,9 @@
 #include "game/customisation/Catalogues.h"
 #include "game/debug/GameProbe.h"
 #include "game/economy/CargoKinds.h"
+#include "game/art/Sounds.h"
 #include "game/environment/SeaFollow.h"
+#include "game/environment/SoundsManager.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/islands/ParkIslandMenu.h"
 #include "game/islands/ReCaptureDefenderSpawner.h"
@@ -195,6 +199,29 @@ void BuildMainScene(Scene& /*scene*/) {
     hud.resumeButton->onClick.Subscribe([viewRef] {
         if (viewRef) viewRef->TogglePause();
     });
+
+    // Sounds: one manager for the short sounds, and the calm sailing music.
+    GameObject* audio = GameObject::Create("Audio");
+    auto* sfx = audio->AddComponent<AudioSource>(
+        [](AudioSource& a) { a.outputAudioMixerGroup = AudioMixer::Default().FindGroup("Sounds"); });
+    audio->AddComponent<SoundsManager>([&](SoundsManager& m) {
+        m.interface_sounds = sfx;
+        m.interface_click = Sounds::Click();
+        m.interface_window_show = Sounds::WindowShow();
+        m.clips = {{"cannon_fire", Sounds::Cannon()}, {"splash", Sounds::Splash()}, {"explosion", Sounds::Explosion()}};
+    });
+    GameObject* music = GameObject::Create("Music");
+    music->AddComponent<AudioSource>([](AudioSource& a) {
+        a.outputAudioMixerGroup = AudioMixer::Default().FindGroup("Music");
+        a.clip = Sounds::MusicCalm();
+        a.loop = true;
+        a.volume = 0.5f;
+        a.playOnAwake = true;
+    });
+    for (Button* b : {hud.reviveButton, hud.respawnButton, hud.pauseButton, hud.resumeButton})
+        b->onClick.Subscribe([] {
+            if (SoundsManager* m = SoundsManager::manager()) m->PlayClick();
+        });
 
     GameObject::Create("GameProbe")->AddComponent<GameProbe>([&](GameProbe& p) {
         p.player = playerHP;
