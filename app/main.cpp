@@ -35,21 +35,12 @@ using namespace gw;
 
 namespace {
 
-std::string Stamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
 // --fresh keeps the old store beside the new one rather than deleting the player's progress.
 void SetOldStoreAside(const std::string& db) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::exists(db, ec)) return;
-    std::string aside = db + ".old-" + Stamp();
+    std::string aside = db + ".old-" + StoreFileStamp();
     fs::rename(db, aside, ec);
     for (const char* s : {"-wal", "-shm"})
         if (fs::exists(db + s, ec)) fs::rename(db + s, aside + s, ec);

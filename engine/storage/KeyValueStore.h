@@ -11,6 +11,9 @@
 
 namespace gw {
 
+// Local date and time as "YYYYMMDD-HHMMSS", for the names of set-aside store files.
+std::string StoreFileStamp();
+
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;

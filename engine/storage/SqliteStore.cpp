@@ -126,7 +126,9 @@ int OpenAndLoad(const std::string& path, std::unique_ptr<SqliteStore::Impl>& out
     return SQLITE_OK;
 }
 
-std::string Timestamp() {
+}  // namespace
+
+std::string StoreFileStamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -134,7 +136,6 @@ std::string Timestamp() {
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
 }
-}  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* setAsidePath, std::string* error) {
     namespace fs = std::filesystem;
@@ -145,8 +146,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
     std::string err;
     int rc = OpenAndLoad(path, impl, &err);
     if (rc != SQLITE_OK && IsCorruption(rc)) {
-        std::string aside = path + ".corrupt-" + Timestamp();
-        for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+        std::string aside = path + ".corrupt-" + StoreFileStamp();
+        for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".corrupt-" + StoreFileStamp() + "-" + std::to_string(n);
         fs::rename(path, aside, ec);
         if (ec) {
             if (error) *error = fmt::format("cannot move damaged store {0} aside: {1}", path, ec.message());
