@@ -172,7 +172,7 @@ void Register() {
     Templates::Register(kBall, [](GameObject& root) {
         if (const Template* ball = Templates::Find(CombatTemplates::kBall)) ball->Build(root);
         if (auto* b = root.GetComponent<ShipCannonBullet>()) {
-            b->flySpeed = 40.0f;   // about a second to broadside range, as the gunners aim
+            b->flySpeed = 30.0f;   // about a second to broadside range, as the gunners lead their aim by one
             b->flyHeightMin = 1.5f;
             b->flyHeightMax = 4.0f;
         }
