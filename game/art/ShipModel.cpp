@@ -72,8 +72,8 @@ std::shared_ptr<Mesh> FlagMesh(float w, float h) {
 
 }  // namespace
 
-ShipModelSpec ShipArt::SpecForLevel(int level) {
-    ShipModelSpec s;
+ShipHullPlan ShipArt::PlanForLevel(int level) {
+    ShipHullPlan s;
     level = std::clamp(level, 0, 15);
     float l = static_cast<float>(level);
     s.level = level;
@@ -90,13 +90,13 @@ ShipModelSpec ShipArt::SpecForLevel(int level) {
 
 ShipModelParts ShipArt::BuildShipModel(Transform* parent, int hullLevel) {
     ShipModelParts parts;
-    const ShipModelSpec spec = SpecForLevel(hullLevel);
-    parts.spec = spec;
+    const ShipHullPlan plan = PlanForLevel(hullLevel);
+    parts.plan = plan;
     GameObject* root = GameObject::Create("Model", parent);
     parts.root = root;
 
-    const float L = spec.length * 0.5f, W = spec.width * 0.5f, H = spec.deckHeight;
-    const float keel = -0.9f - spec.width * 0.15f;
+    const float L = plan.length * 0.5f, W = plan.width * 0.5f, H = plan.deckHeight;
+    const float keel = -0.9f - plan.width * 0.15f;
     const size_t n = std::size(kStations);
     // Each station ring: rail, chine and keel on the right, mirrored on the left.
     struct Ring {
@@ -105,7 +105,7 @@ ShipModelParts ShipArt::BuildShipModel(Transform* parent, int hullLevel) {
     std::vector<Ring> rings(n);
     for (size_t i = 0; i < n; ++i) {
         const Station& st = kStations[i];
-        float z = st.s * L, w = st.w * W, top = H + st.sheer * (0.6f + spec.width * 0.2f);
+        float z = st.s * L, w = st.w * W, top = H + st.sheer * (0.6f + plan.width * 0.2f);
         float k = keel * (1.0f - 0.35f * std::fabs(st.s));
         rings[i] = {{w, top, z}, {w * 0.78f, k * 0.45f, z}, {0, k, z}, {-w * 0.78f, k * 0.45f, z},
                     {-w, top, z}, {w * 0.86f, top - 0.3f, z}, {-w * 0.86f, top - 0.3f, z}};
@@ -142,41 +142,41 @@ ShipModelParts ShipArt::BuildShipModel(Transform* parent, int hullLevel) {
     hull->AddFlatTriangle(s0.chineR, s0.keelP, s0.chineL, plankDark);
     details->AddFlatQuad(s0.deckR, s0.railR, s0.railL, s0.deckL, ArtPalette::WoodDark);
     // Stern windows in gold on bigger ships.
-    if (spec.level >= 4)
+    if (plan.level >= 4)
         ArtShapes::Box(*details, {0, s0.railR.y - 0.45f, s0.railR.z - 0.03f}, {W * 0.9f, 0.25f, 0.06f}, ArtPalette::Gold);
 
     // Raised quarterdeck from level 5, forecastle from level 9.
-    if (spec.level >= 5)
+    if (plan.level >= 5)
         ArtShapes::Box(*details, {0, H + 0.25f, -L * 0.72f}, {W * 1.5f, 0.5f, L * 0.42f}, ArtPalette::WoodLight);
-    if (spec.level >= 9)
+    if (plan.level >= 9)
         ArtShapes::Box(*details, {0, H + 0.2f, L * 0.6f}, {W * 1.2f, 0.4f, L * 0.3f}, ArtPalette::WoodLight);
     // Bowsprit from level 2.
-    if (spec.level >= 2)
-        ArtShapes::Spar(*details, {0, H + 0.3f, L * 0.85f}, {0, H + 1.2f + spec.length * 0.05f, L * 1.25f}, 0.09f, 5,
+    if (plan.level >= 2)
+        ArtShapes::Spar(*details, {0, H + 0.3f, L * 0.85f}, {0, H + 1.2f + plan.length * 0.05f, L * 1.25f}, 0.09f, 5,
                         ArtPalette::WoodDark);
 
     // Masts, yards and sails.
     float zs[3];
-    if (spec.masts == 1) {
-        zs[0] = 0.05f * spec.length;
-    } else if (spec.masts == 2) {
-        zs[0] = 0.18f * spec.length, zs[1] = -0.16f * spec.length;
+    if (plan.masts == 1) {
+        zs[0] = 0.05f * plan.length;
+    } else if (plan.masts == 2) {
+        zs[0] = 0.18f * plan.length, zs[1] = -0.16f * plan.length;
     } else {
-        zs[0] = 0.28f * spec.length, zs[1] = 0.0f, zs[2] = -0.27f * spec.length;
+        zs[0] = 0.28f * plan.length, zs[1] = 0.0f, zs[2] = -0.27f * plan.length;
     }
-    int mainMast = spec.masts == 3 ? 1 : 0;
+    int mainMast = plan.masts == 3 ? 1 : 0;
     float flagTop = 0.0f, flagZ = 0.0f;
-    for (int m = 0; m < spec.masts; ++m) {
-        float h = spec.mastHeight * (m == mainMast ? 1.0f : 0.85f);
+    for (int m = 0; m < plan.masts; ++m) {
+        float h = plan.mastHeight * (m == mainMast ? 1.0f : 0.85f);
         float baseY = H - 0.3f;
-        ArtShapes::Cylinder(*details, {0, baseY, zs[m]}, 0.14f + spec.width * 0.02f, 0.08f, h, 6, ArtPalette::WoodDark, false);
+        ArtShapes::Cylinder(*details, {0, baseY, zs[m]}, 0.14f + plan.width * 0.02f, 0.08f, h, 6, ArtPalette::WoodDark, false);
         float yardY = baseY + h * 0.86f;
-        float sailW = spec.width * (1.5f + 0.1f * static_cast<float>(m == mainMast));
+        float sailW = plan.width * (1.5f + 0.1f * static_cast<float>(m == mainMast));
         float sailH = h * 0.62f;
         ArtShapes::Spar(*details, {-sailW * 0.55f, yardY, zs[m] + 0.12f}, {sailW * 0.55f, yardY, zs[m] + 0.12f}, 0.07f, 5,
                         ArtPalette::WoodDark);
         // A crow's nest on the main mast of larger ships.
-        if (m == mainMast && spec.level >= 7)
+        if (m == mainMast && plan.level >= 7)
             ArtShapes::Cylinder(*details, {0, yardY + h * 0.06f, zs[m]}, 0.4f, 0.45f, 0.35f, 6, ArtPalette::WoodDark);
         if (m == mainMast) flagTop = baseY + h, flagZ = zs[m];
 
@@ -196,7 +196,7 @@ ShipModelParts ShipArt::BuildShipModel(Transform* parent, int hullLevel) {
     // Flag at the masthead, flying aft.
     GameObject* flag = Child("Flag", &root->transform(), {0, flagTop - 0.05f, flagZ});
     parts.flag = flag;
-    float fw = 1.0f + spec.width * 0.25f;
+    float fw = 1.0f + plan.width * 0.25f;
     parts.flagRenderer = AddRenderer(flag, FlagMesh(fw, fw * 0.6f), ArtPalette::FlagRed);
 
     // Cannon groups: broadsides, then bow and stern chasers. Each gun has a port on the
@@ -221,14 +221,14 @@ ShipModelParts ShipArt::BuildShipModel(Transform* parent, int hullLevel) {
         parts.cannonGroups.push_back(std::move(a));
     };
     float gunY = H - 0.45f;
-    float sideSpan = spec.length * 0.55f;   // the guns spread along the group's own x axis
+    float sideSpan = plan.length * 0.55f;   // the guns spread along the group's own x axis
     // Guns along a side sit at the beam's widest part: the hull's half beam there.
-    addGroup("CannonsRight", 90.0f, {W * 0.99f, gunY, -0.05f * spec.length}, spec.gunsPerSide, {sideSpan, 0, 0});
-    addGroup("CannonsLeft", 270.0f, {-W * 0.99f, gunY, -0.05f * spec.length}, spec.gunsPerSide, {sideSpan, 0, 0});
-    if (spec.bowGuns > 0)
-        addGroup("CannonsBow", 0.0f, {0, H + 0.1f, L * 0.78f}, spec.bowGuns, {W * 0.5f, 0, 0});
-    if (spec.sternGuns > 0)
-        addGroup("CannonsStern", 180.0f, {0, H + 0.35f, -L * 0.98f}, spec.sternGuns, {-W * 0.6f, 0, 0});
+    addGroup("CannonsRight", 90.0f, {W * 0.99f, gunY, -0.05f * plan.length}, plan.gunsPerSide, {sideSpan, 0, 0});
+    addGroup("CannonsLeft", 270.0f, {-W * 0.99f, gunY, -0.05f * plan.length}, plan.gunsPerSide, {sideSpan, 0, 0});
+    if (plan.bowGuns > 0)
+        addGroup("CannonsBow", 0.0f, {0, H + 0.1f, L * 0.78f}, plan.bowGuns, {W * 0.5f, 0, 0});
+    if (plan.sternGuns > 0)
+        addGroup("CannonsStern", 180.0f, {0, H + 0.35f, -L * 0.98f}, plan.sternGuns, {-W * 0.6f, 0, 0});
 
     parts.hull = AddRenderer(Child("Hull", &root->transform(), {0, 0, 0}), hull, ArtPalette::Wood);
     parts.trim = AddRenderer(Child("Trim", &root->transform(), {0, 0, 0}), trim, ArtPalette::Trim);

@@ -13,7 +13,7 @@
 
 namespace gw {
 
-struct ShipModelSpec {
+struct ShipHullPlan {
     int level = 0;             // 0..15
     float length = 6.0f;       // bow to stern, world units
     float width = 2.2f;        // beam
@@ -41,7 +41,7 @@ struct ShipSailParts {
 };
 
 struct ShipModelParts {
-    ShipModelSpec spec;
+    ShipHullPlan plan;
     Ref<GameObject> root;                    // "Model"
     Ref<MeshRenderer> hull;                  // main planking (first hull colour)
     Ref<MeshRenderer> trim;                  // painted stripe (second hull colour)
@@ -53,7 +53,7 @@ struct ShipModelParts {
 };
 
 namespace ShipArt {
-ShipModelSpec SpecForLevel(int hullLevel);                            // sizes and counts; levels are clamped to 0..15
+ShipHullPlan PlanForLevel(int hullLevel);                            // sizes and counts; levels are clamped to 0..15
 ShipModelParts BuildShipModel(Transform* parent, int hullLevel);      // the model under parent (may be null)
 void SetSailsOpen(const ShipModelParts& parts, bool open);            // show every sail set or furled
 }  // namespace ShipArt

@@ -164,7 +164,7 @@ void BuildArtDemoScene(Scene& /*scene*/) {
             m.unlit = true;
         }
         if (level % 3 == 2) parts.hull->OwnMaterial().color = ArtPalette::Shade(ArtPalette::Wood, 0.7f);
-        AddBar(&ship->transform(), parts.spec.mastHeight + parts.spec.deckHeight + 1.4f, 1.0f - 0.055f * static_cast<float>(level),
+        AddBar(&ship->transform(), parts.plan.mastHeight + parts.plan.deckHeight + 1.4f, 1.0f - 0.055f * static_cast<float>(level),
                bar);
         if (level == 6) {
             auto& right = parts.cannonGroups[0];

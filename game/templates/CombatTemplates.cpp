@@ -122,7 +122,7 @@ void BuildShipModel(GameObject& root, int level) {
             s.stateClosed = sp.closed;
         });
     }
-    const float len = parts.spec.length, deck = parts.spec.deckHeight;
+    const float len = parts.plan.length, deck = parts.plan.deckHeight;
     GameObject* damage = GameObject::Create("Damage", &root.transform());
     GameObject* smoke = GameObject::Create("Smoke", &damage->transform());
     smoke->transform().SetLocalPosition({0.3f, deck + 0.4f, -0.15f * len});

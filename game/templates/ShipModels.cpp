@@ -33,7 +33,7 @@ void Effect(GameObject& parent, const char* name, Vector3 at, ParticleSettings s
 
 void BuildModel(GameObject& root, int level) {
     ShipModelParts parts = ShipArt::BuildShipModel(&root.transform(), level);
-    const ShipModelSpec& spec = parts.spec;
+    const ShipHullPlan& plan = parts.plan;
     // Guns: one cannon per port; the group's zone grows with the ship.
     for (ShipCannonAnchor& a : parts.cannonGroups) {
         GameObject* g = a.group.get();
@@ -43,7 +43,7 @@ void BuildModel(GameObject& root, int level) {
         bool broadside = a.name == "CannonsRight" || a.name == "CannonsLeft";
         g->AddComponent<ShipCannonGroup>([&](ShipCannonGroup& c) {
             c.fireDist = broadside ? 50.0f + 1.5f * static_cast<float>(level) : 36.0f;
-            c.nearDist = broadside ? spec.length * 0.45f : spec.width * 0.6f;
+            c.nearDist = broadside ? plan.length * 0.45f : plan.width * 0.6f;
             c.farDist = broadside ? 34.0f : 10.0f;
             c.reloadTimeout = broadside ? 1.8f : 1.5f;
         });
@@ -57,7 +57,7 @@ void BuildModel(GameObject& root, int level) {
     }
     // Damage shows as smoke below 60 % and fire below 30 %.
     GameObject* damage = GameObject::Create("Damage", &root.transform());
-    Effect(*damage, "Smoke", Vector3(0.3f, spec.deckHeight + 0.4f, -spec.length * 0.15f), EffectsArt::DamageSmoke());
+    Effect(*damage, "Smoke", Vector3(0.3f, plan.deckHeight + 0.4f, -plan.length * 0.15f), EffectsArt::DamageSmoke());
     ParticleSettings fire = EffectsArt::Explosion();
     fire.looping = true;
     fire.destroyWhenDone = false;
@@ -68,7 +68,7 @@ void BuildModel(GameObject& root, int level) {
     fire.size = {0.5f, 0.9f};
     fire.direction = Vector3(0, 1, 0);
     fire.spreadAngle = 20.0f;
-    Effect(*damage, "Fire", Vector3(-0.3f, spec.deckHeight + 0.3f, spec.length * 0.2f), fire);
+    Effect(*damage, "Fire", Vector3(-0.3f, plan.deckHeight + 0.3f, plan.length * 0.2f), fire);
     GameObject* smoke = &damage->transform().Find("Smoke")->gameObject();
     GameObject* flames = &damage->transform().Find("Fire")->gameObject();
     smoke->SetActive(false);
@@ -87,7 +87,7 @@ void Register() {
                                                 [level](GameObject& root) { BuildModel(root, level); });
         a.infos[level].id = "sea_ship_" + std::to_string(level);
         a.infos[level].mesh = &t;
-        a.infos[level].netOffset = Vector2(ShipArt::SpecForLevel(level).width * 0.5f + 1.5f, 0.0f);
+        a.infos[level].netOffset = Vector2(ShipArt::PlanForLevel(level).width * 0.5f + 1.5f, 0.0f);
         a.selector.ships.push_back(&a.infos[level]);
     }
 }

@@ -44,8 +44,8 @@ const ShipInfoSelector& ShipTemplates::Selector() {
         const Template& t = Templates::Register(name, [level](GameObject& root) { BuildModel(root, level); });
         a.infos[level].id = name;
         a.infos[level].mesh = &t;
-        ShipModelSpec spec = ShipArt::SpecForLevel(level);
-        a.infos[level].netOffset = Vector2(spec.width * 0.5f + 1.0f, spec.length * 0.5f);
+        ShipHullPlan plan = ShipArt::PlanForLevel(level);
+        a.infos[level].netOffset = Vector2(plan.width * 0.5f + 1.0f, plan.length * 0.5f);
         a.selector.ships.push_back(&a.infos[level]);
     }
     return a.selector;

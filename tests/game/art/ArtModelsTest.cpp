@@ -14,10 +14,10 @@ namespace gw {
 namespace {
 
 TEST(ShipModel, GrowsWithTheHullLevel) {
-    ShipModelSpec prev = ShipArt::SpecForLevel(0);
+    ShipHullPlan prev = ShipArt::PlanForLevel(0);
     EXPECT_EQ(prev.masts, 1);
     for (int level = 1; level <= 15; ++level) {
-        ShipModelSpec s = ShipArt::SpecForLevel(level);
+        ShipHullPlan s = ShipArt::PlanForLevel(level);
         EXPECT_GT(s.length, prev.length) << level;
         EXPECT_GE(s.masts, prev.masts) << level;
         EXPECT_GE(s.gunsPerSide, prev.gunsPerSide) << level;
@@ -26,8 +26,8 @@ TEST(ShipModel, GrowsWithTheHullLevel) {
     EXPECT_EQ(prev.masts, 3);
     EXPECT_GT(prev.bowGuns, 0);
     EXPECT_GT(prev.sternGuns, 0);
-    EXPECT_EQ(ShipArt::SpecForLevel(99).level, 15);   // out-of-range levels clamp
-    EXPECT_EQ(ShipArt::SpecForLevel(-3).level, 0);
+    EXPECT_EQ(ShipArt::PlanForLevel(99).level, 15);   // out-of-range levels clamp
+    EXPECT_EQ(ShipArt::PlanForLevel(-3).level, 0);
 }
 
 TEST(ShipModel, BuildsNamedAnchorsSailsAndFlagUnderTheParent) {
@@ -54,8 +54,8 @@ TEST(ShipModel, BuildsNamedAnchorsSailsAndFlagUnderTheParent) {
             Vector3 out = Vec::FromYaw(g.angle);
             for (const auto& gun : g.guns) EXPECT_NEAR(glm::dot(gun->transform().forward(), out), 1.0f, 1e-4f);
         }
-        EXPECT_EQ(parts.cannonGroups[0].guns.size(), static_cast<size_t>(parts.spec.gunsPerSide));
-        EXPECT_EQ(static_cast<int>(parts.sails.size()), parts.spec.masts);
+        EXPECT_EQ(parts.cannonGroups[0].guns.size(), static_cast<size_t>(parts.plan.gunsPerSide));
+        EXPECT_EQ(static_cast<int>(parts.sails.size()), parts.plan.masts);
         for (const auto& s : parts.sails) {   // new ships show their sails furled
             EXPECT_FALSE(s.opened->activeSelf());
             EXPECT_TRUE(s.closed->activeSelf());
