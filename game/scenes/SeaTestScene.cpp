@@ -36,7 +36,8 @@
 #include "game/ship/ShipMovement.h"
 #include "game/ship/ShipParams.h"
 #include "game/ship/ShipSail.h"
-#include "game/templates/ShipTemplates.h"
+#include "game/templates/CombatTemplates.h"
+#include "game/templates/ShipModels.h"
 
 namespace gw {
 namespace {
@@ -84,7 +85,9 @@ ControlStick* MakeStickUi() {
 }  // namespace
 
 void BuildSeaTestScene(Scene& /*scene*/) {
-    const ShipInfoSelector& models = ShipTemplates::Selector();
+    CombatTemplates::Register();
+    ShipModels::Register();
+    const ShipInfoSelector& models = *ShipModels::Selector();
     SeaArt::ApplySkyAndFog();
     GameObject* level = GameObject::Create("Level");
     GameObject* level2D = GameObject::Create("Level2D");

@@ -1,13 +1,12 @@
 #pragma once
-// ShipModels: the sea's ship models by hull level, each a template that builds the
-// procedural model with working parts: cannon groups on the gun anchors, sails with their
-// open and furled states, and smoke and fire that show as the hull is damaged.
+// ShipModels: the sea's ship models by hull level: the battle models (cannon groups, sails,
+// damage smoke and fire) with fire zones sized for the open sea, and the run's selector.
 namespace gw {
 
 class ShipInfoSelector;
 
 namespace ShipModels {
-void Register();                          // the sixteen model templates and the run's selector
+void Register();                          // the model templates and the selector (the combat templates first)
 const ShipInfoSelector* Selector();       // picks the model by hull level; null before Register
 }  // namespace ShipModels
 
