@@ -1,17 +1,9 @@
 #!/usr/bin/env bash
 # The art demo in a real window (Xvfb, software GL): the screenshot must show sky, sea
 # and the models.
-set -euo pipefail
-exe=$1
-src=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-export LIBGL_ALWAYS_SOFTWARE=1
-export LSAN_OPTIONS="suppressions=$src/tests/gui/lsan.supp:print_suppressions=0"
+source "$(dirname "$0")/window.bash" "$@"
 
-xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --scene art-demo --frames 30 --screenshot "$out/shot.png" \
-  --fresh --data-dir "$out/data"
-test -s "$out/shot.png" || { echo "no screenshot written"; exit 1; }
+shot art-demo 30
 python3 "$src/tests/gui/check_screenshot.py" "$out/shot.png"
 # F3 (here from a script, through the same key path) shows the frame figures.
 printf '{"key": "f3"}\n{"wait": 0.5}\n' > "$out/f3.jsonl"
