@@ -1,5 +1,6 @@
 #include "game/core/Content.h"
 
+#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -25,6 +26,10 @@ struct ContentState {
 };
 
 const char* KindName(const nlohmann::json& v) { return v.type_name(); }
+
+// The stated range as a reader shows it: "0..20".
+std::string RangeText(Content::IntRange r) { return fmt::format("{0}..{1}", r.min, r.max); }
+std::string RangeText(Content::FloatRange r) { return fmt::format("{0}..{1}", r.min, r.max); }
 }  // namespace
 
 namespace Content {
@@ -51,6 +56,68 @@ nlohmann::json LoadFile(const std::string& fileName) {
     }
 }
 
+int32_t IntValue(const nlohmann::json& v, IntRange range, const std::string& file, const std::string& field) {
+    if (!v.is_number_integer())
+        throw ContentError(file, field, fmt::format("expected a whole number, found {0}", KindName(v)));
+    // Unsigned first: 18446744073709551615 read as a signed 64-bit number is -1.
+    bool fits = !v.is_number_unsigned() || v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    bool inRange = fits && v.get<int64_t>() >= range.min && v.get<int64_t>() <= range.max;
+    if (!inRange) throw ContentError(file, field, fmt::format("must lie in {0}, found {1}", RangeText(range), v.dump()));
+    return static_cast<int32_t>(v.get<int64_t>());
+}
+
+float FloatValue(const nlohmann::json& v, FloatRange range, const std::string& file, const std::string& field) {
+    if (!v.is_number()) throw ContentError(file, field, fmt::format("expected a number, found {0}", KindName(v)));
+    // Compared as read (double), so a value beyond float's range never reaches the cast.
+    double x = v.get<double>();
+    if (!(x >= range.min && x <= range.max))
+        throw ContentError(file, field, fmt::format("must lie in {0}, found {1}", RangeText(range), v.dump()));
+    return static_cast<float>(x);
+}
+
+int32_t Int(const nlohmann::json& obj, const char* key, IntRange range, const std::string& file,
+            const std::string& path) {
+    return IntValue(Field(obj, key, file, path), range, file, Join(path, key));
+}
+
+int32_t IntOr(const nlohmann::json& obj, const char* key, int32_t fallback, IntRange range, const std::string& file,
+              const std::string& path) {
+    return Has(obj, key) ? Int(obj, key, range, file, path) : fallback;
+}
+
+float Float(const nlohmann::json& obj, const char* key, FloatRange range, const std::string& file,
+            const std::string& path) {
+    return FloatValue(Field(obj, key, file, path), range, file, Join(path, key));
+}
+
+float FloatOr(const nlohmann::json& obj, const char* key, float fallback, FloatRange range, const std::string& file,
+              const std::string& path) {
+    return Has(obj, key) ? Float(obj, key, range, file, path) : fallback;
+}
+
+namespace {
+template <int N>
+glm::vec<N, float> Vec(const nlohmann::json& obj, const char* key, Content::FloatRange range, const std::string& file,
+                       const std::string& path, const char* shape) {
+    const auto& v = Content::Field(obj, key, file, path);
+    std::string field = Content::Join(path, key);
+    if (!v.is_array() || v.size() != N) throw ContentError(file, field, fmt::format("must be {0}", shape));
+    glm::vec<N, float> out{0.0f};
+    for (int i = 0; i < N; ++i) out[i] = Content::FloatValue(v[i], range, file, Content::Index(field, i));
+    return out;
+}
+}  // namespace
+
+Vector2 Vec2(const nlohmann::json& obj, const char* key, FloatRange range, const std::string& file,
+             const std::string& path) {
+    return Vec<2>(obj, key, range, file, path, "[x, z]");
+}
+
+Vector3 Vec3(const nlohmann::json& obj, const char* key, FloatRange range, const std::string& file,
+             const std::string& path) {
+    return Vec<3>(obj, key, range, file, path, "[x, y, z]");
+}
+
 std::string Join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
 std::string Index(const std::string& path, size_t i) { return fmt::format("{0}[{1}]", path, i); }
 
@@ -66,12 +133,7 @@ const nlohmann::json& Field(const nlohmann::json& obj, const char* key, const st
 }
 
 int32_t Int(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
-    const auto& v = Field(obj, key, file, path);
-    if (!v.is_number_integer())
-        throw ContentError(file, Join(path, key), fmt::format("expected a whole number, found {0}", KindName(v)));
-    int64_t x = v.get<int64_t>();
-    if (x < INT32_MIN || x > INT32_MAX) throw ContentError(file, Join(path, key), "out of range");
-    return static_cast<int32_t>(x);
+    return Int(obj, key, IntRange{INT32_MIN, INT32_MAX}, file, path);
 }
 
 int32_t IntOr(const nlohmann::json& obj, const char* key, int32_t fallback, const std::string& file,
@@ -80,9 +142,7 @@ int32_t IntOr(const nlohmann::json& obj, const char* key, int32_t fallback, cons
 }
 
 float Float(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
-    const auto& v = Field(obj, key, file, path);
-    if (!v.is_number()) throw ContentError(file, Join(path, key), fmt::format("expected a number, found {0}", KindName(v)));
-    return v.get<float>();
+    return Float(obj, key, FloatRange{-FLT_MAX, FLT_MAX}, file, path);
 }
 
 std::string String(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {

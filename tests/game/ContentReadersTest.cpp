@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/Content.h"
+
+namespace gw {
+namespace {
+
+using nlohmann::json;
+
+struct IntCase {
+    const char* text;      // the JSON value of "n"
+    bool accepted;
+    int32_t value;
+};
+
+TEST(ContentReaders, WholeNumbersKeepToTheirRange) {
+    const Content::IntRange range{-5, 20};
+    const IntCase cases[] = {
+        {"0", true, 0},
+        {"20", true, 20},
+        {"-5", true, -5},
+        {"21", false, 0},
+        {"-6", false, 0},
+        {"100000", false, 0},
+        {"2000000000", false, 0},
+        {"18446744073709551615", false, 0},   // -1 if read as a signed 64-bit number
+        {"4294967295", false, 0},             // -1 if cut to 32 bits
+        {"-9223372036854775808", false, 0},
+        {"2.5", false, 0},
+        {"2e9", false, 0},
+        {"\"7\"", false, 0},
+        {"true", false, 0},
+    };
+    for (const IntCase& c : cases) {
+        json obj = {{"n", json::parse(c.text)}};
+        if (c.accepted) {
+            EXPECT_EQ(Content::Int(obj, "n", range, "f.json", "a[1]"), c.value) << c.text;
+            continue;
+        }
+        try {
+            Content::Int(obj, "n", range, "f.json", "a[1]");
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "f.json") << c.text;
+            EXPECT_EQ(e.field(), "a[1].n") << c.text;
+        }
+    }
+}
+
+TEST(ContentReaders, OutOfRangeMessageSaysTheRangeAndTheValue) {
+    json obj = {{"shipsCount", 100000}};
+    try {
+        Content::Int(obj, "shipsCount", {0, 20}, "world.json", "islands[3]");
+        FAIL() << "accepted";
+    } catch (const ContentError& e) {
+        EXPECT_STREQ(e.what(), "content error in world.json, field islands[3].shipsCount: must lie in 0..20, found 100000");
+    }
+}
+
+struct FloatCase {
+    const char* text;
+    bool accepted;
+    float value;
+};
+
+TEST(ContentReaders, NumbersKeepToTheirRange) {
+    const Content::FloatRange range{0.0f, 1.0f};
+    const FloatCase cases[] = {
+        {"0", true, 0.0f},   {"1", true, 1.0f},        {"0.25", true, 0.25f}, {"-0.01", false, 0},
+        {"1.5", false, 0},   {"1e300", false, 0},       {"-1e300", false, 0},   {"\"0.5\"", false, 0},
+        {"null", false, 0},  {"[0.5]", false, 0},
+    };
+    for (const FloatCase& c : cases) {
+        json obj = {{"p", json::parse(c.text)}};
+        if (c.accepted) {
+            EXPECT_FLOAT_EQ(Content::Float(obj, "p", range, "f.json", "gold"), c.value) << c.text;
+            continue;
+        }
+        try {
+            Content::Float(obj, "p", range, "f.json", "gold");
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.field(), "gold.p") << c.text;
+        }
+    }
+}
+
+TEST(ContentReaders, OptionalNumbersFallBackOnlyWhenAbsent) {
+    json obj = {{"a", 3}, {"b", nullptr}, {"c", 99}};
+    EXPECT_EQ(Content::IntOr(obj, "a", 1, {0, 10}, "f.json", ""), 3);
+    EXPECT_EQ(Content::IntOr(obj, "b", 1, {0, 10}, "f.json", ""), 1);
+    EXPECT_EQ(Content::IntOr(obj, "missing", 1, {0, 10}, "f.json", ""), 1);
+    EXPECT_THROW(Content::IntOr(obj, "c", 1, {0, 10}, "f.json", ""), ContentError);
+    EXPECT_FLOAT_EQ(Content::FloatOr(obj, "missing", 0.5f, {0, 1}, "f.json", ""), 0.5f);
+    EXPECT_THROW(Content::FloatOr(obj, "c", 0.5f, {0, 1}, "f.json", ""), ContentError);
+}
+
+TEST(ContentReaders, VectorsNameTheBadComponent) {
+    json obj = {{"pos", {10, 20}}, {"far", {10, 1e9}}, {"short", {1}}, {"up", {1, 2, 3}}};
+    EXPECT_EQ(Content::Vec2(obj, "pos", {-100, 100}, "w.json", "start"), Vector2(10, 20));
+    EXPECT_EQ(Content::Vec3(obj, "up", {-100, 100}, "w.json", "start"), Vector3(1, 2, 3));
+    try {
+        Content::Vec2(obj, "far", {-100, 100}, "w.json", "start");
+        FAIL() << "accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.field(), "start.far[1]");
+    }
+    EXPECT_THROW(Content::Vec2(obj, "short", {-100, 100}, "w.json", "start"), ContentError);
+    EXPECT_THROW(Content::Vec3(obj, "pos", {-100, 100}, "w.json", "start"), ContentError);
+}
+
+}  // namespace
+}  // namespace gw
