@@ -59,7 +59,7 @@ void Factions::Load() {
         if (f->name.empty()) throw ContentError(file, Content::Join(p, "name"), "must not be empty");
         if (!names.insert(f->name).second)
             throw ContentError(file, Content::Join(p, "name"), "the name '" + f->name + "' is used twice");
-        f->id = Content::Int(e, "id", file, p);
+        f->id = Content::Int(e, "id", {0, 9999}, file, p);
         f->sailsColor = Content::ColorOr(e, "sailsColor", f->sailsColor, file, p);
         f->baseColor = Content::ColorOr(e, "baseColor", f->baseColor, file, p);
         f->detailsColor = Content::ColorOr(e, "detailsColor", f->detailsColor, file, p);
@@ -84,10 +84,9 @@ void Factions::Load() {
         fresh.owned.push_back(std::move(f));
     }
     if (!fresh.player) throw ContentError(file, "factions", "needs one faction marked \"player\": true");
-    fresh.list.defaultFaction = Content::IntOr(root, "defaultFaction", 0, file, "");
-    if (fresh.list.defaultFaction < 0 || static_cast<size_t>(fresh.list.defaultFaction) >= fresh.list.factions.size())
-        throw ContentError(file, "defaultFaction", "must be a position in factions (0.." +
-                                                       std::to_string(fresh.list.factions.size() - 1) + ")");
+    // A position in the list above.
+    fresh.list.defaultFaction = Content::IntOr(root, "defaultFaction", 0,
+                                               {0, static_cast<int32_t>(fresh.list.factions.size()) - 1}, file, "");
     fresh.loaded = true;
     Get() = std::move(fresh);
 }

@@ -1,6 +1,5 @@
 #include "game/core/Content.h"
 
-#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -97,10 +96,8 @@ float FloatOr(const nlohmann::json& obj, const char* key, float fallback, FloatR
 
 namespace {
 template <int N>
-glm::vec<N, float> Vec(const nlohmann::json& obj, const char* key, Content::FloatRange range, const std::string& file,
-                       const std::string& path, const char* shape) {
-    const auto& v = Content::Field(obj, key, file, path);
-    std::string field = Content::Join(path, key);
+glm::vec<N, float> Vec(const nlohmann::json& v, Content::FloatRange range, const std::string& file,
+                       const std::string& field, const char* shape) {
     if (!v.is_array() || v.size() != N) throw ContentError(file, field, fmt::format("must be {0}", shape));
     glm::vec<N, float> out{0.0f};
     for (int i = 0; i < N; ++i) out[i] = Content::FloatValue(v[i], range, file, Content::Index(field, i));
@@ -108,14 +105,22 @@ glm::vec<N, float> Vec(const nlohmann::json& obj, const char* key, Content::Floa
 }
 }  // namespace
 
+Vector2 Vec2Value(const nlohmann::json& v, FloatRange range, const std::string& file, const std::string& field) {
+    return Vec<2>(v, range, file, field, "[x, z]");
+}
+
+Vector3 Vec3Value(const nlohmann::json& v, FloatRange range, const std::string& file, const std::string& field) {
+    return Vec<3>(v, range, file, field, "[x, y, z]");
+}
+
 Vector2 Vec2(const nlohmann::json& obj, const char* key, FloatRange range, const std::string& file,
              const std::string& path) {
-    return Vec<2>(obj, key, range, file, path, "[x, z]");
+    return Vec2Value(Field(obj, key, file, path), range, file, Join(path, key));
 }
 
 Vector3 Vec3(const nlohmann::json& obj, const char* key, FloatRange range, const std::string& file,
              const std::string& path) {
-    return Vec<3>(obj, key, range, file, path, "[x, y, z]");
+    return Vec3Value(Field(obj, key, file, path), range, file, Join(path, key));
 }
 
 std::string Join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
@@ -130,19 +135,6 @@ const nlohmann::json& Field(const nlohmann::json& obj, const char* key, const st
     if (!obj.is_object()) throw ContentError(file, path, "expected an object");
     if (!Has(obj, key)) throw ContentError(file, Join(path, key), "missing");
     return obj.at(key);
-}
-
-int32_t Int(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
-    return Int(obj, key, IntRange{INT32_MIN, INT32_MAX}, file, path);
-}
-
-int32_t IntOr(const nlohmann::json& obj, const char* key, int32_t fallback, const std::string& file,
-              const std::string& path) {
-    return Has(obj, key) ? Int(obj, key, file, path) : fallback;
-}
-
-float Float(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
-    return Float(obj, key, FloatRange{-FLT_MAX, FLT_MAX}, file, path);
 }
 
 std::string String(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {

@@ -45,14 +45,9 @@ void SetDataDir(const std::string& dir);                 // use another folder f
 nlohmann::json LoadFile(const std::string& fileName);    // parse DataDir()/fileName; ContentError when missing or bad
 
 // Field readers: obj[key] of the given kind, or ContentError naming file and path.key.
-// The unranged Int, IntOr and Float below are being retired: new code states a range.
 const nlohmann::json& Field(const nlohmann::json& obj, const char* key, const std::string& file,
                             const std::string& path);
 bool Has(const nlohmann::json& obj, const char* key);                     // key present and not null
-int32_t Int(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path);
-int32_t IntOr(const nlohmann::json& obj, const char* key, int32_t fallback, const std::string& file,
-              const std::string& path);
-float Float(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path);
 std::string String(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path);
 std::string StringOr(const nlohmann::json& obj, const char* key, const std::string& fallback,
                      const std::string& file, const std::string& path);
@@ -81,6 +76,10 @@ Vector2 Vec2(const nlohmann::json& obj, const char* key, FloatRange range, const
              const std::string& path);                    // [x, z], each in range
 Vector3 Vec3(const nlohmann::json& obj, const char* key, FloatRange range, const std::string& file,
              const std::string& path);                    // [x, y, z], each in range
+Vector2 Vec2Value(const nlohmann::json& v, FloatRange range, const std::string& file,
+                  const std::string& field);              // a list element [x, z]
+Vector3 Vec3Value(const nlohmann::json& v, FloatRange range, const std::string& file,
+                  const std::string& field);              // a list element [x, y, z]
 
 std::string Join(const std::string& path, const char* key);       // "a.b", or "b" at the top
 std::string Index(const std::string& path, size_t i);             // "a[3]"

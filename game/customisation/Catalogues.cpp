@@ -29,8 +29,8 @@ void ReadCatalogue(F& factory, const nlohmann::json& entry, const std::string& p
     for (size_t i = 0; i < items.size(); ++i) {
         std::string p = Content::Index(itemsPath, i);
         typename F::ItemDetails d;
-        d.index = Content::Int(items[i], "index", file, p);
-        d.cost = Content::IntOr(items[i], "cost", 0, file, p);
+        d.index = Content::Int(items[i], "index", {0, 9999}, file, p);          // stored as the player's choice
+        d.cost = Content::IntOr(items[i], "cost", 0, {0, 100000000}, file, p);  // gold; 0 is free
         readItem(d, items[i], p);
         factory.items.push_back(std::move(d));
     }

@@ -28,6 +28,13 @@ const CargoDropCalculator* CargoKinds::LootTable(const std::string& id) {
 }
 
 namespace {
+constexpr Content::IntRange kPrice{0, 1000000};         // gold for one unit
+constexpr Content::IntRange kHoldCount{0, 1000000};     // units of one kind a hold can take
+constexpr Content::IntRange kLevel{1, 1000};            // ship level at which a table reaches its end
+constexpr Content::IntRange kPicks{0, 50};              // loot kinds thrown out by one ship
+constexpr Content::FloatRange kWeight{0.0f, 1000.0f};   // relative chance of a loot kind
+constexpr Content::IntRange kAmount{0, 1000000};        // units (or gold) of one loot kind
+
 ResourceProbInfo ReadProb(const nlohmann::json& e, const std::string& file, const std::string& p, bool needsResource,
                           const CargoKinds::State& st) {
     ResourceProbInfo r;
@@ -37,14 +44,16 @@ ResourceProbInfo ReadProb(const nlohmann::json& e, const std::string& file, cons
             if (k->id == id) r.resource = k;
         if (!r.resource) throw ContentError(file, Content::Join(p, "resource"), "no cargo kind '" + id + "'");
     }
-    r.probStart = Content::Float(e, "probStart", file, p);
-    r.probEnd = Content::Float(e, "probEnd", file, p);
-    r.minCountStart = Content::Int(e, "minCountStart", file, p);
-    r.maxCountStart = Content::Int(e, "maxCountStart", file, p);
-    r.minCountEnd = Content::Int(e, "minCountEnd", file, p);
-    r.maxCountEnd = Content::Int(e, "maxCountEnd", file, p);
-    if (r.probStart < 0 || r.probEnd < 0)
-        throw ContentError(file, Content::Join(p, "probStart"), "weights must not be negative");
+    r.probStart = Content::Float(e, "probStart", kWeight, file, p);
+    r.probEnd = Content::Float(e, "probEnd", kWeight, file, p);
+    r.minCountStart = Content::Int(e, "minCountStart", kAmount, file, p);
+    r.maxCountStart = Content::Int(e, "maxCountStart", kAmount, file, p);
+    r.minCountEnd = Content::Int(e, "minCountEnd", kAmount, file, p);
+    r.maxCountEnd = Content::Int(e, "maxCountEnd", kAmount, file, p);
+    if (r.maxCountStart < r.minCountStart)
+        throw ContentError(file, Content::Join(p, "maxCountStart"), "must not be below minCountStart");
+    if (r.maxCountEnd < r.minCountEnd)
+        throw ContentError(file, Content::Join(p, "maxCountEnd"), "must not be below minCountEnd");
     return r;
 }
 }  // namespace
@@ -64,8 +73,8 @@ void CargoKinds::Load() {
         if (!ids.insert(k->id).second) throw ContentError(file, Content::Join(p, "id"), "'" + k->id + "' is used twice");
         k->title = Content::StringOr(kinds[i], "title", "cargo_" + k->id, file, p);
         k->icon = Content::StringOr(kinds[i], "icon", "icon_" + k->id, file, p);
-        k->priceInGold = Content::IntOr(kinds[i], "priceInGold", 1, file, p);
-        k->maxCountField = Content::IntOr(kinds[i], "maxCount", 0, file, p);
+        k->priceInGold = Content::IntOr(kinds[i], "priceInGold", 1, kPrice, file, p);
+        k->maxCountField = Content::IntOr(kinds[i], "maxCount", 0, kHoldCount, file, p);
         fresh.all.push_back(k.get());
         fresh.owned.push_back(std::move(k));
     }
@@ -76,10 +85,11 @@ void CargoKinds::Load() {
             std::string p = Content::Index("lootTables", i);
             auto calc = std::make_unique<CargoDropCalculator>();
             calc->id = Content::String(t, "id", file, p);
-            calc->maxLevel = Content::IntOr(t, "maxLevel", 16, file, p);
-            calc->minCount = Content::IntOr(t, "minCount", 1, file, p);
-            calc->maxCount = Content::IntOr(t, "maxCount", 3, file, p);
-            if (calc->maxLevel <= 0) throw ContentError(file, Content::Join(p, "maxLevel"), "must be above 0");
+            calc->maxLevel = Content::IntOr(t, "maxLevel", 16, kLevel, file, p);
+            calc->minCount = Content::IntOr(t, "minCount", 1, kPicks, file, p);
+            calc->maxCount = Content::IntOr(t, "maxCount", 3, kPicks, file, p);
+            if (calc->maxCount < calc->minCount)
+                throw ContentError(file, Content::Join(p, "maxCount"), "must not be below minCount");
             calc->gold = ReadProb(Content::Field(t, "gold", file, p), file, Content::Join(p, "gold"), false, fresh);
             const auto& rs = Content::Array(t, "resources", file, p);
             for (size_t j = 0; j < rs.size(); ++j)

@@ -13,12 +13,19 @@ struct WorldState {
     WorldContent world;
 };
 
-Vector2 Vec2(const nlohmann::json& obj, const char* key, const std::string& file, const std::string& path) {
-    const auto& v = Content::Field(obj, key, file, path);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        throw ContentError(file, Content::Join(path, key), "must be [x, z]");
-    return {v[0].get<float>(), v[1].get<float>()};
-}
+// Ranges of the layout's numbers: generous for an editor, small enough that no count
+// allocates without bound and no distance loses its precision in a float.
+constexpr Content::FloatRange kWorldCoord{-100000.0f, 100000.0f};   // world x or z
+constexpr Content::FloatRange kLocalCoord{-5000.0f, 5000.0f};       // a point relative to its island
+constexpr Content::FloatRange kBorderRadius{1.0f, 100000.0f};
+constexpr Content::FloatRange kBorderWidth{0.1f, 1000.0f};
+constexpr Content::IntRange kBorderSegments{3, 4096};
+constexpr Content::FloatRange kYaw{-360.0f, 360.0f};
+constexpr Content::FloatRange kIslandRadius{1.0f, 2000.0f};
+constexpr Content::FloatRange kZoneRadius{1.0f, 5000.0f};
+constexpr Content::IntRange kShipsCount{0, 36};     // one ship per formation cell
+constexpr Content::IntRange kSkill{0, 100};
+constexpr size_t kMaxTowerPoints = 32;
 }  // namespace
 
 const WorldContent& WorldContent::Get() {
@@ -42,16 +49,14 @@ void WorldContent::Load() {
     nlohmann::json root = Content::LoadFile(file);
     WorldContent w;
     const auto& border = Content::Field(root, "border", file, "");
-    w.borderCenter = Vec2(border, "center", file, "border");
-    w.borderSize = Vec2(border, "size", file, "border");
-    if (w.borderSize.x <= 0 || w.borderSize.y <= 0) throw ContentError(file, "border.size", "radii must be above 0");
-    w.borderWidth = Content::Float(border, "width", file, "border");
-    w.borderUvSize = Content::Float(border, "uvSize", file, "border");
-    w.borderSegments = Content::Int(border, "segmentsCount", file, "border");
-    if (w.borderSegments < 3) throw ContentError(file, "border.segmentsCount", "needs at least 3 segments");
+    w.borderCenter = Content::Vec2(border, "center", kWorldCoord, file, "border");
+    w.borderSize = Content::Vec2(border, "size", kBorderRadius, file, "border");
+    w.borderWidth = Content::Float(border, "width", kBorderWidth, file, "border");
+    w.borderUvSize = Content::Float(border, "uvSize", kBorderWidth, file, "border");
+    w.borderSegments = Content::Int(border, "segmentsCount", kBorderSegments, file, "border");
     const auto& start = Content::Field(root, "start", file, "");
-    w.startPos = Vec2(start, "pos", file, "start");
-    w.startYaw = Content::Float(start, "yaw", file, "start");
+    w.startPos = Content::Vec2(start, "pos", kWorldCoord, file, "start");
+    w.startYaw = Content::Float(start, "yaw", kYaw, file, "start");
 
     const auto& list = Content::Array(root, "islands", file, "");
     std::set<std::string> ids;
@@ -65,31 +70,30 @@ void WorldContent::Load() {
             throw ContentError(file, Content::Join(p, "id"), "an island id must not be empty, \"tend\", \"rc\" or start with \"a_\"");
         if (!ids.insert(isl.id).second) throw ContentError(file, Content::Join(p, "id"), "'" + isl.id + "' is used twice");
         isl.title = Content::StringOr(e, "title", "island_" + isl.id, file, p);
-        isl.pos = Vec2(e, "pos", file, p);
+        isl.pos = Content::Vec2(e, "pos", kWorldCoord, file, p);
         Vector2 v = (isl.pos - w.borderCenter) / w.borderSize;
         if (glm::dot(v, v) > 1.0f) throw ContentError(file, Content::Join(p, "pos"), "lies outside the world border");
-        isl.radius = Content::Float(e, "radius", file, p);
-        if (isl.radius <= 0) throw ContentError(file, Content::Join(p, "radius"), "must be above 0");
+        isl.radius = Content::Float(e, "radius", kIslandRadius, file, p);
         std::string faction = Content::String(e, "faction", file, p);
         isl.faction = Factions::Find(faction);
         if (!isl.faction) throw ContentError(file, Content::Join(p, "faction"), "no faction '" + faction + "'");
         isl.capturedByDefault = Content::BoolOr(e, "capturedByDefault", false, file, p);
-        isl.shipsCount = Content::Int(e, "shipsCount", file, p);
-        isl.shipsSkill = Content::Int(e, "shipsSkill", file, p);
-        isl.towersSkill = Content::Int(e, "towersSkill", file, p);
-        if (isl.shipsCount < 0) throw ContentError(file, Content::Join(p, "shipsCount"), "must not be negative");
-        isl.zoneRadius = Content::Float(e, "zoneRadius", file, p);
+        isl.shipsCount = Content::Int(e, "shipsCount", kShipsCount, file, p);
+        isl.shipsSkill = Content::Int(e, "shipsSkill", kSkill, file, p);
+        isl.towersSkill = Content::Int(e, "towersSkill", kSkill, file, p);
+        isl.zoneRadius = Content::Float(e, "zoneRadius", kZoneRadius, file, p);
         if (isl.zoneRadius <= isl.radius) throw ContentError(file, Content::Join(p, "zoneRadius"), "must be larger than the island");
         const auto& towers = Content::Field(e, "towerPoints", file, p);
         if (!towers.is_array()) throw ContentError(file, Content::Join(p, "towerPoints"), "must be a list of [x, z]");
-        for (size_t t = 0; t < towers.size(); ++t) {
-            const auto& tp = towers[t];
-            if (!tp.is_array() || tp.size() != 2 || !tp[0].is_number() || !tp[1].is_number())
-                throw ContentError(file, Content::Index(Content::Join(p, "towerPoints"), t), "must be [x, z]");
-            isl.towerPoints.push_back({tp[0].get<float>(), tp[1].get<float>()});
-        }
-        isl.parking = Vec2(e, "parking", file, p);
-        isl.seed = static_cast<uint32_t>(Content::IntOr(e, "seed", 1, file, p));
+        if (towers.size() > kMaxTowerPoints)
+            throw ContentError(file, Content::Join(p, "towerPoints"),
+                               "at most " + std::to_string(kMaxTowerPoints) + " towers, found " +
+                                   std::to_string(towers.size()));
+        const std::string towersPath = Content::Join(p, "towerPoints");
+        for (size_t t = 0; t < towers.size(); ++t)
+            isl.towerPoints.push_back(Content::Vec2Value(towers[t], kLocalCoord, file, Content::Index(towersPath, t)));
+        isl.parking = Content::Vec2(e, "parking", kLocalCoord, file, p);
+        isl.seed = static_cast<uint32_t>(Content::IntOr(e, "seed", 1, {0, INT32_MAX}, file, p));
         w.islands.push_back(std::move(isl));
     }
     const IslandContent* home = nullptr;

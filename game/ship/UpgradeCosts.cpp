@@ -24,10 +24,14 @@ CargoResource* ReadResource(const nlohmann::json& e, const char* key, const std:
     return r;
 }
 
-int32_t ReadAmount(const nlohmann::json& e, const char* key, const std::string& file, const std::string& p) {
-    int32_t v = Content::IntOr(e, key, 0, file, p);
-    if (v < 0) throw ContentError(file, Content::Join(p, key), "must not be negative");
-    return v;
+// A step's price is amount + k * delta for its k-th step; with these ranges the dearest step of a
+// 75-step table, gold of both columns added, stays far inside 32 bits.
+constexpr Content::IntRange kAmount{0, 100000000};
+constexpr Content::IntRange kDelta{0, 1000000};
+
+int32_t ReadAmount(const nlohmann::json& e, const char* key, Content::IntRange range, const std::string& file,
+                   const std::string& p) {
+    return Content::IntOr(e, key, 0, range, file, p);
 }
 }  // namespace
 
@@ -45,14 +49,13 @@ void UpgradeCosts::Load() {
             const auto& e = records[i];
             if (!e.is_object()) throw ContentError(file, p, "must be an object");
             UpgradeLevel l;
-            l.levelsCount = Content::IntOr(e, "levelsCount", 1, file, p);
-            if (l.levelsCount < 1) throw ContentError(file, Content::Join(p, "levelsCount"), "must be 1 or more");
+            l.levelsCount = Content::IntOr(e, "levelsCount", 1, {1, UpgradesCost::GetUpgradesLength()}, file, p);
             l.resource1 = ReadResource(e, "resource1", file, p);
-            l.amount1 = ReadAmount(e, "amount1", file, p);
-            l.delta1 = ReadAmount(e, "delta1", file, p);
+            l.amount1 = ReadAmount(e, "amount1", kAmount, file, p);
+            l.delta1 = ReadAmount(e, "delta1", kDelta, file, p);
             l.resource2 = ReadResource(e, "resource2", file, p);
-            l.amount2 = ReadAmount(e, "amount2", file, p);
-            l.delta2 = ReadAmount(e, "delta2", file, p);
+            l.amount2 = ReadAmount(e, "amount2", kAmount, file, p);
+            l.delta2 = ReadAmount(e, "delta2", kDelta, file, p);
             steps += l.levelsCount;
             fresh.tables[t].levels.push_back(l);
         }
