@@ -11,6 +11,7 @@
 #include "game/core/PlayersResources.h"
 #include "game/customisation/Catalogues.h"
 #include "game/economy/CargoKinds.h"
+#include "game/environment/WeatherContent.h"
 #include "game/localisation/Texts.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
@@ -40,6 +41,7 @@ bool LoadGameContent(std::string& error) {
         Factions::Load();
         CargoKinds::Load();
         WorldContent::Load();
+        WeatherContent::Load();
         Texts::Load();
         UpgradeCosts::Load();
     } catch (const ContentError& e) {

@@ -43,6 +43,7 @@
 #include "game/templates/LootTemplates.h"
 #include "game/templates/RaidTemplates.h"
 #include "game/templates/SeaShips.h"
+#include "game/templates/WeatherTemplates.h"
 #include "game/ui/Hud.h"
 
 namespace gw {
@@ -104,6 +105,9 @@ void BuildMainScene(Scene& /*scene*/) {
     ship->SetActive(true);
     auto* playerHP = ship->GetComponent<DamageReciever>();
     auto* playerShip = ship->GetComponent<Ship>();
+
+    // The mist layer that follows the ship and the mist zones that colour it.
+    WeatherTemplates::Build(ship);
 
     GameObject* menuObj = GameObject::Create("IslandMenu");
     auto* menu = menuObj->AddComponent<ParkIslandMenu>();
