@@ -73,10 +73,6 @@ void GameProbe::OnEnable() {
                 }
             }
         }
-        nlohmann::json win = nlohmann::json::array();
-        for (auto& w : p->windows)
-            if (w && w->activeInHierarchy()) win.push_back(w->name);
-        s["windows"] = win;
     });
 }
 

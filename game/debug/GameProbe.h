@@ -1,6 +1,6 @@
 #pragma once
 // GameProbe: what scripted play reads of and does in the sea scene: the state line's
-// fields (hit points, cargo, islands, zone, enemies, open windows) and the "fight"
+// fields (hit points, cargo, islands, zone, enemies) and the "fight"
 // autopilot, which engages the nearest enemy through the player's own stick.
 #include <vector>
 
@@ -14,7 +14,6 @@ class GameObject;
 class GameProbe : public Component {
 public:
     Ref<DamageReciever> player;              // the player's receiver
-    std::vector<Ref<GameObject>> windows;    // overlays whose visibility a state line lists
 
     void OnEnable() override;
     void OnDisable() override;

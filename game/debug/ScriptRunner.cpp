@@ -5,10 +5,13 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
 #include "game/core/PlayersResources.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/ship/ShipPlayersParams.h"
+#include "game/ui/PopupWindow.h"
 
 namespace gw {
 
@@ -90,7 +93,9 @@ json ScriptRunner::StateLine() {
     s["zone"] = nullptr;
     s["enemies_alive"] = 0;
     s["windows"] = json::array();
+    for (PopupWindow* w : PopupWindow::OpenWindows()) s["windows"].push_back(w->gameObject().name);
     s["paused"] = Time::timeScale() == 0.0f;
+    s["scene"] = SceneManager::GetActiveScene().name();
     for (auto& add : Hooks().stateFields) add(s);
     return s;
 }

@@ -200,9 +200,6 @@ void BuildMainScene(Scene& /*scene*/) {
     hud.pauseButton->onClick.Subscribe([viewRef] {
         if (viewRef) viewRef->TogglePause();
     });
-    hud.resumeButton->onClick.Subscribe([viewRef] {
-        if (viewRef) viewRef->TogglePause();
-    });
 
     // Sounds: one manager for the short sounds, and the calm sailing music.
     GameObject* audio = GameObject::Create("Audio");
@@ -222,15 +219,7 @@ void BuildMainScene(Scene& /*scene*/) {
         a.volume = 0.5f;
         a.playOnAwake = true;
     });
-    for (Button* b : {hud.reviveButton, hud.respawnButton, hud.pauseButton, hud.resumeButton})
-        b->onClick.Subscribe([] {
-            if (SoundsManager* m = SoundsManager::manager()) m->PlayClick();
-        });
-
-    GameObject::Create("GameProbe")->AddComponent<GameProbe>([&](GameProbe& p) {
-        p.player = playerHP;
-        p.windows = {hud.deathPanel, hud.pausePanel};
-    });
+    GameObject::Create("GameProbe")->AddComponent<GameProbe>([&](GameProbe& p) { p.player = playerHP; });
 }
 
 }  // namespace gw

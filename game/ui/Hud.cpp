@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,6 +20,11 @@
 #include "game/localisation/Texts.h"
 #include "game/ship/ControlStick.h"
 #include "game/ship/ControlStickStateSwitcher.h"
+#include "game/templates/WindowTemplates.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/BackButtonProcessor.h"
+#include "game/ui/ButtonClickSound.h"
+#include "game/ui/PopupWindow.h"
 
 namespace gw {
 namespace {
@@ -78,23 +82,66 @@ FireButton* MakeFireButton(Transform* hud, const char* name, const char* label, 
     });
 }
 
-GameObject* MakeOverlay(Transform* hud, const char* name, const std::string& title, Button** first,
-                        const std::string& firstText, Button** second, const std::string& secondText) {
-    Image* dim = UiFactory::Panel(hud, name, UiAnchors::Stretch(), {0, 0}, Color(0.02f, 0.05f, 0.1f, 0.55f));
-    Image* box = UiFactory::Panel(&dim->transform(), "Box", UiAnchors::Center(), {560, 300}, Color(0.08f, 0.16f, 0.26f, 0.95f),
-                                  ProceduralSprites::RoundedRect(18));
-    UiFactory::Label(&box->transform(), "Title", title, 40, UiAnchors::Top({0, -40}), {520, 60}, Color::White());
-    if (first && second) {
-        *first = UiFactory::MakeButton(&box->transform(), "First", firstText, UiAnchors::Bottom({-130, 50}), {230, 70},
-                                       Color(0.2f, 0.55f, 0.3f), Color::White(), 24);
-        *second = UiFactory::MakeButton(&box->transform(), "Second", secondText, UiAnchors::Bottom({130, 50}), {230, 70},
-                                        Color(0.16f, 0.45f, 0.75f), Color::White(), 24);
-    } else if (first) {
-        *first = UiFactory::MakeButton(&box->transform(), "First", firstText, UiAnchors::Bottom({0, 50}), {260, 70},
-                                       Color(0.2f, 0.55f, 0.3f), Color::White(), 24);
-    }
-    dim->gameObject().SetActive(false);
-    return &dim->gameObject();
+// The pause window (resume, quit), its quit dialog and the death window with its two ways
+// back. The back key in the pause window asks whether to quit.
+void MakeWindows(HudParts& p) {
+    WindowSpec death;
+    death.name = "DeathPanel";
+    death.titleKey = "death_title";
+    death.size = {600, 300};
+    death.closeButton = false;
+    death.pauseGame = false;   // the sea goes on while the player chooses
+    death.backKey = false;     // the back key still reaches the pause button
+    WindowParts dw = WindowTemplates::Build(death);
+    p.deathPanel = dw.root;
+    p.deathWindow = dw.popup;
+    p.reviveButton = WindowTemplates::AddButton(&dw.body->transform(), "First", "death_revive",
+                                                UiAnchors::Bottom({-135, 26}), {250, 70});
+    p.respawnButton = WindowTemplates::AddButton(&dw.body->transform(), "Second", "death_respawn",
+                                                 UiAnchors::Bottom({135, 26}), {250, 70}, WindowTemplates::kSecondary);
+
+    WindowSpec pause;
+    pause.name = "PausePanel";
+    pause.titleKey = "hud_pause";
+    pause.size = {520, 360};
+    pause.backPriority = BackPriority::Pause;
+    pause.backCloses = false;   // the back key asks to quit instead
+    WindowParts pw = WindowTemplates::Build(pause);
+    p.pausePanel = pw.root;
+    p.pauseWindow = pw.popup;
+    p.resumeButton = WindowTemplates::AddButton(&pw.body->transform(), "Resume", "hud_resume", UiAnchors::Top({0, -10}),
+                                                {300, 70});
+    p.quitButton = WindowTemplates::AddButton(&pw.body->transform(), "Quit", "hud_quit", UiAnchors::Bottom({0, 10}),
+                                              {300, 64}, WindowTemplates::kDanger);
+
+    WindowSpec quit;
+    quit.name = "QuitDialog";
+    quit.titleKey = "quit_title";
+    quit.size = {560, 280};
+    quit.backPriority = BackPriority::Dialog;
+    WindowParts qw = WindowTemplates::Build(quit);
+    p.quitWindow = qw.popup;
+    p.quitYesButton = WindowTemplates::AddButton(&qw.body->transform(), "Yes", "quit_yes", UiAnchors::Bottom({-125, 20}),
+                                                 {220, 70}, WindowTemplates::kDanger);
+    p.quitNoButton = WindowTemplates::AddButton(&qw.body->transform(), "No", "quit_no", UiAnchors::Bottom({125, 20}),
+                                                {220, 70});
+
+    Ref<PopupWindow> pauseRef(p.pauseWindow), quitRef(p.quitWindow);
+    Ref<BackButtonProcessor> processor(WindowTemplates::Processor());
+    auto askQuit = [quitRef] {
+        if (quitRef) quitRef->ShowIfHidden();
+    };
+    pw.back->onBack.Subscribe(askQuit);
+    p.quitButton->onClick.Subscribe(askQuit);
+    p.resumeButton->onClick.Subscribe([pauseRef] {
+        if (pauseRef) pauseRef->HideWindow();
+    });
+    p.quitNoButton->onClick.Subscribe([quitRef] {
+        if (quitRef) quitRef->HideWindow();
+    });
+    p.quitYesButton->onClick.Subscribe([processor] {
+        if (processor) processor->QuitApplication();
+    });
 }
 }  // namespace
 
@@ -132,21 +179,25 @@ HudParts Hud::Build() {
                                   ProceduralSprites::RoundedRect(14));
     Text* islands = UiFactory::Label(&isl->transform(), "Islands", "", 24, UiAnchors::Stretch(), {0, 0}, Color::White());
 
-    // Pause, top right, and its overlay.
+    // Pause, top right: also what the back key does when no window is open, and what
+    // happens when the game loses focus.
     p.pauseButton = UiFactory::MakeButton(hud, "Pause", "II", UiAnchors::TopRight({-16, -16}), {64, 64},
                                           Color(0.1f, 0.2f, 0.32f, 0.85f), Color::White(), 28);
-    p.pausePanel = MakeOverlay(hud, "PausePanel", Texts::Get("hud_pause"), &p.resumeButton, Texts::Get("hud_resume"),
-                               nullptr, "");
-    p.deathPanel = MakeOverlay(hud, "DeathPanel", Texts::Get("death_title"), &p.reviveButton, Texts::Get("death_revive"),
-                               &p.respawnButton, Texts::Get("death_respawn"));
+    p.pauseButton->gameObject().AddComponent<ButtonClickSound>();
+    p.pauseButton->gameObject().AddComponent<BackButton>([](BackButton& b) {
+        b.priority = BackPriority::Hud;
+        b.castEventOnce = false;
+        b.castOnMinimized = true;
+    });
+    MakeWindows(p);
 
     canvas->gameObject().AddComponent<HudView>([&](HudView& v) {
         v.goldText = gold;
         v.cargoText = cargo;
         v.holdPanel = hold->GetComponent<RectTransform>();
         v.islandsText = islands;
-        v.deathPanel = p.deathPanel;
-        v.pausePanel = p.pausePanel;
+        v.deathWindow = p.deathWindow;
+        v.pauseWindow = p.pauseWindow;
     });
     return p;
 }
@@ -189,25 +240,20 @@ void HudView::Update() {
         lastIslandsTotal_ = total;
         if (Text* t = islandsText.get()) t->text = fmt::format("{0}  {1} / {2}", Texts::Get("hud_islands"), held, total);
     }
-    // Escape is the back key: it closes the pause overlay or opens it.
-    if (Input::BackPressed() && !(deathPanel && deathPanel->activeSelf())) TogglePause();
 }
 
 void HudView::ShowDeath(bool show) {
-    if (GameObject* d = deathPanel.get()) d->SetActive(show);
+    PopupWindow* w = deathWindow.get();
+    if (!w) return;
+    if (show) w->ShowIfHidden();
+    else if (w->IsOpen()) w->HideWindow();
 }
 
 void HudView::TogglePause() {
-    SceneInfo* h = hub ? hub.get() : SceneInfo::instance();
-    GameObject* panel = pausePanel.get();
-    if (!h || !panel) return;
-    if (panel->activeSelf()) {
-        panel->SetActive(false);
-        h->Unpause();
-    } else {
-        panel->SetActive(true);
-        h->Pause();
-    }
+    PopupWindow* w = pauseWindow.get();
+    if (!w) return;
+    if (w->IsOpen()) w->HideWindow();
+    else w->ShowIfHidden();
 }
 
 }  // namespace gw

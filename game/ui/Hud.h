@@ -1,7 +1,8 @@
 #pragma once
 // Hud: the sea scene's heads-up display: the stick, the four fire buttons, gold and the
-// cargo hold, the captured-island counter, the pause button with its overlay, the death
-// overlay with its two ways back, and the layer where floating lines and bars appear.
+// cargo hold, the captured-island counter, the pause button with the pause window and
+// its quit dialog, the death window with its two ways back, and the layer where floating
+// lines and bars appear. The windows are standard windows (WindowTemplates).
 #include <array>
 #include <string>
 
@@ -11,8 +12,10 @@
 
 namespace gw {
 
+class BackButtonProcessor;
 class Button;
 class ControlStick;
+class PopupWindow;
 class FireButton;
 class GameObject;
 class RespawnPlayer;
@@ -24,12 +27,18 @@ struct HudParts {
     ControlStick* stick = nullptr;
     std::array<FireButton*, 4> fireButtons{};   // ahead, right, behind, left
     GameObject* popups = nullptr;                // parent of floating lines and bars
-    GameObject* deathPanel = nullptr;
+    GameObject* deathPanel = nullptr;            // the death window's object
+    PopupWindow* deathWindow = nullptr;
     Button* reviveButton = nullptr;
     Button* respawnButton = nullptr;
-    GameObject* pausePanel = nullptr;
+    GameObject* pausePanel = nullptr;            // the pause window's object
+    PopupWindow* pauseWindow = nullptr;
     Button* pauseButton = nullptr;
     Button* resumeButton = nullptr;
+    Button* quitButton = nullptr;                // on the pause window: asks to quit
+    PopupWindow* quitWindow = nullptr;           // "leave the game?"
+    Button* quitYesButton = nullptr;
+    Button* quitNoButton = nullptr;
 };
 
 namespace Hud {
@@ -43,15 +52,14 @@ public:
     Ref<Text> cargoText;
     Ref<RectTransform> holdPanel;   // grows with the lines of the hold
     Ref<Text> islandsText;
-    Ref<GameObject> deathPanel;
-    Ref<GameObject> pausePanel;
-    Ref<SceneInfo> hub;
+    Ref<PopupWindow> deathWindow;
+    Ref<PopupWindow> pauseWindow;
 
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void ShowDeath(bool show);
-    void TogglePause();
+    void TogglePause();             // open the pause window, or close it when open
 
 private:
     void Refresh();

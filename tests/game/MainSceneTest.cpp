@@ -94,7 +94,7 @@ TEST_F(MainSceneFixture, SunkPlayerRespawnsAtHomeWithOneHitPoint) {
     EXPECT_TRUE(s["dead"].get<bool>());
     ASSERT_EQ(s["windows"].size(), 1u);
     EXPECT_EQ(s["windows"][0], "DeathPanel");
-    GameObject* respawn = GameObject::Find("HUD/DeathPanel/Box/Second");
+    GameObject* respawn = GameObject::Find("Windows/DeathPanel/Box/Body/Second");
     ASSERT_NE(respawn, nullptr);
     respawn->GetComponent<Button>()->Click();
     world.Advance(3);

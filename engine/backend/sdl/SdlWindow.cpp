@@ -180,6 +180,12 @@ void SdlWindow::PollEvents() {
                     Input::SetGamepadAxis({0.0f, 0.0f});
                 }
                 break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                // The pad's back (view) and B buttons are the device back key, as Escape is.
+                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK || e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+                    Input::QueueKey(Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
             case SDL_CONTROLLERAXISMOTION:
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padX_ = DeadZone(static_cast<float>(e.caxis.value) / 32767.0f);
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) padY_ = DeadZone(-static_cast<float>(e.caxis.value) / 32767.0f);

@@ -1,0 +1,123 @@
+#include "game/templates/WindowTemplates.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/Texts.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/BackButtonProcessor.h"
+#include "game/ui/ButtonClickSound.h"
+#include "game/ui/PopupWindow.h"
+
+namespace gw {
+namespace {
+// The window layer and back-key processor of one scene.
+struct WindowLayerSlot : SceneSystem {
+    Ref<Canvas> layer;
+    Ref<BackButtonProcessor> processor;
+};
+
+WindowLayerSlot& Slot() { return SceneManager::TargetScene().System<WindowLayerSlot>(); }
+
+// The close cross: two thin bars turned by 45 degrees over a round button.
+Button* MakeClose(Transform* box) {
+    Button* b = UiFactory::MakeButton(box, "Close", "", UiAnchors::TopRight({-14, -14}), {56, 56},
+                                      Color(0.55f, 0.2f, 0.16f, 1.0f));
+    if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
+    for (float angle : {45.0f, -45.0f}) {
+        Image* bar = UiFactory::Panel(&b->transform(), angle > 0 ? "Bar1" : "Bar2", UiAnchors::Center(), {32, 6},
+                                      Color::White());
+        bar->raycastTarget = false;
+        bar->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, angle));
+    }
+    b->gameObject().AddComponent<ButtonClickSound>();
+    return b;
+}
+}  // namespace
+
+namespace WindowTemplates {
+
+BackButtonProcessor* Processor() {
+    WindowLayerSlot& s = Slot();
+    if (!s.processor)
+        s.processor = GameObject::Create("BackButtonProcessor")->AddComponent<BackButtonProcessor>();
+    return s.processor.get();
+}
+
+Canvas* Layer() {
+    WindowLayerSlot& s = Slot();
+    if (!s.layer) s.layer = UiFactory::MakeCanvas("Windows", {1280, 720}, 0.5f, 20);
+    Processor();
+    return s.layer.get();
+}
+
+Button* AddButton(Transform* parent, const std::string& name, const std::string& textKey, const UiAnchors& at,
+                  Vector2 size, Color colour) {
+    Button* b = UiFactory::MakeButton(parent, name, Texts::Get(textKey), at, size, colour, Color::White(), 24);
+    b->gameObject().AddComponent<ButtonClickSound>();
+    return b;
+}
+
+WindowParts Build(const WindowSpec& spec) {
+    WindowParts w;
+    Transform* parent = spec.parent ? spec.parent : &Layer()->transform();
+    if (spec.parent) Processor();
+    RectTransform* rootRt = nullptr;
+    if (spec.dim) {
+        rootRt = &UiFactory::Panel(parent, spec.name, UiAnchors::Stretch(), {0, 0}, kDim)->rectTransform();
+    } else {
+        rootRt = UiFactory::Element(parent, spec.name, UiAnchors::Stretch(), {0, 0});
+    }
+    w.root = &rootRt->gameObject();
+    Image* box = UiFactory::Panel(&rootRt->transform(), "Box", UiAnchors::Center(), spec.size, kBox,
+                                  ProceduralSprites::RoundedRect(18));
+    w.box = &box->rectTransform();
+    float top = 24.0f;
+    if (!spec.titleKey.empty()) {
+        w.title = UiFactory::Label(&box->transform(), "Title", Texts::Get(spec.titleKey), 34, UiAnchors::Top({0, -40}),
+                                   {spec.size.x - 140.0f, 56}, Color::White());
+        top = 80.0f;
+    }
+    RectTransform* body = UiFactory::Element(&box->transform(), "Body", UiAnchors::Stretch(), {0, 0});
+    body->Stretch(24.0f, 24.0f, 24.0f, top);
+    w.body = body;
+
+    w.popup = w.root->AddComponent<PopupWindow>([&](PopupWindow& p) {
+        p.window = w.box;
+        p.pauseGame = spec.pauseGame;
+        p.play_show_sound = spec.playShowSound;
+    });
+    Ref<PopupWindow> popup(w.popup);
+    Ref<RectTransform> rootRef(rootRt);
+    // The window shown last is drawn on top of the others on its layer.
+    w.popup->on_show.Subscribe([rootRef] {
+        if (rootRef) rootRef->transform().SetAsLastSibling();
+    });
+    if (spec.closeButton) {
+        w.close = MakeClose(&box->transform());
+        w.close->onClick.Subscribe([popup] {
+            if (popup) popup->HideWindow();
+        });
+    }
+    if (spec.backKey) {
+        w.back = w.root->AddComponent<BackButton>([&](BackButton& b) {
+            b.priority = spec.backPriority;
+            b.castEventOnce = spec.backCloses;
+        });
+        if (spec.backCloses)
+            w.back->onBack.Subscribe([popup] {
+                if (popup) popup->HideWindow();
+            });
+    }
+    w.root->SetActive(false);
+    return w;
+}
+
+}  // namespace WindowTemplates
+}  // namespace gw

@@ -1,0 +1,69 @@
+// The sea scene's windows and the back key: the top window closes, with none open the
+// pause window opens, from the pause window the quit dialog.
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/device/Device.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/GameSetup.h"
+#include "game/combat/DamageReciever.h"
+#include "game/core/SceneInfo.h"
+#include "game/debug/ScriptRunner.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+TEST(BackKeyRoutingTest, WalksBackThroughTheSeaScenesWindows) {
+    TestWorld world(5);
+    RegisterGame();
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    ASSERT_TRUE(world.LoadScene("main"));
+    world.Advance(3);
+
+    using Names = std::vector<std::string>;
+    struct Step {
+        std::string action;   // "back", a button path to click, or "sink" (the player's ship)
+        Names open;           // the open windows after it, in the order they were built
+        bool paused;
+    };
+    const Step steps[] = {
+        {"back", {"PausePanel"}, true},
+        {"back", {"PausePanel", "QuitDialog"}, true},
+        {"back", {"PausePanel"}, true},
+        {"back", {"PausePanel", "QuitDialog"}, true},
+        {"Windows/QuitDialog/Box/Body/No", {"PausePanel"}, true},
+        {"Windows/PausePanel/Box/Body/Resume", {}, false},
+        {"HUD/Pause", {"PausePanel"}, true},
+        {"Windows/PausePanel/Box/Close", {}, false},
+        {"sink", {"DeathPanel"}, false},
+        {"back", {"DeathPanel", "PausePanel"}, true},
+        {"back", {"DeathPanel", "PausePanel", "QuitDialog"}, true},
+        {"back", {"DeathPanel", "PausePanel"}, true},
+        {"back", {"DeathPanel", "PausePanel", "QuitDialog"}, true},
+    };
+    for (const Step& s : steps) {
+        if (s.action == "back") {
+            Input::QueueKey(Key::Escape, true);
+            world.Advance(1);
+            Input::QueueKey(Key::Escape, false);
+        } else if (s.action == "sink") {
+            SceneInfo::player()->GetComponent<DamageReciever>()->RecieveDamage(1e6f, true);
+        } else {
+            GameObject* b = GameObject::Find(s.action);
+            ASSERT_NE(b, nullptr) << s.action;
+            b->GetComponent<Button>()->Click();
+        }
+        world.AdvanceSeconds(0.6);   // the windows' animations are done
+        nlohmann::json st = ScriptRunner::StateLine();
+        EXPECT_EQ(st["windows"].get<Names>(), s.open) << "after " << s.action;
+        EXPECT_EQ(st["paused"].get<bool>(), s.paused) << "after " << s.action;
+    }
+    GameObject::Find("Windows/QuitDialog/Box/Body/Yes")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(Device::quitRequested());
+}
+
+}  // namespace
+}  // namespace gw
