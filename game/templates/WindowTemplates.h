@@ -57,7 +57,7 @@ struct WindowParts {
 
 namespace WindowTemplates {
 // Panel and button colours shared by every window.
-inline const Color kBox{0.08f, 0.16f, 0.26f, 0.96f};
+inline const Color kBox{0.08f, 0.16f, 0.26f, 1.0f};
 inline const Color kDim{0.02f, 0.05f, 0.1f, 0.55f};
 inline const Color kPrimary{0.2f, 0.55f, 0.3f, 1.0f};     // the main answer (resume, yes, buy)
 inline const Color kSecondary{0.16f, 0.45f, 0.75f, 1.0f};

@@ -119,6 +119,7 @@ void MakeWindows(HudParts& p) {
     quit.titleKey = "quit_title";
     quit.size = {560, 280};
     quit.backPriority = BackPriority::Dialog;
+    quit.closeButton = false;   // "Stay" and the back key close it
     WindowParts qw = WindowTemplates::Build(quit);
     p.quitWindow = qw.popup;
     p.quitYesButton = WindowTemplates::AddButton(&qw.body->transform(), "Yes", "quit_yes", UiAnchors::Bottom({-125, 20}),
@@ -128,11 +129,12 @@ void MakeWindows(HudParts& p) {
 
     Ref<PopupWindow> pauseRef(p.pauseWindow), quitRef(p.quitWindow);
     Ref<BackButtonProcessor> processor(WindowTemplates::Processor());
-    auto askQuit = [quitRef] {
+    pw.back->onBack.Subscribe([quitRef] {
         if (quitRef) quitRef->ShowIfHidden();
-    };
-    pw.back->onBack.Subscribe(askQuit);
-    p.quitButton->onClick.Subscribe(askQuit);
+    });
+    p.quitButton->onClick.Subscribe([quitRef] {
+        if (quitRef) quitRef->ShowIfHidden();
+    });
     p.resumeButton->onClick.Subscribe([pauseRef] {
         if (pauseRef) pauseRef->HideWindow();
     });

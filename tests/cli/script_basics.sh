@@ -19,8 +19,9 @@ import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
 state, report = lines[0], lines[-1]
 for k in ["t", "pos", "yaw", "hp", "hp_max", "dead", "gold", "cargo", "levels", "islands_held",
-          "islands_total", "zone", "enemies_alive", "windows", "paused"]:
+          "islands_total", "zone", "enemies_alive", "windows", "paused", "scene"]:
     assert k in state, k
+assert state["scene"] == "main", state["scene"]
 assert abs(state["t"] - 2.0) < 0.02, state["t"]
 assert report["frames"] == 120, report
 P
