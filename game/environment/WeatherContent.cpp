@@ -17,9 +17,7 @@ struct WeatherState {
 };
 
 float Ranged(const nlohmann::json& obj, const char* key, float lo, float hi, const std::string& path) {
-    float v = Content::Float(obj, key, kFile, path);
-    if (!(v >= lo && v <= hi)) throw ContentError(kFile, Content::Join(path, key), fmt::format("must lie in {0}..{1}", lo, hi));
-    return v;
+    return Content::Float(obj, key, {lo, hi}, kFile, path);
 }
 
 // [a, b] with lo <= a <= b <= hi.
