@@ -11,9 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RunContext.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Layers.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -24,56 +22,37 @@
 #include "game/combat/DamageReciever.h"
 #include "game/combat/ShipCannonBullet.h"
 #include "game/combat/ShipFire.h"
+#include "game/ai/ControlledByAIShip.h"
 #include "game/ship/Ship.h"
-#include "game/ship/ShipInfo.h"
-#include "game/ship/ShipInfoSelector.h"
 #include "game/ship/ShipParams.h"
-#include "game/templates/CombatTemplates.h"
+#include "game/templates/SeaShips.h"
 
 using namespace gw;
 
 namespace {
 
 struct Battle {
-    ShipInfo info;
-    ShipInfoSelector selector;
     std::vector<Ref<ShipCannonBullet>> balls;
     const Template* ball = nullptr;
 };
 
+// The sea's pirate template at hull level 2, lying still: only its guns work.
 void BuildBattle(Battle& b, int ships) {
-    Factions::EnsureLoaded();
-    CombatTemplates::Register();
-    b.info.mesh = Templates::Find(CombatTemplates::ShipModelName(2));
-    b.selector.ships = {&b.info};
-    b.ball = Templates::Find(CombatTemplates::kBall);
+    SeaShips::Register();
+    b.ball = Templates::Find(SeaShips::kBall);
+    const Template* pirate = Templates::Find(SeaShips::kPirate);
     Faction* sides[2] = {Factions::Player(), Factions::Find("pirates")};
     for (int i = 0; i < ships; ++i) {
         // Pairs 14 units apart, beam to beam, spread over the sea.
         const int pair = i / 2, side = i % 2;
         const Vector3 centre((pair % 10) * 90.0f - 450.0f, 0, (pair / 10) * 90.0f - 450.0f);
-        GameObject* go = GameObject::CreateInactive("Ship");
-        go->SetLayer(Layers::Ships);
-        go->transform().SetPosition(centre + Vector3(side ? 7.0f : -7.0f, 0, 0));
-        go->AddComponent<Rigidbody>([](Rigidbody& r) {
-            r.mass = 50.0f;
-            r.drag = 1.0f;
-        });
-        go->AddComponent<BoxCollider>([](BoxCollider& c) {
-            c.size = {2.4f, 5.0f, 7.0f};
-            c.center = {0, 1.5f, 0};
-        });
-        go->AddComponent<ShipParams>([](ShipParams& p) { p.InitParams(10, 0, 0, 0, 0); });
-        go->AddComponent<Ship>([&](Ship& s) {
-            s.shipSelector = &b.selector;
-            s.faction = sides[side];
-        });
-        go->AddComponent<DamageReciever>([](DamageReciever& r) { r.invulnerabilityTime = 1e9f; });   // nobody sinks
-        go->AddComponent<ShipFire>([&](ShipFire& f) {
-            f.bulletTemplate = b.ball;
-            f.useAutoAiming = true;
-        });
-        go->SetActive(true);
+        GameObject* go = Instantiate(*pirate, centre + Vector3(side ? 7.0f : -7.0f, 0, 0), Quat::Identity());
+        go->GetComponent<ShipParams>()->InitParams(10, 0, 0, 0, 0);
+        go->GetComponent<Ship>()->faction = sides[side];
+        go->GetComponent<DamageReciever>()->SetFaction(sides[side]);
+        go->GetComponent<DamageReciever>()->invulnerabilityTime = 1e9f;   // nobody sinks
+        go->GetComponent<ControlledByAIShip>()->SetEnabled(false);
+        go->GetComponent<ShipFire>()->useAutoAiming = true;
     }
 }
 
@@ -96,6 +75,7 @@ void TopUpBalls(Battle& b, int count) {
 
 void BM_BattleFrame(benchmark::State& state) {
     RunContext run;
+    Log::SetEcho(false);
     MemoryStore store;
     Storage::SetBorrowed(&store);
     Random::InitState(7);

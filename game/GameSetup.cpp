@@ -20,6 +20,7 @@
 #include "game/debug/ScriptHooks.h"
 #include "game/ship/UpgradeCosts.h"
 #include "game/templates/LootTemplates.h"
+#include "game/templates/Tunables.h"
 
 namespace gw {
 
@@ -44,6 +45,7 @@ bool LoadGameContent(std::string& error) {
         WeatherContent::Load();
         Texts::Load();
         UpgradeCosts::Load();
+        Tunables::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

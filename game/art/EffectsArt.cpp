@@ -121,6 +121,22 @@ ParticleSettings EffectsArt::DamageSmoke() {
     return s;
 }
 
+ParticleSettings EffectsArt::Flames(Color c, float rate, float size) {
+    ParticleSettings s;
+    s.looping = true;
+    s.emissionRate = rate;
+    s.lifetime = {1.2f, 2.0f};
+    s.speed = {1.0f, 2.0f};
+    s.size = {size * 0.7f, size};
+    s.sizeOverLife = {0.8f, 2.2f};
+    s.colorStart = c;
+    s.colorEnd = c.WithAlpha(0.0f);
+    s.direction = {0, 1, 0};
+    s.spreadAngle = 15.0f;
+    s.maxParticles = 64;
+    return s;
+}
+
 std::shared_ptr<Mesh> EffectsArt::CannonBallMesh(float radius) {
     auto m = Mesh::Create("cannon ball");
     ArtShapes::Ball(*m, Vec::Zero, radius, ArtPalette::Iron, 3, 6);

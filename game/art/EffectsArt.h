@@ -15,6 +15,7 @@ ParticleSettings SmokeTrail();     // a steady grey trail (world space) behind a
 ParticleSettings Splash();         // white water thrown up where a ball lands
 ParticleSettings Explosion();      // fire and dark smoke in every direction
 ParticleSettings DamageSmoke();    // dark smoke rising from a damaged ship
+ParticleSettings Flames(Color c, float rate, float size);   // a steady fire rising from a burning ship
 std::shared_ptr<Mesh> CannonBallMesh(float radius = 0.25f);   // a small faceted iron ball
 
 // Templates "fx_muzzle_flash", "fx_cannon_smoke", "fx_splash", "fx_explosion" (one-shot:

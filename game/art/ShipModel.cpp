@@ -81,16 +81,12 @@ ShipHullPlan ShipArt::PlanForLevel(int level) {
     s.width = 2.2f + l * 0.26f;
     s.deckHeight = 0.9f + l * 0.05f;
     s.masts = level < 5 ? 1 : (level < 10 ? 2 : 3);
-    s.gunsPerSide = 1 + level / 2;
-    s.bowGuns = level >= 6 ? (level >= 12 ? 2 : 1) : 0;
-    s.sternGuns = level >= 10 ? (level >= 14 ? 2 : 1) : 0;
     s.mastHeight = 4.5f + l * 0.55f;
     return s;
 }
 
-ShipModelParts ShipArt::BuildShipModel(Transform* parent, int hullLevel) {
+ShipModelParts ShipArt::BuildShipModel(Transform* parent, const ShipHullPlan& plan) {
     ShipModelParts parts;
-    const ShipHullPlan plan = PlanForLevel(hullLevel);
     parts.plan = plan;
     GameObject* root = GameObject::Create("Model", parent);
     parts.root = root;

@@ -1,6 +1,7 @@
 #pragma once
-// ShipModel: the procedural ship for each hull level 0..15. Higher levels are longer,
-// carry more masts (one to three) and more cannon ports, and gain bow and stern guns.
+// ShipModel: the procedural ship for each hull level 0..15. Higher levels are longer and
+// carry more masts (one to three); the gun counts of a plan (ports on each side, bow and
+// stern chasers) come from the ship content.
 // BuildShipModel makes the visible hierarchy under a parent and hands back the parts the
 // ship's components hook into: the cannon group anchors, the sails with their open and
 // closed states, the flag and the hull renderers.
@@ -19,9 +20,9 @@ struct ShipHullPlan {
     float width = 2.2f;        // beam
     float deckHeight = 1.0f;   // above the water line
     int masts = 1;             // 1..3
-    int gunsPerSide = 1;       // cannon ports on each broadside
-    int bowGuns = 0;           // chasers facing forward
-    int sternGuns = 0;         // facing back
+    int gunsPerSide = 1;       // cannon ports on each broadside (content: the ship templates set them)
+    int bowGuns = 0;           // chasers facing forward; 0: no bow group
+    int sternGuns = 0;         // facing back; 0: no stern group
     float mastHeight = 5.0f;
 };
 
@@ -53,8 +54,8 @@ struct ShipModelParts {
 };
 
 namespace ShipArt {
-ShipHullPlan PlanForLevel(int hullLevel);                            // sizes and counts; levels are clamped to 0..15
-ShipModelParts BuildShipModel(Transform* parent, int hullLevel);      // the model under parent (may be null)
+ShipHullPlan PlanForLevel(int hullLevel);                            // sizes and masts, one gun a side; levels clamp to 0..15
+ShipModelParts BuildShipModel(Transform* parent, const ShipHullPlan& plan);   // the model under parent (may be null)
 void SetSailsOpen(const ShipModelParts& parts, bool open);            // show every sail set or furled
 }  // namespace ShipArt
 

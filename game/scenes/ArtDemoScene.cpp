@@ -18,6 +18,7 @@
 #include "game/art/ShipModel.h"
 #include "game/art/SpriteArt.h"
 #include "game/art/TowerModel.h"
+#include "game/templates/ShipModels.h"
 #include "game/scenes/UiDemoScene.h"
 
 namespace gw {
@@ -155,7 +156,7 @@ void BuildArtDemoScene(Scene& /*scene*/) {
         ship->transform().SetRotation(Quat::Euler(0.0f, 62.0f, 0.0f));   // three-quarter view: hull and sails
         GameObject* holder = GameObject::Create("Holder", &ship->transform());
         holder->AddComponent<DemoRocking>([&](DemoRocking& r) { r.phase = static_cast<float>(level) * 0.7f; });
-        ShipModelParts parts = ShipArt::BuildShipModel(&holder->transform(), level);
+        ShipModelParts parts = ShipArt::BuildShipModel(&holder->transform(), ShipModels::PlanForLevel(level));
         ShipArt::SetSailsOpen(parts, level % 4 != 3);
         if (parts.flagRenderer) {
             auto& m = parts.flagRenderer->OwnMaterial();

@@ -15,22 +15,16 @@
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/EffectsArt.h"
-#include "game/art/ShipModel.h"
 #include "game/combat/BulletFireController.h"
 #include "game/combat/HPBar2DIndicator.h"
-#include "game/combat/HPListenerObjects.h"
-#include "game/combat/ShipCannon.h"
 #include "game/combat/ShipCannonBulletFire.h"
 #include "game/combat/ShipCannonBulletKnippel.h"
-#include "game/combat/ShipCannonGroup.h"
 #include "game/combat/ShipFireZoneRenderer.h"
-#include "game/ship/ShipSail.h"
+#include "game/templates/Tunables.h"
 
 namespace gw::CombatTemplates {
 
 namespace {
-
-
 
 MeshRenderer* AddMesh(GameObject& go, std::shared_ptr<Mesh> mesh, Color colour) {
     return go.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
@@ -39,28 +33,8 @@ MeshRenderer* AddMesh(GameObject& go, std::shared_ptr<Mesh> mesh, Color colour) 
     });
 }
 
-
 void AddEffect(GameObject& root, const ParticleSettings& s) {
     root.AddComponent<ParticleSystem>([&](ParticleSystem& p) { p.settings = s; });
-}
-
-
-
-
-ParticleSettings LoopSmoke(Color c, float rate, float size) {
-    ParticleSettings s;
-    s.looping = true;
-    s.emissionRate = rate;
-    s.lifetime = {1.2f, 2.0f};
-    s.speed = {1.0f, 2.0f};
-    s.size = {size * 0.7f, size};
-    s.sizeOverLife = {0.8f, 2.2f};
-    s.colorStart = c;
-    s.colorEnd = c.WithAlpha(0.0f);
-    s.direction = {0, 1, 0};
-    s.spreadAngle = 15.0f;
-    s.maxParticles = 64;
-    return s;
 }
 
 template <typename B>
@@ -86,52 +60,16 @@ Template::Builder Projectile(float radius, Color colour, float damage) {
             b.waterSplashClip = "splash";
             b.explosionClip = "explosion";
             b.delayedDestroyOnLand = true;
+            // Fast enough to reach a sailing ship at broadside range: the gunners lead their aim by a second.
+            const ShipsTuning& t = Tunables::Ships();
+            b.flySpeed = t.ballSpeed;
+            b.flyHeightMin = t.ballHeightMin;
+            b.flyHeightMax = t.ballHeightMax;
             if constexpr (std::is_same_v<B, ShipCannonBulletFire>) {
                 b.controllerTemplate = Templates::Find(kFire);
             }
         });
     };
-}
-
-// The art's ship for a hull level, with a cannon group on each anchor, a sail component
-// on each mast, and the damage smoke and fire that show as its hit points fall.
-void BuildShipModel(GameObject& root, int level) {
-    ShipModelParts parts = ShipArt::BuildShipModel(&root.transform(), level);
-    const Template* muzzle = Templates::Find(kMuzzle);
-    for (const ShipCannonAnchor& a : parts.cannonGroups) {
-        GameObject* g = a.group.get();
-        if (!g) continue;
-        for (const Ref<GameObject>& gunRef : a.guns) {
-            GameObject* gun = gunRef.get();
-            if (!gun) continue;
-            auto* cannon = gun->AddComponent<ShipCannon>();
-            if (!muzzle) continue;
-            Ref<GameObject> at(gun);
-            cannon->onFired.Subscribe([at, muzzle] {
-                if (!at) return;
-                if (GameObject* fx = Instantiate(*muzzle, at->transform().position(), at->transform().rotation()))
-                    Destroy(fx, 2.0f);
-            });
-        }
-        g->AddComponent<ShipCannonGroup>();
-    }
-    for (const ShipSailParts& sp : parts.sails) {
-        if (!sp.sail) continue;
-        sp.sail->AddComponent<ShipSail>([&](ShipSail& s) {
-            s.stateOpened = sp.opened;
-            s.stateClosed = sp.closed;
-        });
-    }
-    const float len = parts.plan.length, deck = parts.plan.deckHeight;
-    GameObject* damage = GameObject::Create("Damage", &root.transform());
-    GameObject* smoke = GameObject::Create("Smoke", &damage->transform());
-    smoke->transform().SetLocalPosition({0.3f, deck + 0.4f, -0.15f * len});
-    AddEffect(*smoke, EffectsArt::DamageSmoke());
-    GameObject* fire = GameObject::Create("Fire", &damage->transform());
-    fire->transform().SetLocalPosition({-0.4f, deck + 0.3f, 0.2f * len});
-    AddEffect(*fire, LoopSmoke({1.0f, 0.55f, 0.15f, 0.9f}, 16.0f, 0.7f));
-    damage->AddComponent<HPListenerObjects>(
-        [&](HPListenerObjects& h) { h.objectsGroups = {{smoke, 0.6f}, {fire, 0.3f}}; });
 }
 
 void BuildHPBar2D(GameObject& root) {
@@ -158,8 +96,6 @@ void BuildHPBar2D(GameObject& root) {
 
 }  // namespace
 
-std::string ShipModelName(int level) { return std::string(kShipModel) + "_" + std::to_string(level); }
-
 void Register() {
     Templates::Register(kSplash, [](GameObject& root) { AddEffect(root, EffectsArt::Splash()); });
     Templates::Register(kExplosion, [](GameObject& root) { AddEffect(root, EffectsArt::Explosion()); });
@@ -169,7 +105,7 @@ void Register() {
         AddEffect(*smoke, EffectsArt::CannonSmoke());
     });
     Templates::Register(kFire, [](GameObject& root) {
-        AddEffect(root, LoopSmoke({1.0f, 0.5f, 0.1f, 0.95f}, 20.0f, 0.8f));
+        AddEffect(root, EffectsArt::Flames({1.0f, 0.5f, 0.1f, 0.95f}, 20.0f, 0.8f));
         root.AddComponent<BulletFireController>();
     });
     Templates::Register(kBall, Projectile<ShipCannonBullet>(0.25f, {0.12f, 0.12f, 0.13f}, 10.0f));
@@ -180,8 +116,6 @@ void Register() {
         root.AddComponent<ShipFireZoneRenderer>();
     });
     Templates::Register(kHPBar2D, BuildHPBar2D);
-    for (int level = 0; level < kShipLevels; ++level)
-        Templates::Register(ShipModelName(level), [level](GameObject& root) { BuildShipModel(root, level); });
 }
 
 }  // namespace gw::CombatTemplates

@@ -1,7 +1,6 @@
 #pragma once
 // CombatTemplates: the projectile templates (cannon ball, fire ball, chain shot) with their
-// effects, the burning fire, the fire-zone drawing, the screen-space hit-point bar, and a
-// battle ship model with two broadsides, sails and damage smoke.
+// effects, the burning fire, the fire-zone drawing and the screen-space hit-point bar.
 #include <string>
 
 namespace gw {
@@ -19,11 +18,6 @@ inline constexpr const char* kExplosion = "fx_hit_explosion";
 inline constexpr const char* kSplash = "fx_water_splash";
 inline constexpr const char* kMuzzle = "fx_cannon_muzzle";
 inline constexpr const char* kHPBar2D = "ui_hp_bar_2d";
-inline constexpr const char* kShipModel = "battle_ship_model";   // + "_" + hull level
-inline constexpr int kShipLevels = 16;
-
-std::string ShipModelName(int level);   // the ship model template of a hull level
-
 void Register();   // add (or replace) every template above in the run's catalogue
 }  // namespace CombatTemplates
 

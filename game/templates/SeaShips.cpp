@@ -12,10 +12,12 @@
 #include "game/ai/Factions.h"
 #include "game/art/TowerModel.h"
 #include "game/combat/DamageReciever.h"
+#include "game/combat/FireButton.h"
 #include "game/combat/HPBar2D.h"
 #include "game/combat/ShipCannon.h"
 #include "game/combat/ShipCannonBullet.h"
 #include "game/combat/ShipFire.h"
+#include "game/combat/ShipFireManualButtons.h"
 #include "game/combat/ShipSinking.h"
 #include "game/core/PlayersStoredHP.h"
 #include "game/core/PlayersStoredPosition.h"
@@ -33,24 +35,26 @@
 #include "game/ship/ShipParams.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/LootTemplates.h"
+#include "game/templates/HudTemplate.h"
 #include "game/templates/ShipModels.h"
+#include "game/templates/Tunables.h"
 
 namespace gw::SeaShips {
 namespace {
 
-void Hull(GameObject& root, float radius, float length) {
+void Hull(GameObject& root, const HullTuning& t) {
     root.SetLayer(Layers::Ships);
-    root.AddComponent<Rigidbody>([](Rigidbody& r) {
+    root.AddComponent<Rigidbody>([&](Rigidbody& r) {
         // Heavier damping than mass: the same top speed, but a ship answers its helm in about a second.
-        r.mass = 0.25f;
-        r.drag = 1.0f;
-        r.angularDrag = 2.0f;
+        r.mass = t.mass;
+        r.drag = t.drag;
+        r.angularDrag = t.angularDrag;
         r.freezeRotation = true;
     });
     // A box hull tall enough that balls arcing over the deck still strike it.
     root.AddComponent<BoxCollider>([&](BoxCollider& c) {
-        c.size = Vector3(radius * 1.6f, 7.0f, length);
-        c.center = Vector3(0, 1.5f, 0);
+        c.size = t.size;
+        c.center = Vector3(0, t.centerY, 0);
     });
 }
 
@@ -83,7 +87,7 @@ void LootAndSink(GameObject& root, DamageReciever& r, bool countsAsSunk) {
 }
 
 void ComputerShip(GameObject& root, float agro) {
-    Hull(root, 2.4f, 11.0f);
+    Hull(root, Tunables::Ships().computer);
     root.AddComponent<ShipParams>();
     GameObject* holder = GameObject::Create("Model", &root.transform());
     root.AddComponent<Ship>([&](Ship& s) {
@@ -100,7 +104,6 @@ void ComputerShip(GameObject& root, float agro) {
     });
     root.AddComponent<ControlledByAIShip>([&](ControlledByAIShip& ai) {
         ai.agroRadius = agro;
-        ai._angleO = -90.0f;   // the steering angle then matches the ship's heading convention
         ai.islandsLayerMask = Layers::Mask(Layers::Islands);
         ai._angleO = -90.0f;   // steering angles in the engine's yaw convention (0 along +z, clockwise)
     });
@@ -119,10 +122,11 @@ void BuildTowerModel(GameObject& root) {
     GameObject* turret = parts.turret.get();
     if (!turret) return;
     if (GameObject* muzzle = parts.muzzle.get()) muzzle->AddComponent<ShipCannon>();
-    turret->AddComponent<TowerCannonGroup>([](TowerCannonGroup& g) {
-        g.fireDist = 75.0f;
-        g.aimTrashhold = 4.0f;
-        g.reloadTimeout = 3.5f;
+    const ShipsTuning& t = Tunables::Ships();
+    turret->AddComponent<TowerCannonGroup>([&](TowerCannonGroup& g) {
+        g.fireDist = t.towerRange;
+        g.aimTrashhold = t.towerScatter;
+        g.reloadTimeout = t.towerReload;
     });
 }
 
@@ -138,11 +142,12 @@ const ShipInfoSelector* TowerSelector() {
 }
 
 void Tower(GameObject& root) {
+    const ShipsTuning& t = Tunables::Ships();
     root.SetLayer(Layers::Ships);
-    root.AddComponent<CircleCollider>([](CircleCollider& c) {
-        c.radius = 3.0f;
-        c.height = 14.0f;
-        c.center = Vector3(0, 7.0f, 0);
+    root.AddComponent<CircleCollider>([&](CircleCollider& c) {
+        c.radius = t.towerRadius;
+        c.height = t.towerHeight;
+        c.center = Vector3(0, t.towerHeight * 0.5f, 0);
     });
     root.AddComponent<ShipParams>();
     GameObject* holder = GameObject::Create("Model", &root.transform());
@@ -154,9 +159,9 @@ void Tower(GameObject& root) {
     auto* r = root.AddComponent<DamageReciever>([](DamageReciever& d) { d.spawnType = 1; });
     ScreenBar(root, *r);
     root.AddComponent<ShipFire>([](ShipFire& f) { f.bulletTemplate = Templates::Find(kBall); });
-    auto* sink = root.AddComponent<ShipSinking>([](ShipSinking& s) {
-        s.depth = 16.0f;
-        s.sinkTime = 2.5f;
+    auto* sink = root.AddComponent<ShipSinking>([&](ShipSinking& s) {
+        s.depth = t.towerSinkDepth;
+        s.sinkTime = t.towerSinkTime;
     });
     Ref<ShipSinking> sinkRef(sink);
     r->onDeath.Subscribe([sinkRef] {
@@ -166,27 +171,21 @@ void Tower(GameObject& root) {
 }  // namespace
 
 void Register() {
+    Factions::EnsureLoaded();     // the ships take their factions and loot kinds from the content
+    CargoKinds::EnsureLoaded();
     CombatTemplates::Register();
     ShipModels::Register();
-    // The sea's cannon ball: the combat ball, fast enough to reach a sailing ship at broadside range.
-    Templates::Register(kBall, [](GameObject& root) {
-        if (const Template* ball = Templates::Find(CombatTemplates::kBall)) ball->Build(root);
-        if (auto* b = root.GetComponent<ShipCannonBullet>()) {
-            b->flySpeed = 30.0f;   // about a second to broadside range, as the gunners lead their aim by one
-            b->flyHeightMin = 1.5f;
-            b->flyHeightMax = 4.0f;
-        }
-    });
-    Templates::Register(kPirate, [](GameObject& r) { ComputerShip(r, 60.0f); });
-    Templates::Register(kDefender, [](GameObject& r) { ComputerShip(r, 90.0f); });
-    Templates::Register(kBoss, [](GameObject& r) { ComputerShip(r, 110.0f); });
-    Templates::Register(kRaider, [](GameObject& r) { ComputerShip(r, 50.0f); });
+    Templates::Register(kPirate, [](GameObject& r) { ComputerShip(r, Tunables::Ships().agroPirate); });
+    Templates::Register(kDefender, [](GameObject& r) { ComputerShip(r, Tunables::Ships().agroDefender); });
+    Templates::Register(kBoss, [](GameObject& r) { ComputerShip(r, Tunables::Ships().agroBoss); });
+    Templates::Register(kRaider, [](GameObject& r) { ComputerShip(r, Tunables::Ships().agroRaider); });
     Templates::Register(kTower, Tower);
 }
 
-GameObject* MakePlayerShip(ControlStick* stick) {
+GameObject* MakePlayerShip(const HudParts& hud, bool storedState) {
+    ControlStick* stick = hud.stick;
     GameObject* ship = GameObject::CreateInactive("PlayerShip");
-    Hull(*ship, 2.5f, 12.0f);
+    Hull(*ship, Tunables::Ships().player);
     GameObject* holder = GameObject::Create("Model", &ship->transform());
     ship->AddComponent<ShipParams>([](ShipParams& p) { p.use_players_params = true; });
     auto* shipC = ship->AddComponent<Ship>([&](Ship& s) {
@@ -207,12 +206,19 @@ GameObject* MakePlayerShip(ControlStick* stick) {
         f.showFireZone = true;
         f.useAutoAiming = true;
     });
+    ship->AddComponent<ShipFireManualButtons>([&](ShipFireManualButtons& m) {
+        m.bulletTemplate = Templates::Find(kBall);
+        m.useAutoAiming = true;
+        for (size_t i = 0; i < 4; ++i) m.buttons[i] = hud.fireButtons[i];
+    });
     ship->AddComponent<ShipPickerReciever>([&](ShipPickerReciever& p) {
         p.ship = shipC;
         p.showPopupLinesAtPlayersPosition = true;
     });
-    ship->AddComponent<PlayersStoredHP>();
-    ship->AddComponent<PlayersStoredPosition>();
+    if (storedState) {
+        ship->AddComponent<PlayersStoredHP>();
+        ship->AddComponent<PlayersStoredPosition>();
+    }
     return ship;
 }
 

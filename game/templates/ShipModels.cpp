@@ -3,12 +3,17 @@
 #include <string>
 
 #include "engine/core/RunContext.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "game/art/EffectsArt.h"
 #include "game/art/ShipModel.h"
+#include "game/combat/HPListenerObjects.h"
+#include "game/combat/ShipCannon.h"
 #include "game/combat/ShipCannonGroup.h"
 #include "game/ship/ShipInfo.h"
 #include "game/ship/ShipInfoSelector.h"
+#include "game/ship/ShipSail.h"
 #include "game/templates/CombatTemplates.h"
 
 namespace gw::ShipModels {
@@ -16,35 +21,89 @@ namespace {
 
 struct ModelAssets {
     bool made = false;
-    ShipInfo infos[CombatTemplates::kShipLevels];
+    ShipInfo infos[kLevels];
     ShipInfoSelector selector;
 };
 
-// The battle model of the hull level (guns, sails, damage smoke), with fire zones and
-// reloads sized for the open sea: broadsides reach further as the ship grows.
-void BuildModel(GameObject& root, int level) {
-    if (const Template* battle = Templates::Find(CombatTemplates::ShipModelName(level))) battle->Build(root);
-    const ShipHullPlan plan = ShipArt::PlanForLevel(level);
-    for (ShipCannonGroup* c : root.GetComponentsInChildren<ShipCannonGroup>(true)) {
-        const std::string& name = c->gameObject().name;
-        bool broadside = name == "CannonsRight" || name == "CannonsLeft";
-        c->fireDist = broadside ? 50.0f + 1.5f * static_cast<float>(level) : 36.0f;
-        c->nearDist = broadside ? plan.length * 0.45f : plan.width * 0.6f;
-        c->farDist = broadside ? 34.0f : 10.0f;
-        c->reloadTimeout = broadside ? 1.8f : 1.5f;
+void AddEffect(GameObject& go, const ParticleSettings& s) {
+    go.AddComponent<ParticleSystem>([&](ParticleSystem& p) { p.settings = s; });
+}
+
+// A cannon group on each anchor, with the reach and reload of the hull level; every gun
+// shows the muzzle flash when it fires.
+void AddCannons(const ShipModelParts& parts, const ShipsTuning& t) {
+    const ShipLevelTuning& lv = t.Level(parts.plan.level);
+    const Template* muzzle = Templates::Find(CombatTemplates::kMuzzle);
+    for (const ShipCannonAnchor& a : parts.cannonGroups) {
+        GameObject* g = a.group.get();
+        if (!g) continue;
+        for (const Ref<GameObject>& gunRef : a.guns) {
+            GameObject* gun = gunRef.get();
+            if (!gun) continue;
+            auto* cannon = gun->AddComponent<ShipCannon>();
+            if (!muzzle) continue;
+            Ref<GameObject> at(gun);
+            cannon->onFired.Subscribe([at, muzzle] {
+                if (!at) return;
+                if (GameObject* fx = Instantiate(*muzzle, at->transform().position(), at->transform().rotation()))
+                    Destroy(fx, 2.0f);
+            });
+        }
+        const bool broadside = a.name == "CannonsRight" || a.name == "CannonsLeft";
+        g->AddComponent<ShipCannonGroup>([&](ShipCannonGroup& c) {
+            c.fireDist = broadside ? lv.broadsideRange : lv.chaserRange;
+            c.nearDist = broadside ? parts.plan.length * t.broadsideNearShare : parts.plan.width * t.chaserNearShare;
+            c.farDist = broadside ? t.broadsideFarWidth : t.chaserFarWidth;
+            c.reloadTimeout = broadside ? lv.broadsideReload : lv.chaserReload;
+        });
     }
 }
+
+void BuildModel(GameObject& root, int level) {
+    const ShipsTuning& t = Tunables::Ships();
+    ShipModelParts parts = ShipArt::BuildShipModel(&root.transform(), PlanForLevel(level));
+    AddCannons(parts, t);
+    for (const ShipSailParts& sp : parts.sails) {
+        if (!sp.sail) continue;
+        sp.sail->AddComponent<ShipSail>([&](ShipSail& s) {
+            s.stateOpened = sp.opened;
+            s.stateClosed = sp.closed;
+        });
+    }
+    // Smoke below 60 % of the hit points, fire below 30 %.
+    const float len = parts.plan.length, deck = parts.plan.deckHeight;
+    GameObject* damage = GameObject::Create("Damage", &root.transform());
+    GameObject* smoke = GameObject::Create("Smoke", &damage->transform());
+    smoke->transform().SetLocalPosition({0.3f, deck + 0.4f, -0.15f * len});
+    AddEffect(*smoke, EffectsArt::DamageSmoke());
+    GameObject* fire = GameObject::Create("Fire", &damage->transform());
+    fire->transform().SetLocalPosition({-0.4f, deck + 0.3f, 0.2f * len});
+    AddEffect(*fire, EffectsArt::Flames({1.0f, 0.55f, 0.15f, 0.9f}, 16.0f, 0.7f));
+    damage->AddComponent<HPListenerObjects>(
+        [&](HPListenerObjects& h) { h.objectsGroups = {{smoke, 0.6f}, {fire, 0.3f}}; });
+}
 }  // namespace
+
+std::string ModelName(int level) { return std::string(kModel) + "_" + std::to_string(level); }
+
+ShipHullPlan PlanForLevel(int level) {
+    ShipHullPlan plan = ShipArt::PlanForLevel(level);
+    const ShipLevelTuning& lv = Tunables::Ships().Level(plan.level);
+    plan.gunsPerSide = lv.gunsPerSide;
+    plan.bowGuns = lv.bowGuns;
+    plan.sternGuns = lv.sternGuns;
+    return plan;
+}
 
 void Register() {
     ModelAssets& a = RunState<ModelAssets>();
     if (a.made) return;
+    CombatTemplates::Register();
     a.made = true;
-    for (int level = 0; level < CombatTemplates::kShipLevels; ++level) {
-        const Template& t = Templates::Register("sea_ship_model_" + std::to_string(level),
-                                                [level](GameObject& root) { BuildModel(root, level); });
+    for (int level = 0; level < kLevels; ++level) {
+        const Template& t = Templates::Register(ModelName(level), [level](GameObject& root) { BuildModel(root, level); });
         ShipHullPlan plan = ShipArt::PlanForLevel(level);
-        a.infos[level].id = "sea_ship_" + std::to_string(level);
+        a.infos[level].id = ModelName(level);
         a.infos[level].mesh = &t;
         a.infos[level].netOffset = Vector2(plan.width * 0.5f + 1.0f, plan.length * 0.5f);
         a.selector.ships.push_back(&a.infos[level]);

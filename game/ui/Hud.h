@@ -1,51 +1,20 @@
 #pragma once
-// Hud: the sea scene's heads-up display: the stick, the four fire buttons, gold and the
-// cargo hold, the captured-island counter, the pause button with the pause window and
-// its quit dialog, the death window with its two ways back, and the layer where floating
-// lines and bars appear. The windows are standard windows (WindowTemplates).
-#include <array>
+// HudView: the live part of the sea scene's heads-up display (built by the HUD template,
+// game/templates/HudTemplate): gold and the cargo hold, the captured-island counter, and
+// the pause and death windows.
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/ship/ControlStick.h"
+#include "engine/scene/Object.h"
 
 namespace gw {
 
-class BackButtonProcessor;
-class Button;
-class ControlStick;
 class PopupWindow;
-class FireButton;
-class GameObject;
-class RespawnPlayer;
-class SceneInfo;
-class Text;
 class RectTransform;
+class Text;
 
-struct HudParts {
-    ControlStick* stick = nullptr;
-    std::array<FireButton*, 4> fireButtons{};   // ahead, right, behind, left
-    GameObject* popups = nullptr;                // parent of floating lines and bars
-    GameObject* deathPanel = nullptr;            // the death window's object
-    PopupWindow* deathWindow = nullptr;
-    Button* reviveButton = nullptr;
-    Button* respawnButton = nullptr;
-    GameObject* pausePanel = nullptr;            // the pause window's object
-    PopupWindow* pauseWindow = nullptr;
-    Button* pauseButton = nullptr;
-    Button* resumeButton = nullptr;
-    Button* quitButton = nullptr;                // on the pause window: asks to quit
-    PopupWindow* quitWindow = nullptr;           // "leave the game?"
-    Button* quitYesButton = nullptr;
-    Button* quitNoButton = nullptr;
-};
-
-namespace Hud {
-HudParts Build();                                  // the "HUD" canvas and everything on it
-}  // namespace Hud
-
-// Keeps the gold, cargo and island figures up to date and shows the overlays.
+// Keeps the gold, cargo and island figures up to date and shows the windows.
 class HudView : public Component {
 public:
     Ref<Text> goldText;

@@ -5,6 +5,7 @@
 #include "game/GameSetup.h"
 #include "game/ai/Factions.h"
 #include "game/combat/DamageReciever.h"
+#include "game/core/SceneInfo.h"
 #include "game/scenes/Scenes.h"
 #include "support/TestWorld.h"
 
@@ -17,7 +18,7 @@ TEST(BattleScene, BothHostileShipsSinkWithinAMinute) {
     RegisterScenes();
     ASSERT_TRUE(world.LoadScene("battle-test"));
     world.Advance(2);
-    GameObject* player = GameObject::Find("Player");
+    GameObject* player = SceneInfo::player();
     ASSERT_NE(player, nullptr);
     DamageReciever* me = player->GetComponent<DamageReciever>();
     auto alive = [&] {

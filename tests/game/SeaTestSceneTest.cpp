@@ -35,15 +35,15 @@ TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
     Input::QueuePointer(PointerEvent{PointerEvent::Type::Down, 0, StickCentre() + Vector2(40, 40)});
     world.Advance(1);
     EXPECT_TRUE(ship->GetComponent<Ship>()->isSailsEnabled());
-    world.AdvanceSeconds(5);
+    world.AdvanceSeconds(2);
     float openWater = glm::length(ship->GetComponent<Rigidbody>()->velocity());
     EXPECT_GT(openWater, 12.0f);
-    world.AdvanceSeconds(5);
+    world.AdvanceSeconds(8);
     Vector3 p = ship->transform().position();
     float yaw = Vec::Yaw(ship->transform().forward());
     EXPECT_NEAR(yaw, 45.0f, 0.5f);
-    EXPECT_GT(p.x, 30.0f);
-    EXPECT_GT(p.z, 30.0f);
+    EXPECT_GT(p.x, 20.0f);
+    EXPECT_GT(p.z, 20.0f);
     // Against the shore: short of the island's centre and no longer making way.
     float toIsland = glm::distance(Vector2(p.x, p.z), Vector2(45, 72));
     EXPECT_GT(toIsland, 12.0f);

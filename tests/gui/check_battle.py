@@ -24,7 +24,7 @@ def main():
         for x in range(w // 2, w, 2):
             r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
             total += 1
-            buttons += r > b + 40 and r > 80
+            buttons += r > b + 30 and r > 55   # red buttons, also darkened while they reload
     buttons /= max(total, 1)
     print(f"sea {sea:.2f} warm {warm:.4f} bars {bars:.4f} buttons {buttons:.3f}")
     if sea < 0.7:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks a screenshot of the sea-test scene: sky on top, sea below, the player's ship in
+"""Checks a screenshot of the sea-test scene: sky on top (between the HUD panels), sea below, the player's ship in
 the middle (warm hull pixels) and the steering stick at the bottom left (its pale ring)."""
 import os
 import sys
@@ -24,7 +24,8 @@ def main():
     if (w, h) != (1280, 720):
         print(f"FAIL: size {w}x{h}, expected 1280x720")
         return 1
-    sky = share(rows, bpp, 0, w, 0, h // 12, lambda r, g, b: b > 170 and b > r + 30)
+    # Sky between the HUD's top panels (gold on the left, the island counter in the middle).
+    sky = share(rows, bpp, 330, 500, 0, h // 18, lambda r, g, b: b > 170 and b > r + 30)
     sea = share(rows, bpp, 300, w, h * 3 // 4, h, lambda r, g, b: r < 120 and b > r + 40)
     ship = share(rows, bpp, 560, 720, 260, 440, lambda r, g, b: r > b + 40 and r > 90)
     stick = share(rows, bpp, 90, 250, 470, 630, lambda r, g, b: min(r, g, b) > 150 and abs(r - b) < 70)

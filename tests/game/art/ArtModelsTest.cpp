@@ -20,12 +20,9 @@ TEST(ShipModel, GrowsWithTheHullLevel) {
         ShipHullPlan s = ShipArt::PlanForLevel(level);
         EXPECT_GT(s.length, prev.length) << level;
         EXPECT_GE(s.masts, prev.masts) << level;
-        EXPECT_GE(s.gunsPerSide, prev.gunsPerSide) << level;
         prev = s;
     }
     EXPECT_EQ(prev.masts, 3);
-    EXPECT_GT(prev.bowGuns, 0);
-    EXPECT_GT(prev.sternGuns, 0);
     EXPECT_EQ(ShipArt::PlanForLevel(99).level, 15);   // out-of-range levels clamp
     EXPECT_EQ(ShipArt::PlanForLevel(-3).level, 0);
 }
@@ -33,16 +30,20 @@ TEST(ShipModel, GrowsWithTheHullLevel) {
 TEST(ShipModel, BuildsNamedAnchorsSailsAndFlagUnderTheParent) {
     TestWorld world;
     struct Case {
-        int level;
+        int level, guns, bow, stern;
         std::vector<std::string> groups;
     } cases[] = {
-        {0, {"CannonsRight", "CannonsLeft"}},
-        {7, {"CannonsRight", "CannonsLeft", "CannonsBow"}},
-        {15, {"CannonsRight", "CannonsLeft", "CannonsBow", "CannonsStern"}},
+        {0, 1, 0, 0, {"CannonsRight", "CannonsLeft"}},
+        {7, 4, 1, 0, {"CannonsRight", "CannonsLeft", "CannonsBow"}},
+        {15, 8, 2, 2, {"CannonsRight", "CannonsLeft", "CannonsBow", "CannonsStern"}},
     };
     for (const auto& c : cases) {
         GameObject* ship = GameObject::Create("Ship");
-        ShipModelParts parts = ShipArt::BuildShipModel(&ship->transform(), c.level);
+        ShipHullPlan plan = ShipArt::PlanForLevel(c.level);
+        plan.gunsPerSide = c.guns;
+        plan.bowGuns = c.bow;
+        plan.sternGuns = c.stern;
+        ShipModelParts parts = ShipArt::BuildShipModel(&ship->transform(), plan);
         ASSERT_TRUE(parts.root);
         EXPECT_EQ(parts.root->transform().parent(), &ship->transform());
         ASSERT_EQ(parts.cannonGroups.size(), c.groups.size()) << c.level;
@@ -54,7 +55,10 @@ TEST(ShipModel, BuildsNamedAnchorsSailsAndFlagUnderTheParent) {
             Vector3 out = Vec::FromYaw(g.angle);
             for (const auto& gun : g.guns) EXPECT_NEAR(glm::dot(gun->transform().forward(), out), 1.0f, 1e-4f);
         }
-        EXPECT_EQ(parts.cannonGroups[0].guns.size(), static_cast<size_t>(parts.plan.gunsPerSide));
+        EXPECT_EQ(parts.cannonGroups[0].guns.size(), static_cast<size_t>(c.guns));
+        if (c.bow) {
+            EXPECT_EQ(parts.cannonGroups[2].guns.size(), static_cast<size_t>(c.bow));
+        }
         EXPECT_EQ(static_cast<int>(parts.sails.size()), parts.plan.masts);
         for (const auto& s : parts.sails) {   // new ships show their sails furled
             EXPECT_FALSE(s.opened->activeSelf());

@@ -1,0 +1,154 @@
+#include "game/scenes/SeaScene.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "game/GameSetup.h"
+#include "game/ai/Factions.h"
+#include "game/art/SeaArt.h"
+#include "game/art/Sounds.h"
+#include "game/combat/DamageReciever.h"
+#include "game/combat/RespawnPlayer.h"
+#include "game/combat/ShipFireZoneRenderer.h"
+#include "game/core/SceneInfo.h"
+#include "game/customisation/Catalogues.h"
+#include "game/debug/GameProbe.h"
+#include "game/economy/CargoKinds.h"
+#include "game/environment/SeaFollow.h"
+#include "game/environment/SoundsManager.h"
+#include "game/islands/ParkIslandMenu.h"
+#include "game/maps/WorldBorder.h"
+#include "game/ship/ControlledByPlayerShip.h"
+#include "game/ship/Ship.h"
+#include "game/templates/LootTemplates.h"
+#include "game/templates/SeaCamera.h"
+#include "game/templates/SeaShips.h"
+#include "game/ui/Hud.h"
+
+namespace gw::SeaScene {
+namespace {
+
+// One manager for the short sounds, and the calm sailing music.
+void AddSounds() {
+    GameObject* audio = GameObject::Create("Audio");
+    auto* sfx = audio->AddComponent<AudioSource>(
+        [](AudioSource& a) { a.outputAudioMixerGroup = AudioMixer::Default().FindGroup("Sounds"); });
+    audio->AddComponent<SoundsManager>([&](SoundsManager& m) {
+        m.interface_sounds = sfx;
+        m.interface_click = Sounds::Click();
+        m.interface_window_show = Sounds::WindowShow();
+        m.clips = {{"cannon_fire", Sounds::Cannon()}, {"splash", Sounds::Splash()}, {"explosion", Sounds::Explosion()}};
+    });
+    GameObject* music = GameObject::Create("Music");
+    music->AddComponent<AudioSource>([](AudioSource& a) {
+        a.outputAudioMixerGroup = AudioMixer::Default().FindGroup("Music");
+        a.clip = Sounds::MusicCalm();
+        a.loop = true;
+        a.volume = 0.5f;
+        a.playOnAwake = true;
+    });
+}
+
+// Death shows its overlay and takes the helm; the overlay's buttons bring the ship back.
+void WireDeathAndPause(const SeaSceneParts& p) {
+    auto* view = p.hudCanvas->gameObject().GetComponent<HudView>();
+    Ref<HudView> viewRef(view);
+    Ref<ControlledByPlayerShip> helm(p.ship->GetComponent<ControlledByPlayerShip>());
+    p.ship->GetComponent<DamageReciever>()->onDeath.Subscribe([viewRef, helm] {
+        ++Stats().deaths;
+        if (helm) helm->SetEnabled(false);
+        if (viewRef) viewRef->ShowDeath(true);
+    });
+    p.respawn->onSpawned.Subscribe([viewRef, helm] {
+        if (helm) helm->SetEnabled(true);
+        if (viewRef) viewRef->ShowDeath(false);
+    });
+    Ref<RespawnPlayer> respawnRef(p.respawn);
+    p.hud.reviveButton->onClick.Subscribe([respawnRef] {
+        if (respawnRef) respawnRef->DoRessurectPlayer();
+    });
+    p.hud.respawnButton->onClick.Subscribe([respawnRef] {
+        if (respawnRef) respawnRef->DoRespawnPlayer();
+    });
+    p.hud.pauseButton->onClick.Subscribe([viewRef] {
+        if (viewRef) viewRef->TogglePause();
+    });
+}
+
+}  // namespace
+
+SeaSceneParts Build(const SeaSceneSetup& setup) {
+    Factions::EnsureLoaded();
+    CargoKinds::EnsureLoaded();
+    SeaShips::Register();
+    SeaSceneParts p;
+
+    SeaArt::ApplySkyAndFog(setup.fogStart, setup.fogEnd);
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<Light>();
+    GameObject* sea = SeaArt::BuildSea(nullptr, setup.seaSize, setup.seaCells);
+    sea->SetLayer(Layers::Water);
+    sea->AddComponent<SeaFollow>([&](SeaFollow& f) { f.step = setup.seaSize / static_cast<float>(setup.seaCells); });
+
+    GameObject* hubObj = GameObject::Create("SceneInfo");   // set up below, awakes with the scene
+    p.level = GameObject::Create("Level");
+    p.hud = Hud::Build();
+    p.hudCanvas = &p.hud.popups->transform().parent()->gameObject().transform();
+
+    // The player's ship; in the game itself a stored position puts it back where it was.
+    p.ship = SeaShips::MakePlayerShip(p.hud, setup.storedState);
+    p.ship->transform().SetPositionAndRotation(setup.shipPos, Quat::Euler(0.0f, setup.shipYaw, 0.0f));
+    p.ship->SetActive(true);
+
+    GameObject* menuObj = GameObject::Create("IslandMenu");
+    p.menu = menuObj->AddComponent<ParkIslandMenu>();
+    p.respawn = menuObj->AddComponent<RespawnPlayer>([&](RespawnPlayer& r) {
+        r.ship = p.ship->GetComponent<Ship>();
+        r.parkIslandMenu = p.menu;
+    });
+
+    p.hub = hubObj->AddComponent<SceneInfo>([&](SceneInfo& h) {
+        h.playersTransform = p.ship;
+        h.playersFaction = Factions::Player();
+        h._levelHolder = p.level;
+        h._level2DHolder = p.hud.popups;
+        h._parkIslandMenu = p.menu;
+        h.popupText = LootTemplates::PopupText();
+        h.popupTextWIcon = LootTemplates::PopupTextWithIcon();
+        h.fireZoneTemplate = Templates::Find(ShipFireZoneRenderer::kTemplateName);
+        h.sailsPalette = Catalogues::FindColors(Catalogues::kSailsPalette);
+        h.hullPalette = Catalogues::FindColors(Catalogues::kHullPalette);
+    });
+
+    p.camera = SeaCamera::Make(p.ship);
+    WireDeathAndPause(p);
+    AddSounds();
+    GameObject::Create("GameProbe")->AddComponent<GameProbe>(
+        [&](GameProbe& g) { g.player = p.ship->GetComponent<DamageReciever>(); });
+    return p;
+}
+
+GameObject* MakeBorder(Vector2 center, Vector2 size, float width, float uvSize, int segments) {
+    GameObject* border = GameObject::Create("WorldBorder");
+    border->AddComponent<MeshRenderer>([](MeshRenderer& r) {
+        r.material = Material::Create(Color(1.0f, 0.42f, 0.25f, 0.85f), "border");
+        r.material->unlit = true;
+    });
+    border->AddComponent<WorldBorder>([&](WorldBorder& b) {
+        b.center = center;
+        b.size = size;
+        b.width = width;
+        b.uvSize = uvSize;
+        b.segmentsCount = segments;
+    });
+    return border;
+}
+
+}  // namespace gw::SeaScene

@@ -1,0 +1,43 @@
+#pragma once
+// SeaScene: the one builder of every sea scene ("main", "sea-test", "battle-test",
+// "island-test" and the benchmarks): sun, sea and sky, the hub, the HUD, the player's ship
+// on the HUD's stick and fire buttons, the island menu with the ways back after a sinking,
+// the camera, the sounds and the scripted-play probe. A scene adds its own world (islands,
+// border, spawners, enemies) to the parts handed back.
+#include "engine/core/Math.h"
+#include "game/templates/HudTemplate.h"
+
+namespace gw {
+
+class GameObject;
+class ParkIslandMenu;
+class RespawnPlayer;
+class SceneInfo;
+class Transform;
+
+struct SeaSceneSetup {
+    Vector3 shipPos{0.0f};
+    float shipYaw = 0.0f;            // degrees, 0 along +z
+    bool storedState = false;        // the ship keeps its stored hit points and position (the game itself)
+    float seaSize = 2600.0f;         // the sea mesh, which follows the camera
+    int seaCells = 90;
+    float fogStart = 220.0f, fogEnd = 1100.0f;
+};
+
+struct SeaSceneParts {
+    HudParts hud;
+    Transform* hudCanvas = nullptr;      // the "HUD" canvas
+    GameObject* ship = nullptr;          // the player's ship, placed and active
+    GameObject* level = nullptr;         // parent of spawned ships
+    SceneInfo* hub = nullptr;
+    ParkIslandMenu* menu = nullptr;
+    RespawnPlayer* respawn = nullptr;
+    GameObject* camera = nullptr;
+};
+
+namespace SeaScene {
+SeaSceneParts Build(const SeaSceneSetup& setup);   // call inside a scene builder, before adding the world
+GameObject* MakeBorder(Vector2 center, Vector2 size, float width, float uvSize = 5.0f, int segments = 100);
+}  // namespace SeaScene
+
+}  // namespace gw

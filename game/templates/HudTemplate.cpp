@@ -1,0 +1,202 @@
+#include "game/templates/HudTemplate.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/combat/FireButton.h"
+#include "game/localisation/Texts.h"
+#include "game/ship/ControlStick.h"
+#include "game/ship/ControlStickStateSwitcher.h"
+#include "game/templates/WindowTemplates.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/BackButtonProcessor.h"
+#include "game/ui/ButtonClickSound.h"
+#include "game/ui/Hud.h"
+#include "game/ui/PopupWindow.h"
+
+namespace gw {
+namespace {
+
+const Color kPanel(0.05f, 0.12f, 0.2f, 0.62f);
+const Color kGold(1.0f, 0.86f, 0.25f);
+
+ControlStick* MakeStick(Transform* hud) {
+    Image* area = UiFactory::Panel(hud, "Stick", UiAnchors{{0, 0}, {0, 0}, {0.5f, 0.5f}, {170, 170}}, {260, 260},
+                                   Color(1, 1, 1, 0.0f));
+    Image* wheel = UiFactory::Panel(&area->transform(), "Wheel", UiAnchors::Center(), {160, 160}, Color(1, 1, 1, 0.55f),
+                                    ProceduralSprites::Ring(128, 10));
+    Image* idle = UiFactory::Panel(&wheel->transform(), "Idle", UiAnchors::Center(), {128, 128}, Color(0, 0, 0, 0.18f),
+                                   ProceduralSprites::Circle(128));
+    Image* knob = UiFactory::Panel(&wheel->transform(), "Knob", UiAnchors::Center(), {64, 64},
+                                   Color(0.95f, 0.85f, 0.4f, 0.92f), ProceduralSprites::Circle(128));
+    wheel->raycastTarget = idle->raycastTarget = knob->raycastTarget = false;
+    ControlStick* stick = area->gameObject().AddComponent<ControlStick>([&](ControlStick& s) {
+        s.control_width = 52.0f;
+        s.rect_transform = area->GetComponent<RectTransform>();
+        s.wheel_obj = wheel->GetComponent<RectTransform>();
+        s.knob = knob->GetComponent<RectTransform>();
+        s.idle_mode = ControlStick::IdleMode::CENTER;
+    });
+    area->gameObject().AddComponent<ControlStickStateSwitcher>(
+        [&](ControlStickStateSwitcher& sw) { sw.stateNormal = {&idle->gameObject()}; });
+    return stick;
+}
+
+FireButton* MakeFireButton(Transform* hud, const char* name, const char* label, const UiAnchors& at) {
+    Button* b = UiFactory::MakeButton(hud, name, label, at, {96, 96}, Color(0.72f, 0.22f, 0.16f, 0.92f), Color::White(), 18);
+    if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
+    GameObject& go = b->gameObject();
+    Image* reload = UiFactory::Panel(&go.transform(), "Reload", UiAnchors::Stretch(), {0, 0}, {0, 0, 0, 0.5f},
+                                     ProceduralSprites::Circle(128));
+    reload->type = Image::Type::Filled;
+    reload->fillMethod = Image::FillMethod::Radial360;
+    reload->fillAmount = 0.0f;
+    reload->raycastTarget = false;
+    Image* inactive = UiFactory::Panel(&go.transform(), "Inactive", UiAnchors::Stretch(), {0, 0}, {0.2f, 0.2f, 0.2f, 0.4f},
+                                       ProceduralSprites::Circle(128));
+    inactive->raycastTarget = false;
+    Image* inZone = UiFactory::Panel(&go.transform(), "InZone", UiAnchors::At({1, 1}, {-8, -8}), {18, 18},
+                                     {1.0f, 0.85f, 0.2f, 1.0f}, ProceduralSprites::Circle(32));
+    inZone->raycastTarget = false;
+    Text* count = UiFactory::Label(&go.transform(), "Count", "0", 16, UiAnchors::At({0.5f, 0}, {0, 10}), {40, 20},
+                                   Color::White(), TextAnchor::MiddleCenter);
+    count->raycastTarget = false;
+    return go.AddComponent<FireButton>([&](FireButton& f) {
+        f.button = b;
+        f.reloadIndicator = reload;
+        f.stateInactive = &inactive->gameObject();
+        f.stateInsidezone = &inZone->gameObject();
+        f.cannonsCount = count;
+    });
+}
+
+// The pause window (resume, quit), its quit dialog and the death window with its two ways
+// back. The back key in the pause window asks whether to quit.
+void MakeWindows(HudParts& p) {
+    WindowSpec death;
+    death.name = "DeathPanel";
+    death.titleKey = "death_title";
+    death.size = {600, 300};
+    death.closeButton = false;
+    death.pauseGame = false;   // the sea goes on while the player chooses
+    death.backKey = false;     // the back key still reaches the pause button
+    WindowParts dw = WindowTemplates::Build(death);
+    p.deathPanel = dw.root;
+    p.deathWindow = dw.popup;
+    p.reviveButton = WindowTemplates::AddButton(&dw.body->transform(), "First", "death_revive",
+                                                UiAnchors::Bottom({-135, 26}), {250, 70});
+    p.respawnButton = WindowTemplates::AddButton(&dw.body->transform(), "Second", "death_respawn",
+                                                 UiAnchors::Bottom({135, 26}), {250, 70}, WindowTemplates::kSecondary);
+
+    WindowSpec pause;
+    pause.name = "PausePanel";
+    pause.titleKey = "hud_pause";
+    pause.size = {520, 360};
+    pause.backPriority = BackPriority::Pause;
+    pause.backCloses = false;   // the back key asks to quit instead
+    WindowParts pw = WindowTemplates::Build(pause);
+    p.pausePanel = pw.root;
+    p.pauseWindow = pw.popup;
+    p.resumeButton = WindowTemplates::AddButton(&pw.body->transform(), "Resume", "hud_resume", UiAnchors::Top({0, -10}),
+                                                {300, 70});
+    p.quitButton = WindowTemplates::AddButton(&pw.body->transform(), "Quit", "hud_quit", UiAnchors::Bottom({0, 10}),
+                                              {300, 64}, WindowTemplates::kDanger);
+
+    WindowSpec quit;
+    quit.name = "QuitDialog";
+    quit.titleKey = "quit_title";
+    quit.size = {560, 280};
+    quit.backPriority = BackPriority::Dialog;
+    quit.closeButton = false;   // "Stay" and the back key close it
+    WindowParts qw = WindowTemplates::Build(quit);
+    p.quitWindow = qw.popup;
+    p.quitYesButton = WindowTemplates::AddButton(&qw.body->transform(), "Yes", "quit_yes", UiAnchors::Bottom({-125, 20}),
+                                                 {220, 70}, WindowTemplates::kDanger);
+    p.quitNoButton = WindowTemplates::AddButton(&qw.body->transform(), "No", "quit_no", UiAnchors::Bottom({125, 20}),
+                                                {220, 70});
+
+    Ref<PopupWindow> pauseRef(p.pauseWindow), quitRef(p.quitWindow);
+    Ref<BackButtonProcessor> processor(WindowTemplates::Processor());
+    pw.back->onBack.Subscribe([quitRef] {
+        if (quitRef) quitRef->ShowIfHidden();
+    });
+    p.quitButton->onClick.Subscribe([quitRef] {
+        if (quitRef) quitRef->ShowIfHidden();
+    });
+    p.resumeButton->onClick.Subscribe([pauseRef] {
+        if (pauseRef) pauseRef->HideWindow();
+    });
+    p.quitNoButton->onClick.Subscribe([quitRef] {
+        if (quitRef) quitRef->HideWindow();
+    });
+    p.quitYesButton->onClick.Subscribe([processor] {
+        if (processor) processor->QuitApplication();
+    });
+}
+}  // namespace
+
+HudParts Hud::Build() {
+    HudParts p;
+    Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, 0.5f, 0);
+    Transform* hud = &canvas->transform();
+    // Floating lines and bars sit under the controls.
+    p.popups = &UiFactory::Element(hud, "Popups", UiAnchors::Stretch(), {0, 0})->gameObject();
+
+    p.stick = MakeStick(hud);
+    p.fireButtons = {
+        MakeFireButton(hud, "FireAhead", "AHEAD", UiAnchors::BottomRight({-150, 190})),
+        MakeFireButton(hud, "FireRight", "RIGHT", UiAnchors::BottomRight({-40, 100})),
+        MakeFireButton(hud, "FireBehind", "BEHIND", UiAnchors::BottomRight({-150, 20})),
+        MakeFireButton(hud, "FireLeft", "LEFT", UiAnchors::BottomRight({-260, 100})),
+    };
+
+    // Gold and the hold, top left.
+    Image* purse = UiFactory::Panel(hud, "Purse", UiAnchors::TopLeft({16, -16}), {300, 52}, kPanel,
+                                    ProceduralSprites::RoundedRect(14));
+    UiFactory::Panel(&purse->transform(), "Coin", UiAnchors::At({0, 0.5f}, {12, 0}), {30, 30}, kGold,
+                     ProceduralSprites::Circle(64));
+    Text* gold = UiFactory::Label(&purse->transform(), "Gold", "0", 28, UiAnchors::Stretch(), {-60, 0}, kGold,
+                                  TextAnchor::MiddleLeft);
+    gold->GetComponent<RectTransform>()->Stretch(54, 0, 8, 0);
+    Image* hold = UiFactory::Panel(hud, "Hold", UiAnchors::TopLeft({16, -76}), {300, 48}, kPanel,
+                                   ProceduralSprites::RoundedRect(14));
+    Text* cargo = UiFactory::Label(&hold->transform(), "Cargo", "", 20, UiAnchors::Stretch(), {0, 0}, Color::White(),
+                                   TextAnchor::UpperLeft);
+    cargo->GetComponent<RectTransform>()->Stretch(14, 8, 8, 10);
+
+    // Islands held, top centre.
+    Image* isl = UiFactory::Panel(hud, "IslandsPanel", UiAnchors::Top({0, -16}), {260, 48}, kPanel,
+                                  ProceduralSprites::RoundedRect(14));
+    Text* islands = UiFactory::Label(&isl->transform(), "Islands", "", 24, UiAnchors::Stretch(), {0, 0}, Color::White());
+
+    // Pause, top right: also what the back key does when no window is open, and what
+    // happens when the game loses focus.
+    p.pauseButton = UiFactory::MakeButton(hud, "Pause", "II", UiAnchors::TopRight({-16, -16}), {64, 64},
+                                          Color(0.1f, 0.2f, 0.32f, 0.85f), Color::White(), 28);
+    p.pauseButton->gameObject().AddComponent<ButtonClickSound>();
+    p.pauseButton->gameObject().AddComponent<BackButton>([](BackButton& b) {
+        b.priority = BackPriority::Hud;
+        b.castEventOnce = false;
+        b.castOnMinimized = true;
+    });
+    MakeWindows(p);
+
+    canvas->gameObject().AddComponent<HudView>([&](HudView& v) {
+        v.goldText = gold;
+        v.cargoText = cargo;
+        v.holdPanel = hold->GetComponent<RectTransform>();
+        v.islandsText = islands;
+        v.deathWindow = p.deathWindow;
+        v.pauseWindow = p.pauseWindow;
+    });
+    return p;
+}
+
+}  // namespace gw

@@ -1,0 +1,39 @@
+#pragma once
+// The HUD template: the sea scene's heads-up display: the stick, the four fire buttons, gold
+// and the cargo hold, the captured-island counter, the pause button with the pause window
+// and its quit dialog, the death window with its two ways back, and the layer where
+// floating lines and bars appear. The windows are standard windows (WindowTemplates). Every
+// sea scene builds it here; HudView (game/ui/Hud) keeps it up to date.
+#include <array>
+
+namespace gw {
+
+class Button;
+class ControlStick;
+class FireButton;
+class GameObject;
+class PopupWindow;
+
+struct HudParts {
+    ControlStick* stick = nullptr;
+    std::array<FireButton*, 4> fireButtons{};   // ahead, right, behind, left
+    GameObject* popups = nullptr;                // parent of floating lines and bars
+    GameObject* deathPanel = nullptr;            // the death window's object
+    PopupWindow* deathWindow = nullptr;
+    Button* reviveButton = nullptr;
+    Button* respawnButton = nullptr;
+    GameObject* pausePanel = nullptr;            // the pause window's object
+    PopupWindow* pauseWindow = nullptr;
+    Button* pauseButton = nullptr;
+    Button* resumeButton = nullptr;
+    Button* quitButton = nullptr;                // on the pause window: asks to quit
+    PopupWindow* quitWindow = nullptr;           // "leave the game?"
+    Button* quitYesButton = nullptr;
+    Button* quitNoButton = nullptr;
+};
+
+namespace Hud {
+HudParts Build();                                  // the "HUD" canvas and everything on it
+}  // namespace Hud
+
+}  // namespace gw
