@@ -21,6 +21,7 @@
 #include "game/ship/UpgradeCosts.h"
 #include "game/templates/LootTemplates.h"
 #include "game/templates/Tunables.h"
+#include "game/ui/UiContent.h"
 
 namespace gw {
 
@@ -46,6 +47,7 @@ bool LoadGameContent(std::string& error) {
         Texts::Load();
         UpgradeCosts::Load();
         Tunables::Load();
+        UiContent::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

@@ -49,11 +49,16 @@ void Engine::Frame() {
     t.deltaTime = static_cast<float>(gameDt);
 
     Scene* scene = &SceneManager::GetActiveScene();
+    Scene* keep = SceneManager::PersistentSceneIfAny();   // runs each step after the active scene
+    auto both = [&](auto step) {
+        step(*scene);
+        if (keep) step(*keep);
+    };
 
     // 1. input
     Input::BeginFrame();
     Input::onDispatch().Raise();
-    for (bool f : Input::FocusChanges()) scene->SendFocus(f);
+    for (bool f : Input::FocusChanges()) both([f](Scene& s) { s.SendFocus(f); });
 
     SceneManager::StepAsync();
 
@@ -63,22 +68,22 @@ void Engine::Frame() {
         t.fixedTime += fd;
         t.deltaTime = static_cast<float>(fd);
         t.inFixedStep = true;
-        scene->RunFixedStep(static_cast<float>(fd));
+        both([fd](Scene& s) { s.RunFixedStep(static_cast<float>(fd)); });
         t.inFixedStep = false;
     }
     t.deltaTime = static_cast<float>(gameDt);
 
     // 3..9
-    scene->RunStart();
-    scene->RunUpdate();
+    both([](Scene& s) { s.RunStart(); });
+    both([](Scene& s) { s.RunUpdate(); });
     onAfterUpdate.Raise();
-    scene->RunRoutines();
-    scene->RunLateUpdate();
+    both([](Scene& s) { s.RunRoutines(); });
+    both([](Scene& s) { s.RunLateUpdate(); });
     UiRenderQueue::Clear();  // the interface submits this frame's lists during OnBeforeRender
-    scene->RunBeforeRender();
+    both([](Scene& s) { s.RunBeforeRender(); });
     if (renderer) renderer->Render(*scene);
-    scene->RunEndOfFrame();
-    scene->RunDestroys();
+    both([](Scene& s) { s.RunEndOfFrame(); });
+    both([](Scene& s) { s.RunDestroys(); });
     SceneManager::EndOfFrame();
     onFrameEnd.Raise();
 }

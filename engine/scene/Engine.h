@@ -9,6 +9,7 @@
 //   7 OnBeforeRender, then rendering
 //   8 end-of-frame routines resume
 //   9 pending destroys, then a pending scene load
+// Each step runs over the active scene, then over the persistent scene if there is one.
 #include <cstdint>
 #include <string>
 

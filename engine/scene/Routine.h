@@ -8,6 +8,10 @@
 //   }
 //   StartRoutine(Sink());
 //
+// Inside `co_await Wait::Until(...)` capture only references and `this`: GCC 12 may destroy
+// the temporaries of a co_await operand twice, which a captured Ref or std::function does
+// not survive. For those, make the Wait a named local first and `co_await` that.
+//
 // A routine runs at once up to its first wait. A component's routines stop when its
 // object is deactivated or destroyed, not when the component is only disabled.
 #include <coroutine>

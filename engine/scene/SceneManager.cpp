@@ -22,9 +22,11 @@ struct SceneManagerState {
         size_t steps = 0;
     };
     std::unique_ptr<Async> async;
+    std::unique_ptr<Scene> persistent;     // made on first use, may be null
     ~SceneManagerState() {
         async.reset();
         active.reset();
+        persistent.reset();
     }
 };
 SceneManagerState& St() { return RunState<SceneManagerState>(); }
@@ -73,6 +75,25 @@ Scene& GetActiveScene() {
 Scene& TargetScene() {
     SceneManagerState& s = St();
     return s.buildTarget ? *s.buildTarget : GetActiveScene();
+}
+
+Scene* PersistentSceneIfAny() { return St().persistent.get(); }
+
+Scene& PersistentScene() {
+    SceneManagerState& s = St();
+    if (!s.persistent) {
+        s.persistent = std::make_unique<Scene>("persistent");
+        s.persistent->Activate();
+    }
+    return *s.persistent;
+}
+
+void BuildPersistent(const std::function<void()>& build) {
+    SceneManagerState& s = St();
+    Scene* prev = s.buildTarget;
+    s.buildTarget = &PersistentScene();
+    build();
+    s.buildTarget = prev;
 }
 
 void LoadScene(const std::string& name) {
@@ -149,6 +170,8 @@ void Shutdown() {
     s.async.reset();
     if (s.active) s.active->DestroyAll();
     s.active.reset();
+    if (s.persistent) s.persistent->DestroyAll();
+    s.persistent.reset();
 }
 }  // namespace SceneManager
 }  // namespace gw

@@ -3,6 +3,10 @@
 // LoadScene replaces the active scene at the end of the frame. LoadSceneAsync builds the
 // new scene one step per frame, reporting progress; with allowSceneActivation held false
 // it stops at 0.9 until released.
+//
+// The persistent scene holds what lives for the whole run across scene changes (the screen
+// transition): it is made on first use, already active, runs every frame step after the
+// active scene, and is never replaced. Build into it with BuildPersistent.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +35,9 @@ Scene& TargetScene();                                                     // whe
 void LoadScene(const std::string& name);                                  // replace the active scene at the end of the frame
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);  // build in the background, then replace
 bool LoadNow(const std::string& name);                                    // build and activate at once (start-up and tests)
+Scene& PersistentScene();                                                 // the scene that outlives scene changes
+Scene* PersistentSceneIfAny();                                            // the same if it was made, may be null
+void BuildPersistent(const std::function<void()>& build);                 // objects made in build go to the persistent scene
 
 // --- engine side ---
 void EndOfFrame();                                                        // apply a pending load

@@ -71,6 +71,9 @@ EventSystem& EventSystem::EnsureExists() {
 
 GameObject* EventSystem::RaycastAll(Vector2 p) {
     std::vector<Canvas*> canvases = Canvas::SceneCanvases(SceneManager::GetActiveScene());
+    // The persistent scene's canvases (the screen transition) cover the active scene's.
+    if (Scene* keep = SceneManager::PersistentSceneIfAny())
+        for (Canvas* c : Canvas::SceneCanvases(*keep)) canvases.push_back(c);
     // Top first: higher sorting order, and of equal orders the later one.
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -14,6 +14,7 @@
 #include "game/ui/BackButtonProcessor.h"
 #include "game/ui/ButtonClickSound.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/UiContent.h"
 
 namespace gw {
 namespace {
@@ -90,6 +91,8 @@ WindowParts Build(const WindowSpec& spec) {
 
     w.popup = w.root->AddComponent<PopupWindow>([&](PopupWindow& p) {
         p.window = w.box;
+        p.time_show = UiContent::Get().windowShow;
+        p.time_hide = UiContent::Get().windowHide;
         p.pauseGame = spec.pauseGame;
         p.play_show_sound = spec.playShowSound;
     });

@@ -47,6 +47,9 @@ const BadValue kBadValues[] = {
     {"catalogues.json", "/icons/0/items/0/index", "18446744073709551615", "icons[0].items[0].index"},
     {"factions.json", "/factions/1/id", "-1", "factions[1].id"},
     {"factions.json", "/defaultFaction", "99", "defaultFaction"},
+    {"ui.json", "/windows/time_show", "0", "windows.time_show"},
+    {"ui.json", "/preloader/load_speed", "-1", "preloader.load_speed"},
+    {"ui.json", "/repeat_button/repeat_period_end", "2", "repeat_button.repeat_period_end"},
 };
 
 TEST(ContentRanges, EveryBadValueNamesItsFileAndField) {

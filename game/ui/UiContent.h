@@ -1,0 +1,23 @@
+#pragma once
+// UiContent: the interface's timings from data/ui.json: how fast windows open and close,
+// how long a screen transition takes to cover and uncover, how fast the loader's bar may
+// fill and how a held button repeats. Every figure is read with its range.
+namespace gw {
+
+struct UiContent {
+    float windowShow = 0.5f;                 // seconds a window takes to open
+    float windowHide = 0.3f;                 // seconds a window takes to close
+    float transitionCover = 0.45f;           // seconds a transition takes to cover the screen
+    float transitionUncover = 0.45f;         // seconds it takes to uncover it
+    float preloaderLoadSpeed = 0.3f;         // bar lengths per real second, at most
+    float repeatDelay = 1.0f;                // seconds a button is held before it repeats
+    float repeatTicksToMaxSpeed = 20.0f;     // repeats until the fastest period
+    float repeatPeriodStart = 0.5f;          // seconds between the first repeats
+    float repeatPeriodEnd = 0.05f;           // seconds between repeats at full speed
+
+    static void Load();                      // ContentError names ui.json and the field
+    static void EnsureLoaded();
+    static const UiContent& Get();
+};
+
+}  // namespace gw
