@@ -20,6 +20,7 @@ struct DeviceState {
     std::function<int64_t()> clock;
     std::function<bool(const std::string&)> openHandler;
     bool quit = false;
+    std::string systemLanguage;   // set by tests; empty: from the environment
 };
 DeviceState& St() { return RunState<DeviceState>(); }
 
@@ -42,21 +43,27 @@ void SetScreenSleep(bool allowed) { Screen::SetSleepAllowed(allowed); }
 bool screenSleepAllowed() { return Screen::sleepAllowed(); }
 
 std::string SystemLanguage() {
+    if (!St().systemLanguage.empty()) return St().systemLanguage;
+    // The first of these set and not empty decides, as in gettext; "ru_RU.UTF-8" and
+    // "es:en" read by their first two letters.
     const char* vars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     for (const char* v : vars) {
         const char* val = std::getenv(v);
         if (!val || !*val) continue;
         std::string s(val);
         std::string code = s.substr(0, 2);
-        if (code == "ru") return "Russian";
-        if (code == "de") return "German";
-        if (code == "fr") return "French";
-        if (code == "es") return "Spanish";
-        if (code == "en" || code == "C." || s == "C" || s == "POSIX") return "English";
-        return "English";
+        static const std::pair<const char*, const char*> names[] = {
+            {"en", "English"}, {"ru", "Russian"},  {"es", "Spanish"}, {"de", "German"},     {"fr", "French"},
+            {"it", "Italian"}, {"pt", "Portuguese"}, {"zh", "Chinese"}, {"ja", "Japanese"}, {"ko", "Korean"},
+            {"uk", "Ukrainian"}, {"pl", "Polish"}, {"tr", "Turkish"}};
+        for (const auto& [c, name] : names)
+            if (code == c) return name;
+        return "English";   // "C", "POSIX" and languages the game has no name for
     }
     return "English";
 }
+
+void SetSystemLanguage(const std::string& language) { St().systemLanguage = language; }
 
 void Quit() {
     St().quit = true;

@@ -10,7 +10,8 @@ int64_t LocalNow();                                   // local date and time as 
 void SetLocalClock(std::function<int64_t()> clock);   // inject a clock (tests); empty restores the real one
 void SetScreenSleep(bool allowed);                    // let the screen dim and sleep, or keep it awake
 bool screenSleepAllowed();
-std::string SystemLanguage();                         // "English", "Russian", ... from the locale; "English" if unknown
+std::string SystemLanguage();                         // "English", "Russian", "Chinese" ... from the locale; "English" if unknown
+void SetSystemLanguage(const std::string& language);  // pretend the device is set to this language (tests); "" restores
 void Quit();                                          // ask the game loop to end after this frame
 bool quitRequested();
 bool IsAllowedAddress(const std::string& url);        // http, https or a store address without shell characters

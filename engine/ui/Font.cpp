@@ -95,6 +95,11 @@ float Font::LineHeight(int px) const {
     return static_cast<float>(impl_->ascent - impl_->descent + impl_->lineGap) * impl_->Scale(px);
 }
 
+bool Font::HasGlyph(char32_t cp) const {
+    if (!impl_) return cp >= 32 && cp < 127;
+    return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)) != 0;
+}
+
 float Font::Advance(char32_t cp, int px) const {
     if (!impl_) {
         float scale = static_cast<float>(px) / kBuiltInHeight;

@@ -40,6 +40,7 @@ public:
     const std::string& path() const { return path_; }
     const Glyph& GetGlyph(char32_t cp, int pixelSize);            // rasterised on first use
     float Advance(char32_t cp, int pixelSize) const;              // pen movement, without rasterising
+    bool HasGlyph(char32_t cp) const;                             // the font draws cp (the built-in font: printable ASCII)
     float Kerning(char32_t a, char32_t b, int pixelSize) const;   // extra pen movement between a and b
     float Ascent(int pixelSize) const;                            // above the baseline, pixels
     float Descent(int pixelSize) const;                           // below the baseline, negative pixels

@@ -10,6 +10,7 @@
 #include "engine/storage/Storage.h"
 #include "game/core/PlayersResources.h"
 #include "game/debug/ScriptHooks.h"
+#include "game/localisation/Texts.h"
 #include "game/ship/ShipPlayersParams.h"
 #include "game/ui/PopupWindow.h"
 
@@ -96,6 +97,7 @@ json ScriptRunner::StateLine() {
     for (PopupWindow* w : PopupWindow::OpenWindows()) s["windows"].push_back(w->gameObject().name);
     s["paused"] = Time::timeScale() == 0.0f;
     s["scene"] = SceneManager::GetActiveScene().name();
+    s["language"] = Texts::language();
     for (auto& add : Hooks().stateFields) add(s);
     return s;
 }

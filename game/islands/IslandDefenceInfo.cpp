@@ -8,7 +8,7 @@
 #include "game/core/SceneInfo.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
-#include "game/localisation/Texts.h"
+#include "game/localisation/LocalizedText.h"
 
 namespace gw {
 
@@ -65,7 +65,7 @@ void IslandDefenceInfo::Refresh() {
         Show(false);
         return;
     }
-    if (Text* t = islandTitle.get()) t->text = Texts::Get(island->IslandTitle);
+    LocalizedText::Set(islandTitle.get(), island->IslandTitle);
     ActionGameSpawnDefenders* s = island->GetDefendersSpawner();
     if (!s || s->GetAliveDefendersCount() == 0) {
         OnExit(island);

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/IngameTime.h"
-#include "game/localisation/Texts.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/islands/ReCaptureDefenderSpawner.h"
 
@@ -106,7 +106,7 @@ void ReCaptureIsland::StartRaid() {
     timeRecapture = static_cast<float>(recaptureTimeout);
     ShowPanel(true);
     targetIslandTitle = target->IslandTitle;
-    if (Text* t = targetIslandName.get()) t->text = Texts::Get(targetIslandTitle);
+    LocalizedText::Set(targetIslandName.get(), targetIslandTitle);
     const Vector3 centre = target->GetZoneCenter();
     if (spawnerTemplate) {
         ReCaptureDefenderSpawner* s = spawnerTemplate.Instantiate(centre, Quat::Identity(), &target->transform());

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/combat/FireButton.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/ship/ControlStick.h"
 #include "game/ship/ControlStickStateSwitcher.h"
@@ -49,8 +50,9 @@ ControlStick* MakeStick(Transform* hud) {
     return stick;
 }
 
-FireButton* MakeFireButton(Transform* hud, const char* name, const char* label, const UiAnchors& at) {
-    Button* b = UiFactory::MakeButton(hud, name, label, at, {96, 96}, Color(0.72f, 0.22f, 0.16f, 0.92f), Color::White(), 18);
+FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKey, const UiAnchors& at) {
+    Button* b = UiFactory::MakeButton(hud, name, labelKey, at, {96, 96}, Color(0.72f, 0.22f, 0.16f, 0.92f), Color::White(), 18);
+    LocalizedText::Set(b->GetComponentInChildren<Text>(true), labelKey);
     if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
     GameObject& go = b->gameObject();
     Image* reload = UiFactory::Panel(&go.transform(), "Reload", UiAnchors::Stretch(), {0, 0}, {0, 0, 0, 0.5f},
@@ -151,10 +153,10 @@ HudParts Hud::Build() {
 
     p.stick = MakeStick(hud);
     p.fireButtons = {
-        MakeFireButton(hud, "FireAhead", "AHEAD", UiAnchors::BottomRight({-150, 190})),
-        MakeFireButton(hud, "FireRight", "RIGHT", UiAnchors::BottomRight({-40, 100})),
-        MakeFireButton(hud, "FireBehind", "BEHIND", UiAnchors::BottomRight({-150, 20})),
-        MakeFireButton(hud, "FireLeft", "LEFT", UiAnchors::BottomRight({-260, 100})),
+        MakeFireButton(hud, "FireAhead", "fire_ahead", UiAnchors::BottomRight({-150, 190})),
+        MakeFireButton(hud, "FireRight", "fire_right", UiAnchors::BottomRight({-40, 100})),
+        MakeFireButton(hud, "FireBehind", "fire_behind", UiAnchors::BottomRight({-150, 20})),
+        MakeFireButton(hud, "FireLeft", "fire_left", UiAnchors::BottomRight({-260, 100})),
     };
 
     // Gold and the hold, top left.

@@ -1,3 +1,4 @@
+#include "game/localisation/LocalizedText.h"
 #include "game/templates/IslandHud.h"
 
 #include <string>
@@ -32,14 +33,16 @@ IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland*
                                        Color(1.0f, 0.84f, 0.2f), ProceduralSprites::Circle(64));
         stars.emplace_back(&star->gameObject());
     }
-    UiFactory::Label(p, "ShipsLabel", "Ships", 18, UiAnchors::BottomLeft({24, 12}), {80, 26}, Color(0.8f, 0.85f, 0.9f),
+    Text* shipsLabel = UiFactory::Label(p, "ShipsLabel", "", 18, UiAnchors::BottomLeft({24, 12}), {80, 26}, Color(0.8f, 0.85f, 0.9f),
                      TextAnchor::MiddleLeft);
     Text* ships = UiFactory::Label(p, "Ships", "0", 22, UiAnchors::BottomLeft({104, 12}), {50, 26}, Color::White(),
                                    TextAnchor::MiddleLeft);
-    UiFactory::Label(p, "TowersLabel", "Towers", 18, UiAnchors::BottomRight({-84, 12}), {90, 26}, Color(0.8f, 0.85f, 0.9f),
+    Text* towersLabel = UiFactory::Label(p, "TowersLabel", "", 18, UiAnchors::BottomRight({-84, 12}), {90, 26}, Color(0.8f, 0.85f, 0.9f),
                      TextAnchor::MiddleRight);
     Text* towers = UiFactory::Label(p, "Towers", "0", 22, UiAnchors::BottomRight({-24, 12}), {50, 26}, Color::White(),
                                     TextAnchor::MiddleLeft);
+    LocalizedText::Set(shipsLabel, "defence_ships");
+    LocalizedText::Set(towersLabel, "defence_towers");
     parts.defence = info->AddComponent<IslandDefenceInfo>([&](IslandDefenceInfo& d) {
         d.stateDisplay = &panel->gameObject();
         d.islandTitle = title;
@@ -50,8 +53,9 @@ IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland*
     });
 
     // Attack button: moved by its follower inside the button layer, hidden until a zone.
-    Button* attack = UiFactory::MakeButton(buttonLayer, "AttackButton", "Attack", UiAnchors::Center(), {150, 54},
+    Button* attack = UiFactory::MakeButton(buttonLayer, "AttackButton", "attack", UiAnchors::Center(), {150, 54},
                                            Color(0.78f, 0.2f, 0.15f));
+    LocalizedText::Set(attack->GetComponentInChildren<Text>(true), "attack");
     attack->gameObject().SetActive(false);
     GameObject* follower = GameObject::Create("AttackButtonFollower", canvas);
     parts.attack = follower->AddComponent<IslandAttackButton>([&](IslandAttackButton& b) { b.button = &attack->gameObject(); });

@@ -9,7 +9,7 @@
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/localisation/Texts.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BackButtonProcessor.h"
 #include "game/ui/ButtonClickSound.h"
@@ -60,7 +60,8 @@ Canvas* Layer() {
 
 Button* AddButton(Transform* parent, const std::string& name, const std::string& textKey, const UiAnchors& at,
                   Vector2 size, Color colour) {
-    Button* b = UiFactory::MakeButton(parent, name, Texts::Get(textKey), at, size, colour, Color::White(), 24);
+    Button* b = UiFactory::MakeButton(parent, name, textKey, at, size, colour, Color::White(), 24);
+    LocalizedText::Set(b->GetComponentInChildren<Text>(true), textKey);
     b->gameObject().AddComponent<ButtonClickSound>();
     return b;
 }
@@ -81,8 +82,9 @@ WindowParts Build(const WindowSpec& spec) {
     w.box = &box->rectTransform();
     float top = 24.0f;
     if (!spec.titleKey.empty()) {
-        w.title = UiFactory::Label(&box->transform(), "Title", Texts::Get(spec.titleKey), 34, UiAnchors::Top({0, -40}),
+        w.title = UiFactory::Label(&box->transform(), "Title", "", 34, UiAnchors::Top({0, -40}),
                                    {spec.size.x - 140.0f, 56}, Color::White());
+        LocalizedText::Set(w.title, spec.titleKey);
         top = 80.0f;
     }
     RectTransform* body = UiFactory::Element(&box->transform(), "Body", UiAnchors::Stretch(), {0, 0});

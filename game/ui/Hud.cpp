@@ -19,10 +19,18 @@ void HudView::OnEnable() {
     valueToken_ = PlayerData::onValueChanged().Subscribe([this](const std::string& key) {
         if (key.rfind("res_", 0) == 0) dirty_ = true;
     });
+    // The hold and the island counter are composed of texts: compose them again in the new language.
+    languageToken_ = Texts::onLanguageChanged().Subscribe([this] {
+        dirty_ = true;
+        lastIslandsHeld_ = -1;
+    });
     dirty_ = true;
 }
 
-void HudView::OnDisable() { PlayerData::onValueChanged().Unsubscribe(valueToken_); }
+void HudView::OnDisable() {
+    PlayerData::onValueChanged().Unsubscribe(valueToken_);
+    Texts::onLanguageChanged().Unsubscribe(languageToken_);
+}
 
 void HudView::Refresh() {
     if (Text* g = goldText.get()) g->text = fmt::format("{0}", PlayersResources::gold().value());

@@ -33,6 +33,7 @@ public:
 private:
     void Refresh();
     EventToken valueToken_ = 0;
+    EventToken languageToken_ = 0;
     bool dirty_ = true;
     int lastIslandsHeld_ = -1;
     int lastIslandsTotal_ = -1;
