@@ -26,7 +26,7 @@ std::string UsageText() {
     return "Usage: gullwake [options]\n"
            "  --headless           run without a window\n"
            "  --frames N           stop after N frames\n"
-           "  --seconds S          stop after S seconds of game time\n"
+           "  --seconds S          stop after S seconds of real time (a paused run ends too)\n"
            "  --seed N             seed the random generator\n"
            "  --data-dir DIR       keep the stored player data in DIR (default ~/.local/share/gullwake)\n"
            "  --fresh              start with an empty store (the old one is kept beside it)\n"

@@ -109,7 +109,8 @@ void LoadFirstScene(const Options& opt, FrameTimer& timer) {
 
 bool ShouldStop(const Options& opt, const FrameTimer& timer) {
     if (opt.frames && timer.frames >= *opt.frames) return true;
-    if (opt.seconds && Time::timeD() >= *opt.seconds - 1e-9) return true;
+    // Real seconds, so a run that is paused still ends.
+    if (opt.seconds && Time::realtimeSinceStartupD() >= *opt.seconds - 1e-9) return true;
     return false;
 }
 
@@ -266,7 +267,7 @@ int main(int argc, char** argv) {
         QueueDebugClicks(opt, timer.frames);
         if (!opt.frames && !opt.seconds) {
             // A headless run needs an end: the end of its script, or else a minute of play.
-            if (script ? script->finished() : Time::timeD() >= 60.0) break;
+            if (script ? script->finished() : Time::realtimeSinceStartupD() >= 60.0) break;
         }
         clock.Advance(frameSeconds);
         auto t0 = std::chrono::steady_clock::now();

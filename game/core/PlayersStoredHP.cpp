@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/combat/DamageReciever.h"
+#include "game/core/PlayerData.h"
 #include "game/core/SceneInfo.h"
 
 namespace gw {
@@ -21,6 +22,12 @@ Routine PlayersStoredHP::RestoreAfterOneFrame() {
         lastStoredHP = stored;
         if (DamageReciever* d = damageReciever_.get()) d->SetHPPercents(stored);
     }
+}
+
+int32_t PlayersStoredHP::PercentToRestore() {
+    // A look at the store, not a load of the value: reading it early changes nothing.
+    int32_t stored = storedHP.isInited ? storedHP.cached : PlayerData::GetInt(storedHP.paramName, -1);
+    return stored <= 0 ? 100 : (stored > 100 ? 100 : stored);
 }
 
 void PlayersStoredHP::OnEnable() {

@@ -184,7 +184,7 @@ bool ScriptRunner::Run(const Command& c) {
             autopilotLimit_ = v.get<double>();
         }
         autopilot_ = true;
-        autopilotStart_ = Time::timeD();
+        autopilotStart_ = Time::realtimeSinceStartupD();   // real time: a paused autopilot still ends
         return true;
     }
     if (name == "set") return Set(v, c.line);
@@ -206,6 +206,8 @@ bool ScriptRunner::Run(const Command& c) {
             Bad(c.line, "screenshot needs a file name");
         } else if (!h.screenshot || !h.screenshot(v.get<std::string>())) {
             Bad(c.line, "screenshots need the window");
+        } else {
+            shotPending_ = true;   // drawn with this frame; the next line waits for the next one
         }
         return true;
     }
@@ -214,11 +216,12 @@ bool ScriptRunner::Run(const Command& c) {
 }
 
 void ScriptRunner::BeforeFrame() {
+    shotPending_ = false;   // the frame that took the picture has been drawn
     for (int k : keysToRelease_) Input::QueueKey(static_cast<Key>(k), false);
     keysToRelease_.clear();
     if (autopilot_) {
         ScriptHooks& h = Hooks();
-        double elapsed = Time::timeD() - autopilotStart_;
+        double elapsed = Time::realtimeSinceStartupD() - autopilotStart_;
         bool done = elapsed >= autopilotLimit_;
         if (!done) {
             done = autopilotKind_ == Autopilot::SailTo ? (!h.sailTo || h.sailTo(Vector2(targetX_, targetZ_), elapsed))
@@ -240,6 +243,7 @@ void ScriptRunner::BeforeFrame() {
         commands_.pop_front();
         Run(c);
         if (!keysToRelease_.empty()) break;  // a key press lasts one frame
+        if (shotPending_) break;             // the picture shows this frame, not the next line's doing
     }
     if (waitFrames_ > 0) --waitFrames_;
 }

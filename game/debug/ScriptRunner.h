@@ -7,11 +7,14 @@
 //   {"release": true}                   lift the finger from the stick
 //   {"tap": "HUD/FireRight"}            click the interface object at that path
 //   {"key": "escape"}                   press a key
-//   {"sail_to": [x, z]}                 autopilot: sail there (within 10 units, at most 120 s)
-//   {"fight": 60}                       autopilot: engage the nearest enemy for up to 60 s
+//   {"sail_to": [x, z]}                 autopilot: sail there (within 10 units, at most 120 s of real time)
+//   {"fight": 60}                       autopilot: engage the nearest enemy for up to 60 s of real time
 //   {"set": {"key": "res_gold", "int": 5000}}   write a stored value
 //   {"print": "state"} / {"print": "islands"}  one JSON line on standard output
-//   {"screenshot": "out.png"}           (window only)
+//   {"screenshot": "out.png"}           (window only) the next frame, before any later line runs
+//
+// A scripted stick's angle is in the world's convention (0 heads along +z, -90 along +x),
+// whatever the camera's heading; the player's own stick is read relative to the screen.
 //
 // A bad line is reported on standard error with its line number and skipped.
 #include <cstdio>
@@ -29,7 +32,8 @@ public:
     void Load(std::istream& in);          // read every line; bad JSON is reported and skipped
     void ApplyLeadingSets();              // "set" lines before anything else: written before the scene starts
     void BeforeFrame();                   // run commands due now; called before every frame
-    bool finished() const { return commands_.empty() && waitFrames_ == 0 && !autopilot_; }
+    // Nothing left to run; a screenshot asked for by the last line is drawn first.
+    bool finished() const { return commands_.empty() && waitFrames_ == 0 && !autopilot_ && !shotPending_; }
     static nlohmann::json StateLine();    // the "state" line as JSON
     int errors() const { return errors_; }
 
@@ -52,6 +56,7 @@ private:
     double autopilotLimit_ = 0.0;
     float targetX_ = 0, targetZ_ = 0;
     std::vector<int> keysToRelease_;
+    bool shotPending_ = false;            // a screenshot waits for the frame drawn next
     int errors_ = 0;
 };
 
