@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gullwake: %s\n", contentError.c_str());
         return 2;
     }
+    ApplyStoredSettings();
     if (!SceneManager::Exists(opt.scene)) {
         std::string names;
         for (auto& n : SceneManager::Names()) names += (names.empty() ? "" : ", ") + n;

@@ -21,6 +21,7 @@
 #include "game/ship/UpgradeCosts.h"
 #include "game/templates/LootTemplates.h"
 #include "game/templates/Tunables.h"
+#include "game/ui/FullScreenSwitch.h"
 #include "game/ui/UiContent.h"
 
 namespace gw {
@@ -54,6 +55,8 @@ bool LoadGameContent(std::string& error) {
     }
     return true;
 }
+
+void ApplyStoredSettings() { FullScreenSwitch::ApplyStored(); }
 
 void StoreOnQuit() { SceneInfo::StoreVariables(); }
 

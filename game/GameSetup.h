@@ -11,6 +11,9 @@ void RegisterGame();
 // returns false with one line naming the file and the field; start-up then exits with 2.
 bool LoadGameContent(std::string& error);
 
+// Applies the stored settings that act outside any scene (full screen), once the store is open.
+void ApplyStoredSettings();
+
 // Asks every holder of state to write it out, as the game ends.
 void StoreOnQuit();
 

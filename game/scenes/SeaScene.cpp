@@ -29,6 +29,8 @@
 #include "game/templates/LootTemplates.h"
 #include "game/templates/SeaCamera.h"
 #include "game/templates/SeaShips.h"
+#include "game/templates/SettingsTemplate.h"
+#include "game/templates/TransitionTemplates.h"
 #include "game/ui/Hud.h"
 
 namespace gw::SeaScene {
@@ -36,6 +38,7 @@ namespace {
 
 // One manager for the short sounds, and the calm sailing music.
 void AddSounds() {
+    SettingsTemplate::EnsureAudioSwitches();   // the stored sound and music switches rule the mixer
     GameObject* audio = GameObject::Create("Audio");
     auto* sfx = audio->AddComponent<AudioSource>(
         [](AudioSource& a) { a.outputAudioMixerGroup = AudioMixer::Default().FindGroup("Sounds"); });
@@ -100,6 +103,7 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     GameObject* hubObj = GameObject::Create("SceneInfo");   // set up below, awakes with the scene
     p.level = GameObject::Create("Level");
     p.hud = Hud::Build();
+    TransitionTemplates::Ensure();   // teleports and scene changes cover the screen
     p.hudCanvas = &p.hud.popups->transform().parent()->gameObject().transform();
 
     // The player's ship; in the game itself a stored position puts it back where it was.

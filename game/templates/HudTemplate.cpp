@@ -79,7 +79,7 @@ FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKe
     });
 }
 
-// The pause window (resume, quit), its quit dialog and the death window with its two ways
+// The pause window (resume, settings, quit), the settings window, the quit dialog and the death window with its two ways
 // back. The back key in the pause window asks whether to quit.
 void MakeWindows(HudParts& p) {
     WindowSpec death;
@@ -100,7 +100,7 @@ void MakeWindows(HudParts& p) {
     WindowSpec pause;
     pause.name = "PausePanel";
     pause.titleKey = "hud_pause";
-    pause.size = {520, 360};
+    pause.size = {520, 440};
     pause.backPriority = BackPriority::Pause;
     pause.backCloses = false;   // the back key asks to quit instead
     WindowParts pw = WindowTemplates::Build(pause);
@@ -110,6 +110,13 @@ void MakeWindows(HudParts& p) {
                                                 {300, 70});
     p.quitButton = WindowTemplates::AddButton(&pw.body->transform(), "Quit", "hud_quit", UiAnchors::Bottom({0, 10}),
                                               {300, 64}, WindowTemplates::kDanger);
+    p.settingsButton = WindowTemplates::AddButton(&pw.body->transform(), "SettingsButton", "hud_settings",
+                                                  UiAnchors::Center({0, 8}), {300, 64}, WindowTemplates::kSecondary);
+    p.settings = SettingsTemplate::Build();   // over the pause window: the back key closes it first
+    Ref<PopupWindow> settingsRef(p.settings.window.popup);
+    p.settingsButton->onClick.Subscribe([settingsRef] {
+        if (settingsRef) settingsRef->ShowIfHidden();
+    });
 
     WindowSpec quit;
     quit.name = "QuitDialog";

@@ -1,10 +1,12 @@
 #pragma once
 // The HUD template: the sea scene's heads-up display: the stick, the four fire buttons, gold
 // and the cargo hold, the captured-island counter, the pause button with the pause window
-// and its quit dialog, the death window with its two ways back, and the layer where
+// with the settings window and its quit dialog, the death window with its two ways back, and the layer where
 // floating lines and bars appear. The windows are standard windows (WindowTemplates). Every
 // sea scene builds it here; HudView (game/ui/Hud) keeps it up to date.
 #include <array>
+
+#include "game/templates/SettingsTemplate.h"
 
 namespace gw {
 
@@ -26,6 +28,8 @@ struct HudParts {
     PopupWindow* pauseWindow = nullptr;
     Button* pauseButton = nullptr;
     Button* resumeButton = nullptr;
+    Button* settingsButton = nullptr;            // on the pause window: opens the settings
+    SettingsParts settings;                      // the settings window (room for the language row)
     Button* quitButton = nullptr;                // on the pause window: asks to quit
     PopupWindow* quitWindow = nullptr;           // "leave the game?"
     Button* quitYesButton = nullptr;

@@ -1,0 +1,115 @@
+#include "game/templates/SettingsTemplate.h"
+
+#include <string>
+
+#include "engine/core/RunContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/Texts.h"
+#include "game/ui/BtnSettingsSwitcher.h"
+#include "game/ui/FullScreenSwitch.h"
+#include "game/ui/PopupWindow.h"
+#include "game/ui/SoundToggler.h"
+
+namespace gw {
+namespace {
+constexpr float kRowHeight = 62.0f;
+const Color kOn(0.2f, 0.55f, 0.3f, 1.0f);
+const Color kOff(0.35f, 0.38f, 0.42f, 1.0f);
+
+struct AudioSwitchesSlot {
+    Ref<GameObject> object;
+};
+
+struct Row {
+    Button* toggle;
+    GameObject* on;
+    GameObject* off;
+};
+
+// A label on the left, and a button on the right that shows "On" or "Off".
+Row MakeRow(Transform* body, const std::string& name, const std::string& labelKey, int index) {
+    RectTransform* row = UiFactory::Element(body, name, UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight * index}},
+                                            {0, kRowHeight - 8.0f});
+    Text* label = UiFactory::Label(&row->transform(), "Label", Texts::Get(labelKey), 26, UiAnchors::Stretch(), {0, 0},
+                                   Color::White(), TextAnchor::MiddleLeft);
+    label->rectTransform().Stretch(12.0f, 0.0f, 200.0f, 0.0f);
+    Button* toggle = WindowTemplates::AddButton(&row->transform(), "Toggle", "", UiAnchors::At({1.0f, 0.5f}, {-8, 0}),
+                                                {160, kRowHeight - 12.0f}, Color::White());
+    auto state = [&](const char* n, const char* key, Color c) {
+        Image* img = UiFactory::Panel(&toggle->transform(), n, UiAnchors::Stretch(), {0, 0}, c,
+                                      ProceduralSprites::RoundedRect(12));
+        img->raycastTarget = false;
+        UiFactory::Label(&img->transform(), "Text", Texts::Get(key), 24, UiAnchors::Stretch(), {0, 0}, Color::White());
+        return &img->gameObject();
+    };
+    Row r{toggle, state("On", "settings_on", kOn), state("Off", "settings_off", kOff)};
+    return r;
+}
+
+// A switch of a stored setting; for the "muted" settings the "Off" picture is the true one.
+void BindSetting(const Row& r, BtnSettingsSwitcher::SettingsVariable v, bool trueIsOn) {
+    auto* sw = r.toggle->gameObject().AddComponent<BtnSettingsSwitcher>([&](BtnSettingsSwitcher& s) {
+        s.settingsVariable = v;
+        s.btnEnabled = trueIsOn ? r.on : r.off;
+        s.btnDisabled = trueIsOn ? r.off : r.on;
+    });
+    Ref<BtnSettingsSwitcher> ref(sw);
+    r.toggle->onClick.Subscribe([ref] {
+        if (ref) ref->Toggle();
+    });
+}
+}  // namespace
+
+namespace SettingsTemplate {
+
+SettingsParts Build(int32_t backPriority) {
+    SettingsParts p;
+    WindowSpec spec;
+    spec.name = "Settings";
+    spec.titleKey = "settings_title";
+    spec.size = {620, 420};
+    spec.backPriority = backPriority;
+    p.window = WindowTemplates::Build(spec);
+    Transform* body = &p.window.body->transform();
+    BindSetting(MakeRow(body, "Sound", "settings_sound", 0), BtnSettingsSwitcher::SV_SOUND, false);
+    BindSetting(MakeRow(body, "Music", "settings_music", 1), BtnSettingsSwitcher::SV_MUSIC, false);
+    BindSetting(MakeRow(body, "FireZones", "settings_firezones", 2), BtnSettingsSwitcher::SV_FIREZONE, true);
+    Row full = MakeRow(body, "FullScreen", "settings_fullscreen", 3);
+    auto* fs = full.toggle->gameObject().AddComponent<FullScreenSwitch>([&](FullScreenSwitch& f) {
+        f.btnEnabled = full.on;
+        f.btnDisabled = full.off;
+    });
+    Ref<FullScreenSwitch> fsRef(fs);
+    full.toggle->onClick.Subscribe([fsRef] {
+        if (fsRef) fsRef->Toggle();
+    });
+    p.languageRow = UiFactory::Element(body, "LanguageRow", UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight * 4}},
+                                       {0, kRowHeight - 8.0f});
+    return p;
+}
+
+void EnsureAudioSwitches() {
+    AudioSwitchesSlot& slot = RunState<AudioSwitchesSlot>();
+    if (slot.object) return;
+    SceneManager::BuildPersistent([&] {
+        GameObject* go = GameObject::Create("AudioSettings");
+        go->AddComponent<SoundToggler>([](SoundToggler& t) {
+            t.settingsVariable = SoundToggler::SV_SOUND;
+            t.volumeKey = "SoundsVolume";
+        });
+        go->AddComponent<SoundToggler>([](SoundToggler& t) {
+            t.settingsVariable = SoundToggler::SV_MUSIC;
+            t.volumeKey = "MusicVolume";
+        });
+        slot.object = go;
+    });
+}
+
+}  // namespace SettingsTemplate
+}  // namespace gw
