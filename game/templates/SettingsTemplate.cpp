@@ -10,6 +10,7 @@
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/ui/BtnSettingsSwitcher.h"
 #include "game/ui/FullScreenSwitch.h"
@@ -39,13 +40,16 @@ Row MakeRow(Transform* body, const std::string& name, const std::string& labelKe
     Text* label = UiFactory::Label(&row->transform(), "Label", Texts::Get(labelKey), 26, UiAnchors::Stretch(), {0, 0},
                                    Color::White(), TextAnchor::MiddleLeft);
     label->rectTransform().Stretch(12.0f, 0.0f, 200.0f, 0.0f);
+    LocalizedText::Set(label, labelKey);
     Button* toggle = WindowTemplates::AddButton(&row->transform(), "Toggle", "", UiAnchors::At({1.0f, 0.5f}, {-8, 0}),
                                                 {160, kRowHeight - 12.0f}, Color::White());
     auto state = [&](const char* n, const char* key, Color c) {
         Image* img = UiFactory::Panel(&toggle->transform(), n, UiAnchors::Stretch(), {0, 0}, c,
                                       ProceduralSprites::RoundedRect(12));
         img->raycastTarget = false;
-        UiFactory::Label(&img->transform(), "Text", Texts::Get(key), 24, UiAnchors::Stretch(), {0, 0}, Color::White());
+        LocalizedText::Set(
+            UiFactory::Label(&img->transform(), "Text", Texts::Get(key), 24, UiAnchors::Stretch(), {0, 0}, Color::White()),
+            key);
         return &img->gameObject();
     };
     Row r{toggle, state("On", "settings_on", kOn), state("Off", "settings_off", kOff)};
