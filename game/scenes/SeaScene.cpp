@@ -132,6 +132,8 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     });
 
     p.camera = SeaCamera::Make(p.ship);
+    // The stick and the keys steer relative to the view: up heads where the camera looks.
+    p.ship->GetComponent<ControlledByPlayerShip>()->viewCamera = p.camera;
     WireDeathAndPause(p);
     AddSounds();
     GameObject::Create("GameProbe")->AddComponent<GameProbe>(

@@ -139,7 +139,16 @@ void ControlStick::UpdateAngle(Vector2 screenPos, OperatingMode mode) {
     UpdateInputAngle(a);
 }
 
-void ControlStick::UpdateInputAngle(float a) { inputInfo.angle = a - 90.0f + angle_offset; }
+void ControlStick::UpdateInputAngle(float a) {
+    direction_ = a;
+    inputInfo.angle = a - 90.0f + angle_offset;
+}
+
+void ControlStick::SetAngleOffset(float offset) {
+    angle_offset = offset;
+    // A finger (or key) held still keeps its direction on the screen while the view turns.
+    if (pointerHeld_ || keyboardHeld_) inputInfo.angle = direction_ - 90.0f + angle_offset;
+}
 
 void ControlStick::SetKnobPos(const Vector3& local) {
     if (RectTransform* k = knob.get())

@@ -52,6 +52,8 @@ public:
     virtual void ResetState();
     virtual void UpdateAngle(Vector2 screenPos, OperatingMode mode);
     void UpdateInputAngle(float a);           // angle from a direction a (degrees, 0 = right, 90 = up)
+    void SetAngleOffset(float offset);        // a new angle_offset, applied at once to a held stick
+    float direction() const { return direction_; }   // the last direction a of the stick, degrees
     void SetKnobPos(const Vector3& local);    // scaled by localKnobPosMultiplier
     void DisableWheel();                      // hide the wheel
 
@@ -62,6 +64,7 @@ protected:
     void StepKeyboard();
     bool pointerHeld_ = false;
     bool keyboardHeld_ = false;
+    float direction_ = 90.0f;                 // the a of the last UpdateInputAngle
 };
 
 }  // namespace gw

@@ -68,18 +68,33 @@ void ControlledByPlayerShip::OnDisable() {
     h.stopAutopilot = nullptr;
 }
 
-bool ControlledByPlayerShip::HoldStick(float angle, float dist) {
+Vector2 ControlledByPlayerShip::ScriptPoint(float angle, float dist) {
     ControlStick* stick = control.get();
-    if (!stick || !stick->isActiveAndEnabled()) return false;
     RectTransform* rt = stick->rect_transform ? stick->rect_transform.get() : stick->GetComponent<RectTransform>();
-    if (!rt) return false;
     // The point on the stick whose direction and reach give this angle and push; interface
     // world coordinates are screen pixels, measured from the stick's pivot.
     float a = (angle + 90.0f - stick->angle_offset) * Mathf::Deg2Rad;
     float reach = Mathf::Clamp01(dist) * stick->control_width;
     rt->EnsureLayout();
     Vector3 w = rt->transform().TransformPoint(Vector3(std::cos(a) * reach, std::sin(a) * reach, 0.0f));
-    Vector2 at(w.x, w.y);
+    return Vector2(w.x, w.y);
+}
+
+void ControlledByPlayerShip::FollowView() {
+    ControlStick* stick = control.get();
+    GameObject* cam = viewCamera.get();
+    if (!stick || !cam) return;
+    // Up on the stick (angle 0 in its own terms) heads where the camera looks: heading = -angle.
+    stick->SetAngleOffset(-Vec::Yaw(cam->transform().forward()));
+}
+
+bool ControlledByPlayerShip::HoldStick(float angle, float dist) {
+    ControlStick* stick = control.get();
+    if (!stick || !stick->isActiveAndEnabled()) return false;
+    RectTransform* rt = stick->rect_transform ? stick->rect_transform.get() : stick->GetComponent<RectTransform>();
+    if (!rt) return false;
+    FollowView();
+    Vector2 at = ScriptPoint(angle, dist);
     if (scriptFingerDown_) Input::QueuePointer({PointerEvent::Type::Up, kScriptFinger, scriptPoint_});
     Input::QueuePointer({PointerEvent::Type::Down, kScriptFinger, at});
     scriptFingerDown_ = true;
@@ -115,6 +130,18 @@ void ControlledByPlayerShip::Update() {
     ControlStick* stick = control.get();
     ShipMovement* move = moveController.get();
     if (!stick || !move) return;
+    FollowView();
+    if (scriptFingerDown_ && stick->heldByPointer()) {
+        // A scripted finger holds a world heading: as the view turns it slides round the stick,
+        // so the knob shows where the stick is held and the ship keeps its course.
+        Vector2 at = ScriptPoint(heldAngle_, heldDist_);
+        if (glm::length(at - scriptPoint_) > 0.5f) {
+            Input::QueuePointer({PointerEvent::Type::Move, kScriptFinger, at});
+            scriptPoint_ = at;
+        }
+        // Until the finger's new place arrives, hold the course the script asked for.
+        stick->inputInfo.angle = heldAngle_;
+    }
     move->SetInput(stick->inputInfo);
     if (Ship* ship = move->ship()) ship->ShowSails(stick->inputInfo.active);
 }

@@ -8,12 +8,16 @@
 namespace gw {
 
 class ControlStick;
+class GameObject;
 class ShipMovement;
 
 class ControlledByPlayerShip : public Component {
 public:
     Ref<ControlStick> control;          // may be null
     Ref<ShipMovement> moveController;   // null: the ShipMovement on this object
+    // The camera whose heading is the top of the screen: the stick and the keys steer relative
+    // to the view (up heads where the camera looks). Null: relative to the world's +z.
+    Ref<GameObject> viewCamera;
 
     void Awake() override;
     void OnEnable() override;    // offers the stick to scripted play
@@ -21,11 +25,13 @@ public:
     void Update() override;
 
     // --- scripted play: a finger of its own on the stick ---
-    bool HoldStick(float angle, float dist);       // angle in the stick's convention, dist 0..1
+    bool HoldStick(float angle, float dist);       // angle in the world's convention (0: +z, -90: +x), dist 0..1
     void ReleaseStick();
     bool SailTo(Vector2 target, double elapsed);   // steer for (x, z); true when there or given up
 
 private:
+    Vector2 ScriptPoint(float angle, float dist);  // where on the screen a finger gives this world angle
+    void FollowView();                             // the stick's offset from the camera's heading
     bool scriptFingerDown_ = false;
     Vector2 scriptPoint_{0.0f};
     float heldAngle_ = 0.0f, heldDist_ = 0.0f;

@@ -32,7 +32,7 @@ void ShipMovement::SetInput(const ControlsInfo& c) {
     Transform& t = transform();
     if (c.active) {
         float oldYaw = Vec::Yaw(t.forward());
-        float newYaw = Mathf::MoveTowardsAngle(oldYaw, -c.angle, fnAngularSpeed() * dt);
+        float newYaw = Mathf::MoveTowardsAngle(oldYaw, -c.angle, fnAngularSpeed() * turnRateScale * dt);
         t.SetRotation(Quat::Euler(0.0f, newYaw, 0.0f));
         if (Rigidbody* body = rb.get()) body->AddForce(t.forward() * (c.dist * fnSpeed() * dt));
         float turn = Mathf::DeltaAngle(oldYaw, newYaw);

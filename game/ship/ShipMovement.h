@@ -20,6 +20,7 @@ public:
     float angularSpeed = 120.0f;       // degrees per second, without ShipParams
     float maxShipXAngle = 30.0f;       // heel while turning, degrees
     float angularXSpeed = 10.0f;       // how fast the heel changes, degrees per second
+    float turnRateScale = 1.0f;        // scene data: scales the turning speed of the ship's parameters
     std::function<float()> fnSpeed;
     std::function<float()> fnAngularSpeed;
     bool isMovementBlocked = false;

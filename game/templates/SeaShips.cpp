@@ -86,6 +86,15 @@ void LootAndSink(GameObject& root, DamageReciever& r, bool countsAsSunk) {
     });
 }
 
+// The helm of a hull: how fast it turns and how far it lists in a turn.
+void Helm(GameObject& root, const HullTuning& t) {
+    root.AddComponent<ShipMovement>([&](ShipMovement& m) {
+        m.turnRateScale = t.turnScale;
+        m.maxShipXAngle = t.heel;
+        m.angularXSpeed = t.heelSpeed;
+    });
+}
+
 void ComputerShip(GameObject& root, float agro) {
     Hull(root, Tunables::Ships().computer);
     root.AddComponent<ShipParams>();
@@ -95,7 +104,7 @@ void ComputerShip(GameObject& root, float agro) {
         s.shipHolder = holder;
         s.faction = Factions::Find("pirates");
     });
-    root.AddComponent<ShipMovement>();
+    Helm(root, Tunables::Ships().computer);
     auto* r = root.AddComponent<DamageReciever>();
     ScreenBar(root, *r);
     root.AddComponent<ShipFire>([](ShipFire& f) {
@@ -193,7 +202,7 @@ GameObject* MakePlayerShip(const HudParts& hud, bool storedState) {
         s.shipHolder = holder;
         s.faction = Factions::Player();
     });
-    ship->AddComponent<ShipMovement>();
+    Helm(*ship, Tunables::Ships().player);
     ship->AddComponent<ControlledByPlayerShip>([&](ControlledByPlayerShip& c) { c.control = stick; });
     Ref<Ship> shipRef(shipC);
     ship->AddComponent<EffectParamUpgraded>()->onUpgraded.Subscribe([shipRef] {

@@ -27,6 +27,9 @@ HullTuning ReadHull(const json& obj, const char* key, const std::string& file, c
     t.angularDrag = Content::Float(h, "angularDrag", {0.0f, 50.0f}, file, p);
     t.size = Content::Vec3(h, "size", {0.5f, 60.0f}, file, p);
     t.centerY = Content::Float(h, "centerY", {-10.0f, 10.0f}, file, p);
+    t.turnScale = Content::Float(h, "turnScale", {0.1f, 10.0f}, file, p);
+    t.heel = Content::Float(h, "heel", {0.0f, 45.0f}, file, p);
+    t.heelSpeed = Content::Float(h, "heelSpeed", {0.1f, 360.0f}, file, p);
     return t;
 }
 

@@ -18,6 +18,9 @@ struct HullTuning {
     float angularDrag = 2.0f;
     Vector3 size{4.0f, 7.0f, 12.0f};   // box collider: beam, height, length
     float centerY = 1.5f;        // collider centre above the water line
+    float turnScale = 2.4f;      // times the turning speed of the parameters (a U-turn in about 5 s at level 0)
+    float heel = 8.0f;           // the model's list while turning, degrees
+    float heelSpeed = 12.0f;     // degrees per second
 };
 
 struct ShipLevelTuning {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneInfo.h"
 #include "game/debug/ScriptHooks.h"
+#include "game/ship/CameraFollow3D.h"
 #include "game/ship/ControlStick.h"
 #include "game/scenes/Scenes.h"
 #include "game/ship/Ship.h"
@@ -31,9 +32,9 @@ TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
     ASSERT_NE(ship->GetComponent<Ship>()->ship(), nullptr);
     EXPECT_FALSE(ship->GetComponent<Ship>()->isSailsEnabled());
 
-    // Up and to the right on the stick: head for 45°, where an island lies some 85 units off.
-    Input::QueuePointer(PointerEvent{PointerEvent::Type::Down, 0, StickCentre() + Vector2(40, 40)});
-    world.Advance(1);
+    // A heading of 45° (the scripted stick's world convention), where an island lies some 85 units off.
+    ASSERT_TRUE(Hooks().holdStick(-45.0f, 1.0f));
+    world.Advance(2);
     EXPECT_TRUE(ship->GetComponent<Ship>()->isSailsEnabled());
     world.AdvanceSeconds(2);
     float openWater = glm::length(ship->GetComponent<Rigidbody>()->velocity());
@@ -50,8 +51,8 @@ TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
     EXPECT_LT(toIsland, 30.0f);
     EXPECT_LT(glm::length(ship->GetComponent<Rigidbody>()->velocity()), 0.2f * openWater);
 
-    Input::QueuePointer(PointerEvent{PointerEvent::Type::Up, 0, StickCentre() + Vector2(40, 40)});
-    world.Advance(1);
+    Hooks().releaseStick();
+    world.AdvanceSeconds(1);
     EXPECT_FALSE(ship->GetComponent<Ship>()->isSailsEnabled());
 
     // The camera has swung round behind the ship.
@@ -68,12 +69,12 @@ TEST(SeaTestSceneTest, KeysSailIntoTheBorderAndAHullUpgradeRebuildsTheModel) {
     GameObject* ship = SceneInfo::player();
     ASSERT_NE(ship, nullptr);
     GameObject* model = ship->GetComponent<Ship>()->ship();
-    Input::QueueKey(Key::S, true);  // down on the stick: head for 180 (south), open water to the border
+    Input::QueueKey(Key::W, true);  // up on the stick: where the camera looks (north), open water to the border
     world.AdvanceSeconds(40);
     Vector3 p = ship->transform().position();
-    EXPECT_LT(p.z, -200.0f);
+    EXPECT_GT(p.z, 200.0f);
     EXPECT_NEAR((p.x / 300.0f) * (p.x / 300.0f) + (p.z / 240.0f) * (p.z / 240.0f), 1.0f, 0.01f);  // held on the ellipse
-    Input::QueueKey(Key::S, false);
+    Input::QueueKey(Key::W, false);
 
     ShipPlayersParams::Get().Hull.SetValue(20);  // a new hull level
     EXPECT_NE(ship->GetComponent<Ship>()->ship(), model);
@@ -118,6 +119,73 @@ TEST(SeaTestSceneTest, ScriptedPlayHoldsTheStickAndSailsToAPoint) {
     EXPECT_LT(t, 60.0);
     Vector3 p = SceneInfo::player()->transform().position();
     EXPECT_LT(glm::distance(Vector2(p.x, p.z), target), 12.0f);
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// The player's stick and keys steer relative to the view: up heads where the camera looks,
+// whatever its heading; a scripted stick keeps the world's convention and its knob shows
+// where on the screen that is.
+TEST(SeaTestSceneTest, TheStickSteersRelativeToTheView) {
+    struct Case {
+        float camYaw;
+        Vector2 push;      // from the stick's centre, screen pixels; zero: the key W
+        float heading;     // where the ship must head
+    };
+    const Case cases[] = {
+        {0, {0, 40}, 0},      {0, {40, 0}, 90},        {90, {0, 40}, 90}, {90, {-40, 0}, 0},
+        {-135, {0, -40}, 45}, {200, {28, 28}, 245},    {90, {0, 0}, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "camera " << c.camYaw << ", push " << c.push.x << "," << c.push.y);
+        TestWorld world;
+        RegisterScenes();
+        ASSERT_TRUE(world.LoadScene("sea-test"));
+        world.Advance(2);
+        GameObject* cam = GameObject::Find("Main Camera");
+        cam->GetComponent<CameraFollow3D>()->SetEnabled(false);   // the view holds its heading
+        cam->transform().SetRotation(Quat::Euler(25.0f, c.camYaw, 0.0f));
+        auto* stick = GameObject::Find("HUD/Stick")->GetComponent<ControlStick>();
+        bool key = c.push == Vector2(0.0f);
+        if (key) Input::QueueKey(Key::W, true);
+        else Input::QueuePointer(PointerEvent{PointerEvent::Type::Down, 0, StickCentre() + c.push});
+        world.Advance(2);
+        EXPECT_NEAR(Mathf::DeltaAngle(-stick->inputInfo.angle, c.heading), 0.0f, 1.0f);
+        world.AdvanceSeconds(6);
+        EXPECT_NEAR(Mathf::DeltaAngle(Vec::Yaw(SceneInfo::player()->transform().forward()), c.heading), 0.0f, 2.0f);
+        if (key) Input::QueueKey(Key::W, false);
+        world.Advance(1);
+    }
+}
+
+TEST(SeaTestSceneTest, AScriptedStickHoldsAWorldHeadingAndShowsItOnTheKnob) {
+    TestWorld world;
+    RegisterScenes();
+    ASSERT_TRUE(world.LoadScene("sea-test"));
+    world.Advance(2);
+    GameObject* cam = GameObject::Find("Main Camera");
+    cam->GetComponent<CameraFollow3D>()->SetEnabled(false);
+    cam->transform().SetRotation(Quat::Euler(25.0f, 90.0f, 0.0f));   // looking east
+    ASSERT_TRUE(Hooks().holdStick(0.0f, 1.0f));                      // north
+    world.Advance(3);
+    auto* stick = GameObject::Find("HUD/Stick")->GetComponent<ControlStick>();
+    EXPECT_NEAR(stick->inputInfo.angle, 0.0f, 0.5f);
+    Vector3 knob = stick->knob->transform().localPosition();
+    EXPECT_LT(knob.x, -0.8f * stick->control_width) << "north is to the left when looking east";
+    EXPECT_NEAR(knob.y, 0.0f, 2.0f);
+    // A new ship turns a U in about five seconds.
+    ASSERT_TRUE(Hooks().holdStick(180.0f, 1.0f));
+    int frames = 0;
+    while (std::fabs(Mathf::DeltaAngle(Vec::Yaw(SceneInfo::player()->transform().forward()), 180.0f)) > 3.0f &&
+           frames < 900) {
+        world.Advance();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, 5.0, 0.75);
 }
 
 }  // namespace
