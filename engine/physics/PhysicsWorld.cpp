@@ -287,6 +287,7 @@ void PhysicsWorld::AttachFixtures(Collider& c, b2Body* body, const Vector3& body
 
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c.inWorld_) return;
+    c.serial_ = ++nextSerial_;
     Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
     if (rb && rb->body_) {
         c.rigidbody_ = rb;
@@ -411,8 +412,8 @@ void PhysicsWorld::CollectTriggerPairs() {
     current_.clear();
     auto addPair = [this](Collider* a, Collider* b) {
         if (a == b || !Usable(a) || !Usable(b) || !ExtentsOverlap(*a, *b)) return;
-        if (b < a) std::swap(a, b);
-        current_.push_back(Pair{a, b});
+        if (b->serial_ < a->serial_) std::swap(a, b);
+        current_.push_back(Pair{a, b, a->serial_, b->serial_});
     };
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;

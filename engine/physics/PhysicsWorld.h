@@ -62,11 +62,13 @@ private:
     void CollectTriggerPairs();
     void AttachFixtures(Collider& c, b2Body* body, const Vector3& bodyPos, float bodyYaw);
 
+    // A touching pair, the collider of the lower serial first; ordered by serials.
     struct Pair {
         Collider* a;
         Collider* b;
-        bool operator<(const Pair& o) const { return a < o.a || (a == o.a && b < o.b); }
-        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+        uint64_t ka, kb;   // serials of a and b
+        bool operator<(const Pair& o) const { return ka < o.ka || (ka == o.ka && kb < o.kb); }
+        bool operator==(const Pair& o) const { return ka == o.ka && kb == o.kb; }
     };
     struct PendingPair {
         Ref<Collider> a, b;
@@ -80,6 +82,7 @@ private:
     std::vector<PendingPair> entered_, exited_;
     std::vector<Pair> scratchPairs_;
     uint32_t layerMatrix_[32];
+    uint64_t nextSerial_ = 0;                  // last serial given to a collider
     friend struct Impl;
 };
 

@@ -185,5 +185,38 @@ TEST(PhysicsTest, DestroyedBodyLeavesItsPairsQuietly) {
     EXPECT_EQ(zone->scene()->FindSystem<PhysicsWorld>()->touchingPairCount(), 0u);
 }
 
+// Records the names of the zones a ball meets, in callback order.
+struct EnterOrder : Component {
+    std::vector<std::string> names;
+    void OnTriggerEnter(Collider& other) override { names.push_back(other.gameObject().name); }
+};
+
+TEST(PhysicsTest, TriggerCallbacksComeInTheOrderTheCollidersJoined) {
+    // Zones made (allocated) in one order and switched on in either order: the ball meets them
+    // in the order they joined the world, never in the order of their addresses.
+    for (bool firstMadeJoinsFirst : {true, false}) {
+        SCOPED_TRACE(firstMadeJoinsFirst ? "made and joined alike" : "made first, joined last");
+        TestWorld world;
+        GameObject* zones[2];
+        for (int i = 0; i < 2; ++i) {
+            zones[i] = GameObject::CreateInactive(i == 0 ? "first" : "second");
+            zones[i]->SetLayer(Layers::Triggers);
+            zones[i]->AddComponent<BoxCollider>([](BoxCollider& b) {
+                b.size = Vector3(10, 10, 10);
+                b.isTrigger = true;
+            });
+        }
+        zones[firstMadeJoinsFirst ? 0 : 1]->SetActive(true);
+        zones[firstMadeJoinsFirst ? 1 : 0]->SetActive(true);
+        GameObject* ball = GameObject::Create("Ball");
+        ball->AddComponent<Rigidbody>([](Rigidbody& r) { r.isKinematic = true; });
+        ball->AddComponent<CircleCollider>([](CircleCollider& c) { c.radius = 1.0f; });
+        auto* order = ball->AddComponent<EnterOrder>();
+        world.Advance(3);
+        EXPECT_EQ(order->names, (firstMadeJoinsFirst ? std::vector<std::string>{"first", "second"}
+                                                     : std::vector<std::string>{"second", "first"}));
+    }
+}
+
 }  // namespace
 }  // namespace gw
