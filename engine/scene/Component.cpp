@@ -31,7 +31,11 @@ void Component::SetEnabled(bool on) {
 
 RoutineHandle Component::StartRoutine(Routine r) {
     if (!r.valid()) return {};
-    if (!gameObject_->activeInHierarchy() || destroyed_) {
+    if (destroyed_ || dying_ || gameObject_->isDestroyingNow()) {
+        Log::Warning("Routine not started: '{0}' is being destroyed", gameObject_->name);
+        return {};
+    }
+    if (!gameObject_->activeInHierarchy()) {
         Log::Warning("Routine not started: '{0}' is inactive", gameObject_->name);
         return {};
     }

@@ -87,6 +87,7 @@ private:
     bool live_ = false;        // OnEnable ran and OnDisable did not since
     bool started_ = false;
     bool destroyed_ = false;   // OnDestroy ran
+    bool dying_ = false;       // its destroy has begun: no routine starts any more
     bool startQueued_ = false;
     std::vector<RoutineRecord*> routines_;
 };

@@ -93,8 +93,8 @@ void GameObject::ActivateComponents() {
 void GameObject::DeactivateComponents() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        c->StopAllRoutines();
         if (c->live_) scene_->DisableComponent(c);
+        c->StopAllRoutines();   // after OnDisable, so none it started outlives the deactivation
     }
 }
 

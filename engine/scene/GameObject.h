@@ -41,6 +41,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);                                  // runs Awake/OnEnable or OnDisable down the tree
     bool isDestroying() const { return destroying_; }         // Destroy was called; still alive this frame
+    bool isDestroyingNow() const { return destroyingNow_; }   // its teardown is running: no more wakes or moves
 
     template <typename T>
     T* AddComponent();                                        // add; Awake and OnEnable run now if active

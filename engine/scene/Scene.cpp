@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,27 +46,90 @@ GameObject* Scene::NewObject(std::string name, Transform* parent, bool active) {
         p->transform_.parent_ = parent;
         parent->children_.push_back(&p->transform_);
         p->activeInHierarchy_ = active && parent->gameObject().activeInHierarchy();
+        // Made by a callback under a dying parent: it never wakes and goes with the parent.
+        if (parent->gameObject().destroyingNow_) p->destroying_ = p->destroyingNow_ = true;
     } else {
         p->activeInHierarchy_ = active && activated_;
     }
     return p;
 }
 
+namespace {
+void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
+    out.push_back(obj);
+    for (Transform* c : obj->transform().children()) CollectSubtree(&c->gameObject(), out);
+}
+}  // namespace
+
+bool Scene::CanTakeObject(const GameObject& obj, const Scene& from, std::string* why) const {
+    auto refuse = [why](std::string text) {
+        if (why) *why = std::move(text);
+        return false;
+    };
+    if (tearingDown_ || from.tearingDown_) return refuse("a scene is being torn down");
+    std::vector<GameObject*> all;
+    CollectSubtree(const_cast<GameObject*>(&obj), all);
+    for (const GameObject* o : all) {
+        if (o->destroying_ || o->destroyingNow_) return refuse("'" + o->name + "' is being destroyed");
+        // A live object sits in its scene's step lists, routines and systems (physics,
+        // canvases); moving those piecemeal is what tore objects apart before.
+        if (o->activeInHierarchy_) return refuse("'" + o->name + "' is active; deactivate it first");
+    }
+    return true;
+}
+
+std::unique_ptr<GameObject> Scene::RemoveObjectSlot(GameObject* obj) {
+    // Swap-remove from objects_ by the index the object keeps; the index must be right.
+    int idx = obj->sceneIndex_;
+    assert(idx >= 0 && static_cast<size_t>(idx) < objects_.size() && objects_[static_cast<size_t>(idx)].get() == obj);
+    if (idx < 0 || static_cast<size_t>(idx) >= objects_.size() || objects_[static_cast<size_t>(idx)].get() != obj)
+        return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(objects_[static_cast<size_t>(idx)]);
+    if (static_cast<size_t>(idx) != objects_.size() - 1) {
+        objects_[static_cast<size_t>(idx)] = std::move(objects_.back());
+        objects_[static_cast<size_t>(idx)]->sceneIndex_ = idx;
+    }
+    objects_.pop_back();
+    obj->sceneIndex_ = -1;
+    return owned;
+}
+
 void Scene::TakeObject(GameObject* obj, Scene& from) {
-    // Move ownership of obj and its subtree from another scene (a re-parent across scenes).
-    std::vector<GameObject*> stack{obj};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        int idx = o->sceneIndex_;
-        std::unique_ptr<GameObject> owned = std::move(from.objects_[static_cast<size_t>(idx)]);
-        from.objects_[static_cast<size_t>(idx)] = std::move(from.objects_.back());
-        from.objects_[static_cast<size_t>(idx)]->sceneIndex_ = idx;
-        from.objects_.pop_back();
+    std::vector<GameObject*> all;
+    CollectSubtree(obj, all);
+    for (GameObject* o : all) {
+        std::unique_ptr<GameObject> owned = from.RemoveObjectSlot(o);
+        if (!owned) continue;
         o->scene_ = this;
         o->sceneIndex_ = static_cast<int>(objects_.size());
         objects_.push_back(std::move(owned));
-        for (Transform* c : o->transform_.children()) stack.push_back(&c->gameObject());
+        for (auto& cp : o->components_) {
+            Component* c = cp.get();
+            // Asleep, so nothing of it is in a step list or a routine (CanTakeObject).
+            assert(!c->live_ && c->routines_.empty());
+            if (c->startQueued_) {
+                for (auto& r : from.pendingStart_)
+                    if (r.get() == c) r = nullptr;
+                c->startQueued_ = false;   // queued again here when it is enabled
+            }
+        }
+    }
+    // Pending destroys follow their objects.
+    for (auto it = from.delayed_.begin(); it != from.delayed_.end();) {
+        if (GameObject* o = it->obj.get(); o && o->scene_ == this) {
+            delayed_.push_back(*it);
+            it = from.delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = from.componentDestroyQueue_.begin(); it != from.componentDestroyQueue_.end();) {
+        if (Component* c = it->get(); c && c->gameObject().scene_ == this) {
+            componentDestroyQueue_.push_back(*it);
+            it = from.componentDestroyQueue_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -92,8 +156,11 @@ void Scene::RemoveFromLists(Component* c) {
     for (int l = 0; l < kStepListCount; ++l) {
         int i = c->stepIndex_[l];
         if (i >= 0) {
-            lists_[l][static_cast<size_t>(i)] = nullptr;
-            holes_[l] = true;
+            assert(static_cast<size_t>(i) < lists_[l].size() && lists_[l][static_cast<size_t>(i)] == c);
+            if (static_cast<size_t>(i) < lists_[l].size() && lists_[l][static_cast<size_t>(i)] == c) {
+                lists_[l][static_cast<size_t>(i)] = nullptr;
+                holes_[l] = true;
+            }
             c->stepIndex_[l] = -1;
         }
     }
@@ -328,75 +395,118 @@ void Scene::RunDestroys() {
     }
 }
 
-void Scene::DestroyComponentNow(Component* c) {
-    GameObject& go = c->gameObject();
-    c->StopAllRoutines();
-    if (c->live_) DisableComponent(c);
-    if (c->awoken_ && !c->destroyed_) {
-        c->destroyed_ = true;
-        c->OnDestroy();
+// One teardown path for objects and components:
+//   1. the subtree is marked destroying and inactive before any callback, so a callback
+//      can neither wake a child it makes under it nor start a routine on it;
+//   2. OnDisable then OnDestroy on each component, children first;
+//   3. each component's routines stop after both, so one started by either dies with it;
+//   4. the objects are freed once the outermost teardown has finished its callbacks.
+struct Scene::TeardownScope {
+    Scene& s;
+    explicit TeardownScope(Scene& scene) : s(scene) { ++s.teardownDepth_; }
+    ~TeardownScope() {
+        if (--s.teardownDepth_ > 0) return;
+        // Releasing runs no callbacks, so nothing joins the list while it is walked.
+        std::vector<Ref<GameObject>> release;
+        release.swap(s.pendingRelease_);
+        for (auto& r : release)
+            if (GameObject* o = r.get()) s.ReleaseSubtree(o);
     }
-    c->destroyed_ = true;
-    auto& v = go.components_;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i].get() == c) {
-            std::unique_ptr<Component> dead = std::move(v[i]);
-            v.erase(v.begin() + static_cast<long>(i));
-            break;
-        }
-    }
-}
+};
 
-void Scene::DestroySubtree(GameObject* obj) {
-    obj->destroyingNow_ = true;
-    obj->destroying_ = true;
-    std::vector<Transform*> kids = obj->transform_.children();
-    for (Transform* k : kids) DestroySubtree(&k->gameObject());
-    for (size_t i = 0; i < obj->components_.size(); ++i) {
-        Component* c = obj->components_[i].get();
-        c->StopAllRoutines();
+void Scene::DestroyComponentNow(Component* c) {
+    if (c->dying_) return;
+    c->dying_ = true;
+    Ref<Component> self(c);
+    GameObject& go = c->gameObject();
+    {
+        TeardownScope scope(*this);
         if (c->live_) DisableComponent(c);
         if (c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
             c->OnDestroy();
         }
         c->destroyed_ = true;
+        c->StopAllRoutines();
+        // Its object may have been destroyed by the callbacks: then it goes with the object.
+        if (go.destroyingNow_) return;
+        auto& v = go.components_;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (v[i].get() == c) {
+                std::unique_ptr<Component> dead = std::move(v[i]);
+                v.erase(v.begin() + static_cast<long>(i));
+                break;
+            }
+        }
     }
+}
+
+void Scene::MarkDying(GameObject* obj) {
+    obj->destroying_ = true;
+    obj->destroyingNow_ = true;
     obj->activeInHierarchy_ = false;
+    for (Transform* k : obj->transform_.children())
+        if (!k->gameObject().destroyingNow_) MarkDying(&k->gameObject());
+}
+
+void Scene::RunTeardownCallbacks(GameObject* obj) {
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* k : obj->transform_.children()) kids.emplace_back(&k->gameObject());
+    for (auto& k : kids)
+        if (GameObject* o = k.get()) RunTeardownCallbacks(o);
+    // Components added by a callback never woke and need none; index loop as the list may grow.
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (c->live_) DisableComponent(c);
+        if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroy();
+        }
+        c->destroyed_ = true;
+        c->dying_ = true;
+        c->StopAllRoutines();
+    }
 }
 
 void Scene::ReleaseSubtree(GameObject* obj) {
     std::vector<Transform*> kids = obj->transform_.children();
     for (Transform* k : kids) ReleaseSubtree(&k->gameObject());
     obj->transform_.DetachFromParent();
-    int idx = obj->sceneIndex_;
-    if (idx < 0 || static_cast<size_t>(idx) >= objects_.size() || objects_[static_cast<size_t>(idx)].get() != obj) return;
-    std::unique_ptr<GameObject> dead = std::move(objects_[static_cast<size_t>(idx)]);
-    if (static_cast<size_t>(idx) != objects_.size() - 1) {
-        objects_[static_cast<size_t>(idx)] = std::move(objects_.back());
-        objects_[static_cast<size_t>(idx)]->sceneIndex_ = idx;
+    assert(obj->destroyingNow_);
+    for (auto& cp : obj->components_) {
+        Component* c = cp.get();
+        (void)c;
+        assert(!c->live_ && c->routines_.empty());
+        assert(c->stepIndex_[0] < 0 && c->stepIndex_[1] < 0 && c->stepIndex_[2] < 0 && c->stepIndex_[3] < 0);
     }
-    objects_.pop_back();
+    std::unique_ptr<GameObject> dead = RemoveObjectSlot(obj);
     // `dead` goes here: its components and life token die, every Ref to it turns false.
 }
 
 void Scene::DestroyNow(GameObject* obj) {
     if (obj->destroyingNow_) return;
-    DestroySubtree(obj);
-    ReleaseSubtree(obj);
+    TeardownScope scope(*this);
+    MarkDying(obj);
+    RunTeardownCallbacks(obj);
+    pendingRelease_.emplace_back(obj);
 }
 
 void Scene::DestroyAll() {
+    tearingDown_ = true;
+    activated_ = false;   // objects made by the callbacks from here on stay asleep
     // Keep creation order stable for the callbacks: destroy roots first to last.
     std::vector<Ref<GameObject>> rs;
     for (GameObject* r : roots()) rs.emplace_back(r);
     for (auto& r : rs)
         if (GameObject* o = r.get()) DestroyNow(o);
-    // Objects made by OnDestroy handlers go as well.
+    // Objects made by OnDestroy handlers go as well (asleep, so they make no more).
     while (!objects_.empty()) {
+        size_t before = objects_.size();
         GameObject* o = objects_.back().get();
         while (o->transform().parent()) o = &o->transform().parent()->gameObject();
         DestroyNow(o);
+        assert(objects_.size() < before);
+        if (objects_.size() >= before) break;   // freed with the scene instead
     }
     pendingStart_.clear();
     destroyQueue_.clear();
@@ -408,6 +518,7 @@ void Scene::DestroyAll() {
         r->done = true;
     }
     routines_.clear();
+    tearingDown_ = false;
 }
 
 }  // namespace gw

@@ -73,7 +73,12 @@ public:
     RoutineRecord* StartRoutineRecord(Component* owner, std::coroutine_handle<Routine::promise_type> h);
     void StepRoutine(RoutineRecord* rec);
     void StopRoutineRecord(RoutineRecord* rec);
-    void TakeObject(GameObject* obj, Scene& from);             // move an object (and subtree) into this scene
+    // Moves obj and its subtree from another scene, whole: ownership, pending starts and
+    // pending destroys. Only a subtree that is asleep can move (nothing of it is in a step
+    // list, a routine or a scene system); CanTakeObject says why not otherwise.
+    bool CanTakeObject(const GameObject& obj, const Scene& from, std::string* why) const;
+    void TakeObject(GameObject* obj, Scene& from);
+    bool isTearingDown() const { return tearingDown_; }      // DestroyAll is running
 
 private:
     void AddToLists(Component* c);
@@ -83,8 +88,11 @@ private:
     void FinishRoutine(RoutineRecord* rec);
     void CompactRoutines();
     void DestroyComponentNow(Component* c);
-    void DestroySubtree(GameObject* obj);
+    void MarkDying(GameObject* obj);
+    void RunTeardownCallbacks(GameObject* obj);
     void ReleaseSubtree(GameObject* obj);
+    std::unique_ptr<GameObject> RemoveObjectSlot(GameObject* obj);   // null if the index is wrong
+    struct TeardownScope;
     bool RoutineReady(RoutineRecord* rec) const;
 
     std::string name_;
@@ -104,6 +112,11 @@ private:
     };
     std::vector<Delayed> delayed_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    // Teardown: callbacks may destroy more objects, even an ancestor of the one whose
+    // callbacks run; nothing is freed until the outermost teardown has finished its callbacks.
+    int teardownDepth_ = 0;
+    std::vector<Ref<GameObject>> pendingRelease_;
+    bool tearingDown_ = false;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     friend class GameObject;

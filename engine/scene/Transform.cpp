@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace gw {
 
@@ -121,11 +123,23 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    // An object in teardown has had (or is having) its callbacks: it neither leaves nor joins.
+    if (owner_->destroyingNow_ || (newParent && newParent->gameObject().destroyingNow_)) {
+        Log::Warning("'{0}' not moved: it or its new parent is being destroyed", owner_->name);
+        return;
+    }
+    Scene* oldScene = owner_->scene();
+    if (Scene* newScene = newParent ? newParent->gameObject().scene() : oldScene; newScene != oldScene) {
+        std::string why;
+        if (!newScene->CanTakeObject(*owner_, *oldScene, &why)) {
+            Log::Error("'{0}' not moved to scene '{1}': {2}", owner_->name, newScene->name(), why);
+            return;
+        }
+    }
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     bool wasActive = owner_->activeInHierarchy();
-    Scene* oldScene = owner_->scene();
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
