@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gw {
 
@@ -44,9 +45,24 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
 }
 
 float RoundHalfEven(float v) { return std::nearbyint(v); }  // the default FE_TONEAREST mode rounds halves to even
-int RoundToInt(float v) { return static_cast<int>(RoundHalfEven(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+namespace {
+// A whole float as an int: beyond the int range the cast would be undefined, so it holds at the ends.
+int ToIntHeld(float whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+}  // namespace
+int RoundToInt(float v) { return ToIntHeld(RoundHalfEven(v)); }
+int CeilToInt(float v) { return ToIntHeld(std::ceil(v)); }
+int FloorToInt(float v) { return ToIntHeld(std::floor(v)); }
+int32_t AddSaturated(int32_t a, int32_t b) {
+    const int64_t s = static_cast<int64_t>(a) + static_cast<int64_t>(b);
+    if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(s);
+}
 float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 
 float SmoothStep(float from, float to, float t) {

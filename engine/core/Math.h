@@ -51,9 +51,10 @@ float LerpAngle(float a, float b, float t);           // angle interpolation alo
 float MoveTowards(float current, float target, float maxDelta);       // step towards target
 float MoveTowardsAngle(float current, float target, float maxDelta);  // the same along the shorter arc
 float RoundHalfEven(float v);                         // nearest whole number, halves to the even one
-int RoundToInt(float v);                              // RoundHalfEven as an int
-int CeilToInt(float v);                               // smallest whole number not below v
-int FloorToInt(float v);                              // largest whole number not above v
+int RoundToInt(float v);                              // RoundHalfEven as an int (held in int's range, NaN 0)
+int CeilToInt(float v);                               // smallest whole number not below v (held, NaN 0)
+int FloorToInt(float v);                              // largest whole number not above v (held, NaN 0)
+int32_t AddSaturated(int32_t a, int32_t b);           // a + b held within the 32-bit range instead of wrapping
 float Sign(float v);                                  // 1 for v >= 0, else -1
 float SmoothStep(float from, float to, float t);      // Hermite interpolation, t clamped
 float PingPong(float t, float length);                // t bounced within [0, length]

@@ -170,6 +170,7 @@ void DamageReciever::AddHPRelative(float a) {
 }
 
 void DamageReciever::SetHPPercents(int n) {
+    n = n < 0 ? 0 : (n > 100 ? 100 : n);   // a stored percentage from outside stays within [0, max]
     hp = static_cast<float>(n) / 100.0f * GetMaxHP();
     Notify(GetHPRelative());
 }

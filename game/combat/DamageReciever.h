@@ -55,7 +55,7 @@ public:
     void RecieveDamage(float damage, bool precalculated = false);   // a hit; protection unless precalculated
     float CalcHPMod(float damage) const;                            // damage after protection: d^2 / (P + d)
     void AddHPRelative(float fraction);                             // heal by a fraction of the maximum (no death check)
-    void SetHPPercents(int percent);                                // set to percent of the maximum
+    void SetHPPercents(int percent);                                // set to percent of the maximum, held in 0..100
     float GetHPRelative() const;                                    // hp / maximum
     void SetInvulnerability(float seconds) { invulnerabilityTime = seconds; }
     bool IsAlive() const { return hp > 0.0f; }

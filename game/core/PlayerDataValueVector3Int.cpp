@@ -22,9 +22,12 @@ Vector3Int PlayerDataValueVector3Int::value() {
 void PlayerDataValueVector3Int::SetValue(const Vector3Int& v) {
     cached = v;
     isInited = true;
-    PlayerData::SetInt(paramName + "X", v.x);
-    PlayerData::SetInt(paramName + "Y", v.y);
-    PlayerData::SetInt(paramName + "Z", v.z);
+    {
+        PlayerData::Batch batch;   // the three keys land together or not at all
+        PlayerData::SetInt(paramName + "X", v.x);
+        PlayerData::SetInt(paramName + "Y", v.y);
+        PlayerData::SetInt(paramName + "Z", v.z);
+    }
     onChanged.Raise();
 }
 

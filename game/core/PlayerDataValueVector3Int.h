@@ -12,7 +12,7 @@ class PlayerDataValueVector3Int {
 public:
     PlayerDataValueVector3Int(std::string storageName, Vector3Int defaultValue, std::function<void()> fn = {});
     Vector3Int value();                              // cached vector, loaded on first read (X, Y, Z in order)
-    void SetValue(const Vector3Int& v);              // three writes, then onChanged once
+    void SetValue(const Vector3Int& v);              // three writes in one batch, then onChanged once
     void AssignVec3(const Vector3& v);               // each component rounded half to even, then SetValue
     PlayerDataValueVector3Int& operator=(const Vector3Int& v) {
         SetValue(v);

@@ -1,6 +1,8 @@
 #include "game/core/PlayersResources.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/RunContext.h"
+#include "game/core/PlayerData.h"
 
 namespace gw {
 namespace {
@@ -36,16 +38,18 @@ void PlayersResources::Remove(CargoResource* resource, int32_t count) {
 
 void PlayersResources::RemoveResources(const std::vector<ResourceValue>* list) {
     if (!list) return;
+    PlayerData::Batch batch;   // a price paid in several kinds is paid whole or not at all
     for (const ResourceValue& v : *list) Remove(v.resource, v.count);
 }
 
 void PlayersResources::Add(CargoResource* resource, int32_t count) {
-    if (!resource) gold().SetValue(gold().value() + count);
+    if (!resource) gold().SetValue(Mathf::AddSaturated(gold().value(), count));   // a fortune stops at the top
     else resource->Inc(count);
 }
 
 void PlayersResources::AddResources(const std::vector<ResourceValue>* list) {
     if (!list) return;
+    PlayerData::Batch batch;
     for (const ResourceValue& v : *list) Add(v.resource, v.count);
 }
 

@@ -19,6 +19,7 @@ Routine PlayersStoredHP::RestoreAfterOneFrame() {
     if (stored <= 0) {
         lastStoredHP = 1;  // never stored: keep full hit points; the first check stores them
     } else {
+        if (stored > 100) stored = 100;  // a percentage beyond full is full
         lastStoredHP = stored;
         if (DamageReciever* d = damageReciever_.get()) d->SetHPPercents(stored);
     }
@@ -48,6 +49,9 @@ int32_t PlayersStoredHP::CurrentPercent() const {
 }
 
 void PlayersStoredHP::StoreHP() {
+    // Until the stored value is read back (a frame after the start) the receiver holds the
+    // scene's hit points, not the player's: writing them would overwrite the stored ones.
+    if (lastStoredHP <= 0) return;
     lastStoredHP = CurrentPercent();
     storedHP.SetValue(lastStoredHP);
 }

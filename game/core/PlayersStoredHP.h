@@ -20,7 +20,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void StoreHP();
+    void StoreHP();                  // nothing until the stored value has been read back
     int32_t CurrentPercent() const;   // relative hit points x 100, rounded up, held in 1..100
     bool restored() const { return lastStoredHP > 0; }   // the stored value has been read (a frame after Start)
     int32_t PercentToRestore();       // what the ship will have once restored: the stored percent, or 100

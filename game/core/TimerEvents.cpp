@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/ship/ShipParams.h"
 #include "game/ship/ShipPlayersParams.h"
 
 namespace gw {
@@ -18,7 +19,7 @@ void TimerEvents::Update() {
     if (time < 0.0f) return;
     time -= Time::deltaTime();
     if (time >= 0.0f) return;
-    int32_t hullLevel = ShipPlayersParams::Get().Hull.value() / 5;
+    int32_t hullLevel = ShipParams::ClampSteps(ShipPlayersParams::Get().Hull.value()) / 5;
     if (hullLevel < minHullLevel) return;
     onEvent.Raise();
 }

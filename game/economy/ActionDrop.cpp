@@ -39,7 +39,7 @@ ShipsPickerResourcesList* ActionDrop::SpawnDrop(const Template* t, Transform* pa
 void ActionDrop::PlaceDrop(int32_t levelParam, Transform* parent, std::function<void()> onPicked) {
     if (!dropCalculator) return;
     int32_t level = ShipParams::ConvertParamToLevel(levelParam);
-    int32_t h = ShipParams::ConvertParamToLevel(ShipPlayersParams::Get().Hull.value());
+    int32_t h = ShipParams::ConvertParamToLevel(ShipParams::ClampSteps(ShipPlayersParams::Get().Hull.value()));
     int32_t gold = 0;
     std::vector<ResourceValue> cargo = dropCalculator->GetResourcesByShipLvl(level, gold);
     float angle = Random::Range(0.0f, 360.0f) * 0.017453292f;

@@ -1,5 +1,8 @@
 #include "game/economy/CargoResource.h"
 
+#include <algorithm>
+
+#include "engine/core/Math.h"
 #include "game/core/PlayerData.h"
 
 namespace gw {
@@ -22,16 +25,18 @@ void CargoResource::SetCount(int32_t v) {
 int32_t CargoResource::SummCount() {
     int32_t sum = count();
     for (CargoResource* r : additionalResources)
-        if (r) sum += r->count();
+        if (r) sum = Mathf::AddSaturated(sum, r->count());
     return sum;
 }
 
-void CargoResource::Inc(int32_t amount) { SetCount(count() + amount); }
+// Counts hold at the 32-bit ends: a full hold stays full instead of wrapping negative.
+void CargoResource::Inc(int32_t amount) { SetCount(Mathf::AddSaturated(count(), amount)); }
 
 bool CargoResource::Dec(int32_t amount) {
     int32_t c = count();
     if (c < amount) return false;
-    SetCount(c - amount);
+    const int64_t left = static_cast<int64_t>(c) - amount;   // a negative amount raises the count
+    SetCount(static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX)));
     return true;
 }
 

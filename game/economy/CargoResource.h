@@ -18,7 +18,7 @@ public:
     void SetCount(int32_t v);                 // cache, store, raise onChanged
     virtual int32_t maxCount() const { return maxCountField; }   // capacity shown; 0 or less: none
     int32_t SummCount();                      // own count plus the additional kinds' counts, one level deep
-    void Inc(int32_t amount);                 // count + amount (no limit; negative lowers)
+    void Inc(int32_t amount);                 // count + amount, held at the 32-bit ends (negative lowers)
     bool Dec(int32_t amount);                 // false and no write when short; else count - amount
     void CastOnChanged() { onChanged.Raise(); }
     std::string StorageKey() const { return "res_" + id; }

@@ -23,6 +23,7 @@ int32_t CargoResourceCounterIsland::Value() {
     int32_t tag = PlayerData::GetInt(TagKey(), 0);
     int32_t generation = PlayerData::GetInt(kGenerationKey, 0);
     if (tag == generation) return PlayerData::GetInt(StockKey(), 0);
+    PlayerData::Batch batch;   // a refilled stock and its tag: a crash between them must not mix generations
     PlayerData::SetInt(TagKey(), generation);
     PlayerData::SetInt(StockKey(), resourceInfo.defaultCount);
     return resourceInfo.defaultCount;

@@ -36,7 +36,9 @@ void ControlStick::Awake() {
 }
 
 void ControlStick::Start() {
-    if (!inited) ResetState();
+    // A finger that came down in this first frame (input runs before Start) keeps its hold.
+    if (!inited && !pointerHeld_) ResetState();
+    inited = true;
 }
 
 void ControlStick::ResetState() {

@@ -10,20 +10,27 @@ namespace gw {
 void ShipParams::OnEnable() {
     if (!use_players_params) return;
     auto& p = ShipPlayersParams::Get();
-    hull = p.Hull.value();
-    sails = p.Sails.value();
-    controls = p.Controls.value();
-    cannons = p.Cannons.value();
-    fishing = p.Fishing.value();
+    hull = ClampSteps(p.Hull.value());
+    sails = ClampSteps(p.Sails.value());
+    controls = ClampSteps(p.Controls.value());
+    cannons = ClampSteps(p.Cannons.value());
+    fishing = ClampSteps(p.Fishing.value());
 }
 
-int32_t ShipParams::Hull() const { return use_players_params ? ShipPlayersParams::Get().Hull.value() : hull; }
-int32_t ShipParams::Sails() const { return use_players_params ? ShipPlayersParams::Get().Sails.value() : sails; }
-int32_t ShipParams::Controls() const {
-    return use_players_params ? ShipPlayersParams::Get().Controls.value() : controls;
+// The stored steps come from a file the player can edit: they are held to the steps that exist.
+int32_t ShipParams::Hull() const { return use_players_params ? ClampSteps(ShipPlayersParams::Get().Hull.value()) : hull; }
+int32_t ShipParams::Sails() const {
+    return use_players_params ? ClampSteps(ShipPlayersParams::Get().Sails.value()) : sails;
 }
-int32_t ShipParams::Cannons() const { return use_players_params ? ShipPlayersParams::Get().Cannons.value() : cannons; }
-int32_t ShipParams::Fishing() const { return use_players_params ? ShipPlayersParams::Get().Fishing.value() : fishing; }
+int32_t ShipParams::Controls() const {
+    return use_players_params ? ClampSteps(ShipPlayersParams::Get().Controls.value()) : controls;
+}
+int32_t ShipParams::Cannons() const {
+    return use_players_params ? ClampSteps(ShipPlayersParams::Get().Cannons.value()) : cannons;
+}
+int32_t ShipParams::Fishing() const {
+    return use_players_params ? ClampSteps(ShipPlayersParams::Get().Fishing.value()) : fishing;
+}
 
 void ShipParams::InitParams(int32_t h, int32_t s, int32_t c, int32_t cn, int32_t f) {
     use_players_params = false;

@@ -16,7 +16,7 @@ public:
 
     void OnEnable() override;          // the player's ship copies the stored values
 
-    int32_t Hull() const;              // stored value for the player, own field otherwise
+    int32_t Hull() const;              // stored value for the player (held in 0..75), own field otherwise
     int32_t Sails() const;
     int32_t Controls() const;
     int32_t Cannons() const;
@@ -24,6 +24,8 @@ public:
     int32_t ShipIndex() const { return Hull() / 5; }
 
     static int32_t ConvertParamToLevel(int32_t value) { return value / 5; }   // truncates toward zero
+    static constexpr int32_t kMaxSteps = 75;                                  // 15 levels of 5 steps
+    static int32_t ClampSteps(int32_t v) { return v < 0 ? 0 : (v > kMaxSteps ? kMaxSteps : v); }
     static int32_t GetMaxHullLevel() { return 16; }                           // hull levels 0..15
 
     void InitParams(int32_t hull, int32_t sails, int32_t controls, int32_t cannons, int32_t fishing);

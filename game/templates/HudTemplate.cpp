@@ -15,6 +15,7 @@
 #include "game/localisation/Texts.h"
 #include "game/ship/ControlStick.h"
 #include "game/ship/ControlStickStateSwitcher.h"
+#include "game/templates/StoreNoticeTemplate.h"
 #include "game/templates/WindowTemplates.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BackButtonProcessor.h"
@@ -196,6 +197,7 @@ HudParts Hud::Build() {
         b.castOnMinimized = true;
     });
     MakeWindows(p);
+    StoreNoticeTemplate::Build(canvas->gameObject());
 
     canvas->gameObject().AddComponent<HudView>([&](HudView& v) {
         v.goldText = gold;

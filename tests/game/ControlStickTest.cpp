@@ -37,6 +37,17 @@ void Touch(PointerEvent::Type type, Vector2 local) {
     Input::QueuePointer(PointerEvent{type, 0, Vector2(640, 360) + local});
 }
 
+// Input runs before Start in a frame: a finger put down for the very first frame (a
+// script's first line) is still held after the stick starts.
+TEST(ControlStickTest, AHoldFromTheFirstFrameSurvivesStart) {
+    TestWorld world;
+    ControlStick* stick = MakeStick();
+    Touch(PointerEvent::Type::Down, {0, 23});
+    world.Advance(2);
+    EXPECT_TRUE(stick->inputInfo.active);
+    EXPECT_NEAR(stick->inputInfo.dist, 0.5f, 1e-3);
+}
+
 TEST(ControlStickTest, TouchesGiveDistAndAngle) {
     struct Case {
         const char* name;

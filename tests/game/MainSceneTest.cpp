@@ -15,6 +15,7 @@
 #include "game/islands/IslandCapturable.h"
 #include "game/ship/ShipMovement.h"
 #include "game/templates/SeaShips.h"
+#include "game/ui/StoreNoticeView.h"
 #include "support/TestWorld.h"
 
 using namespace gw;
@@ -58,6 +59,7 @@ TEST_F(MainSceneFixture, StartsAtHomeWithTheWholeWorld) {
     EXPECT_TRUE(s["windows"].empty());
     EXPECT_NE(GameObject::Find("HUD/FireRight"), nullptr);
     EXPECT_NE(GameObject::Find("HUD/Stick"), nullptr);
+    EXPECT_NE(GameObject::Find("HUD")->GetComponent<StoreNoticeView>(), nullptr);
 }
 
 TEST_F(MainSceneFixture, ASunkPiratesLootReachesTheHold) {

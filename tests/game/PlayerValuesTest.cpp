@@ -64,9 +64,18 @@ TEST(PlayerValues, VectorReadsEachComponentWithItsDefaultAndRoundsHalfToEven) {
     EXPECT_EQ(v.value(), Vector3Int(4, 2147483647, 6));
     int changed = 0;
     v.onChanged.Subscribe([&] { ++changed; });
-    int before = world.store().writes;
+    // The three keys are one transaction with one flush, announced once it is committed.
+    std::vector<std::string> announced;
+    PlayerData::onValueChanged().Subscribe([&](const std::string& k) {
+        EXPECT_FALSE(world.store().inBatch()) << k;
+        announced.push_back(k);
+    });
+    int before = world.store().writes, flushes = world.store().flushes;
     v.AssignVec3(Vector3(0.5f, 1.5f, -2.5f));
     EXPECT_EQ(world.store().writes - before, 3);
+    EXPECT_EQ(world.store().flushes - flushes, 1);
+    EXPECT_EQ(world.store().batches, 1);
+    EXPECT_EQ(announced, (std::vector<std::string>{"sv_posX", "sv_posY", "sv_posZ"}));
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(world.store().GetInt("sv_posX", 9), 0);
     EXPECT_EQ(world.store().GetInt("sv_posY", 9), 2);
@@ -99,12 +108,44 @@ TEST(PlayersResourcesTest, ListsAndGold) {
     world.store().SetInt("res_gold", 100);
     PlayersResources::Add(nullptr, 50);
     EXPECT_EQ(world.store().GetInt("res_gold", 0), 150);
+    int batches = world.store().batches;
     PlayersResources::AddResources(&both);
     EXPECT_EQ(fish.count(), 5);
     EXPECT_EQ(world.store().GetInt("res_rum", 0), 1);
     PlayersResources::RemoveResources(&both);
     EXPECT_EQ(fish.count(), 3);
     EXPECT_EQ(rum.count(), 0);
+    EXPECT_EQ(world.store().batches - batches, 2) << "a list of amounts is paid or earned in one transaction";
+}
+
+// Gold and cargo counts hold at the 32-bit ends instead of wrapping into a negative fortune.
+TEST(PlayersResourcesTest, AddingSaturatesAtTheThirtyTwoBitEnds) {
+    TestWorld world;
+    CargoResource fish("fish");
+    struct Case {
+        int32_t start, add, gold, cargo;
+    } cases[] = {
+        {INT32_MAX - 10, 50, INT32_MAX, INT32_MAX},
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+        {INT32_MIN + 5, -50, INT32_MIN, INT32_MIN},
+        {100, -30, 70, 70},
+    };
+    for (const Case& c : cases) {
+        world.store().SetInt("res_gold", c.start);
+        PlayersResources::gold().isInited = false;
+        PlayersResources::Add(nullptr, c.add);
+        EXPECT_EQ(world.store().GetInt("res_gold", 0), c.gold) << c.start << " + " << c.add;
+        fish.SetCount(c.start);
+        PlayersResources::Add(&fish, c.add);
+        EXPECT_EQ(world.store().GetInt("res_fish", 0), c.cargo) << c.start << " + " << c.add;
+    }
+    fish.SetCount(10);
+    EXPECT_TRUE(fish.Dec(INT32_MIN));   // a negative price pays out, and still holds at the top
+    EXPECT_EQ(fish.count(), INT32_MAX);
+    CargoResource rum("rum");
+    rum.SetCount(INT32_MAX);
+    fish.additionalResources = {&rum};
+    EXPECT_EQ(fish.SummCount(), INT32_MAX);
 }
 
 TEST(CargoResourceCore, DecFailsWithoutWriting) {

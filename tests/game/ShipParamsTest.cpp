@@ -80,6 +80,19 @@ TEST(ShipParamsTest, PlayerShipReadsTheStoreAtEveryAccess) {
     EXPECT_FLOAT_EQ(p->GetSpeed(), 250.0f);
 }
 
+TEST(ShipParamsTest, StoredStepsBeyondTheTableAreHeldToIt) {
+    TestWorld world;
+    auto* p = GameObject::Create("Ship")->AddComponent<ShipParams>([](ShipParams& s) { s.use_players_params = true; });
+    const std::pair<int, int> cases[] = {{1000, 75}, {76, 75}, {75, 75}, {-3, 0}, {INT32_MIN, 0}, {40, 40}};
+    for (auto [stored, steps] : cases) {
+        ShipPlayersParams::Get().Hull.SetValue(stored);
+        ShipPlayersParams::Get().Sails.SetValue(stored);
+        EXPECT_EQ(p->Hull(), steps) << stored;
+        EXPECT_EQ(p->ShipIndex(), steps / 5) << stored;
+        EXPECT_FLOAT_EQ(p->GetSpeed(), 16.0f * static_cast<float>(steps / 5) + 250.0f) << stored;
+    }
+}
+
 TEST(ShipParamsTest, ModelFollowsTheHullLevelWithinTheList) {
     TestWorld world;
     ShipInfo infos[3];

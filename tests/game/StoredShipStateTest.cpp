@@ -75,3 +75,42 @@ TEST(StoredShipState, PositionIsStoredOnlyPastFiveUnitsOrOnRequest) {
     EXPECT_EQ(world.store().GetInt("sv_posX", 0), 10);  // halves go to the even neighbour
     EXPECT_EQ(world.store().GetInt("sv_posZ", 0), -4);
 }
+
+TEST(StoredShipState, PositionAndHeadingAreStoredInOneTransaction) {
+    TestWorld world;
+    GameObject* ship = MakeShip();
+    world.Advance(3);
+    ship->transform().SetPosition(Vector3(20, 0, 0));
+    int batches = world.store().batches, flushes = world.store().flushes;
+    ship->GetComponent<PlayersStoredPosition>()->StorePosition();
+    EXPECT_EQ(world.store().batches - batches, 1);
+    EXPECT_EQ(world.store().flushes - flushes, 1);
+    EXPECT_EQ(world.store().GetInt("sv_posX", 0), 20);
+}
+
+// Stored values from a damaged or edited file are held to what the game can use.
+TEST(StoredShipState, OddStoredValuesAreHeldToSaneOnes) {
+    constexpr int kNever = PlayersStoredPosition::kNever;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> stored;
+        Vector3 at;        // where the ship is after its start
+        float hpRelative;
+    } cases[] = {
+        {"hit points beyond full", {{"sv_hp", 500}}, {3, 0.5f, 4}, 1.0f},
+        {"a height far above the sea", {{"sv_posX", 10}, {"sv_posY", 1000000}, {"sv_posZ", -4}}, {10, 0.5f, -4}, 1.0f},
+        {"a position with x alone (torn by an older version)", {{"sv_posX", 1700}}, {3, 0.5f, 4}, 1.0f},
+        {"a position without z", {{"sv_posX", 10}, {"sv_posY", 0}, {"sv_posZ", kNever}}, {3, 0.5f, 4}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        for (auto [k, v] : c.stored) world.store().SetInt(k, v);
+        GameObject* ship = MakeShip(Vector3(3, 0.5f, 4));
+        world.Advance(3);
+        Vector3 p = ship->transform().position();
+        EXPECT_NEAR(p.x, c.at.x, 1e-4) << c.what;
+        EXPECT_NEAR(p.y, c.at.y, 1e-4) << c.what;
+        EXPECT_NEAR(p.z, c.at.z, 1e-4) << c.what;
+        EXPECT_NEAR(ship->GetComponent<DamageReciever>()->GetHPRelative(), c.hpRelative, 1e-4) << c.what;
+    }
+}
