@@ -30,7 +30,7 @@ std::string UsageText() {
            "  --seed N             seed the random generator\n"
            "  --data-dir DIR       keep the stored player data in DIR (default ~/.local/share/gullwake)\n"
            "  --fresh              start with an empty store (the old one is kept beside it)\n"
-           "  --scene NAME         start in another scene (default main)\n"
+           "  --scene NAME         start in another scene (default loader, which goes on to main)\n"
            "  --window WxH         window size (default 1280x720)\n"
            "  --screenshot FILE    write a PNG of the last frame (window only)\n"
            "  --script FILE        play the JSON commands in FILE ('-' for standard input)\n"

@@ -16,7 +16,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string dataDir;         // empty: $XDG_DATA_HOME/gullwake or ~/.local/share/gullwake
     bool fresh = false;
-    std::string scene = "main";
+    std::string scene = "loader";
     int windowW = 1280, windowH = 720;
     std::string screenshot;
     std::string script;

@@ -248,6 +248,7 @@ int main(int argc, char** argv) {
             script->Load(in);
         }
         script->ApplyLeadingSets();  // stored values a script sets first are there before the scene starts
+        script->SetPlayScene(opt.scene == "loader" ? "main" : opt.scene);   // the loader hands over to the sea
     }
 
 #ifdef GW_HAS_WINDOW

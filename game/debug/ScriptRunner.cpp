@@ -13,6 +13,7 @@
 #include "game/localisation/Texts.h"
 #include "game/ship/ShipPlayersParams.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/TransitionEffect.h"
 
 namespace gw {
 
@@ -21,6 +22,7 @@ using nlohmann::json;
 namespace {
 constexpr double kFramesPerSecond = 60.0;
 constexpr double kSailToLimit = 120.0;   // seconds
+constexpr double kSceneWaitLimit = 120.0;   // real seconds a script waits for its scene
 }  // namespace
 
 void ScriptRunner::Bad(int line, const std::string& why) {
@@ -216,6 +218,20 @@ bool ScriptRunner::Run(const Command& c) {
 }
 
 void ScriptRunner::BeforeFrame() {
+    if (!started_) {
+        const std::string& active = SceneManager::GetActiveScene().name();
+        if (playScene_.empty() || active == playScene_) {
+            if (sceneSeenFrame_ < 0) sceneSeenFrame_ = Time::frameCount();
+            // After the scene's first frame, and once no curtain hides the screen (it takes the taps).
+            TransitionEffect* curtain = TransitionEffect::instance();
+            started_ = Time::frameCount() > sceneSeenFrame_ && !(curtain && curtain->IsRunning());
+        } else if (Time::realtimeSinceStartupD() > kSceneWaitLimit) {
+            std::fprintf(err_, "script: the scene '%s' did not start in %.0f s; the script runs in '%s'\n",
+                         playScene_.c_str(), kSceneWaitLimit, active.c_str());
+            started_ = true;
+        }
+        if (!started_) return;
+    }
     shotPending_ = false;   // the frame that took the picture has been drawn
     for (int k : keysToRelease_) Input::QueueKey(static_cast<Key>(k), false);
     keysToRelease_.clear();

@@ -16,7 +16,10 @@
 // A scripted stick's angle is in the world's convention (0 heads along +z, -90 along +x),
 // whatever the camera's heading; the player's own stick is read relative to the screen.
 //
-// A bad line is reported on standard error with its line number and skipped.
+// A bad line is reported on standard error with its line number and skipped. The first
+// command runs on the first frame after the scene the script plays in is active (so the
+// scene's components have started) and no screen transition covers it: the scene named by
+// SetPlayScene, or any scene if none.
 #include <cstdio>
 #include <deque>
 #include <istream>
@@ -31,6 +34,7 @@ public:
     explicit ScriptRunner(std::FILE* out = stdout, std::FILE* err = stderr) : out_(out), err_(err) {}
     void Load(std::istream& in);          // read every line; bad JSON is reported and skipped
     void ApplyLeadingSets();              // "set" lines before anything else: written before the scene starts
+    void SetPlayScene(std::string name) { playScene_ = std::move(name); }   // wait for this scene first
     void BeforeFrame();                   // run commands due now; called before every frame
     // Nothing left to run; a screenshot asked for by the last line is drawn first.
     bool finished() const { return commands_.empty() && waitFrames_ == 0 && !autopilot_ && !shotPending_; }
@@ -58,6 +62,9 @@ private:
     std::vector<int> keysToRelease_;
     bool shotPending_ = false;            // a screenshot waits for the frame drawn next
     int errors_ = 0;
+    std::string playScene_;               // empty: whatever scene is active
+    bool started_ = false;                // the play scene has had its first frame
+    int64_t sceneSeenFrame_ = -1;         // the frame count when the play scene was first seen active
 };
 
 }  // namespace gw

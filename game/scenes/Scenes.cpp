@@ -5,6 +5,7 @@
 #include "game/scenes/ArtDemoScene.h"
 #include "game/scenes/IslandTestScene.h"
 #include "game/scenes/BattleTestScene.h"
+#include "game/scenes/LoaderScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/UiDemoScene.h"
 #include "game/scenes/SeaTestScene.h"
@@ -22,6 +23,7 @@ SceneStep WithLanguage(void (*build)(Scene&)) {
 }  // namespace
 
 void RegisterScenes() {
+    SceneManager::Register("loader", WithLanguage(BuildLoaderScene));
     SceneManager::Register("main", WithLanguage(BuildMainScene));
     SceneManager::Register("ui-demo", WithLanguage(BuildUiDemoScene));
     SceneManager::Register("sea-test", WithLanguage(BuildSeaTestScene));

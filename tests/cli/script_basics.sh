@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Scripted play: waits count 60 frames a second, set writes before the scene starts,
-# print gives one JSON line, and a bad line is reported with its number and skipped.
+# Scripted play: the script starts in the sea once the loader has handed over, waits count
+# 60 frames a second, set writes before the scene starts, print gives one JSON line, and a
+# bad line is reported with its number and skipped.
 set -euo pipefail
 GW="$1"
 DIR="$(mktemp -d)"
@@ -22,8 +23,8 @@ for k in ["t", "pos", "yaw", "hp", "hp_max", "dead", "gold", "cargo", "levels", 
           "islands_total", "zone", "enemies_alive", "windows", "paused", "scene"]:
     assert k in state, k
 assert state["scene"] == "main", state["scene"]
-assert abs(state["t"] - 2.0) < 0.02, state["t"]
-assert report["frames"] == 120, report
+assert 2.0 <= state["t"] < 2.8, state["t"]   # 2 s of waiting after the curtain over the hand-over lifted
+assert report["frames"] > 120 + 200, report   # the loader's bar takes 3.3 s before it
 P
 grep -q "script line 3:" "$DIR/err.txt" || { echo "bad line 3 not reported"; cat "$DIR/err.txt"; exit 1; }
 grep -q "script line 5:" "$DIR/err.txt" || { echo "unknown command on line 5 not reported"; cat "$DIR/err.txt"; exit 1; }

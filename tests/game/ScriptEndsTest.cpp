@@ -52,6 +52,9 @@ TEST(ScriptEnds, AScreenshotShowsItsFrameBeforeTheNextLineAndTheLastOneIsDrawnTo
         return true;
     };
     ScriptedRun run(world, "{\"screenshot\": \"a.png\"}\n{\"print\": \"state\"}\n{\"screenshot\": \"b.png\"}\n");
+    run.runner.BeforeFrame();   // the first line waits for the scene's first frame
+    EXPECT_TRUE(shots.empty());
+    world.Advance();
     run.runner.BeforeFrame();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(run.Lines(), 0) << "the line after a screenshot ran before its frame was drawn";
