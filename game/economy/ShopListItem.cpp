@@ -1,0 +1,107 @@
+#include "game/economy/ShopListItem.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayersResources.h"
+#include "game/economy/IslandCargoListTimer.h"
+#include "game/environment/SoundsManager.h"
+#include "game/localisation/Texts.h"
+#include "game/ui/Icons.h"
+
+namespace gw {
+
+void ShopListItem::Awake() {
+    Ref<ShopListItem> self(this);
+    if (Button* b = btnBuy.get())
+        b->onClick.Subscribe([self] {
+            if (self) self->Buy();
+        });
+    if (Button* b = btnSell.get())
+        b->onClick.Subscribe([self] {
+            if (self) self->Sell();
+        });
+}
+
+void ShopListItem::OnEnable() {
+    timerToken_ = IslandCargoListTimer::onTimerReset().Subscribe([this](int32_t generation) {
+        Log::Info("OnCargoTimerReset::{0}", generation);
+        RefreshState();
+    });
+    goldToken_ = PlayersResources::gold().onChanged.Subscribe([this] { RefreshState(); });
+}
+
+void ShopListItem::OnDisable() {
+    IslandCargoListTimer::onTimerReset().Unsubscribe(timerToken_);
+    PlayersResources::gold().onChanged.Unsubscribe(goldToken_);
+    if (subscribedKind_) subscribedKind_->onChanged.Unsubscribe(kindToken_);
+    timerToken_ = goldToken_ = kindToken_ = 0;
+    subscribedKind_ = nullptr;
+}
+
+void ShopListItem::Init(const ResourceInfo& info, std::unique_ptr<CargoResourceCounter> counter) {
+    resourceInfo = info;
+    resourceCounter = std::move(counter);
+    CargoResource* kind = info.resource;
+    if (Image* icon = iconHolder.get()) icon->sprite = kind ? Icons::Find(kind->icon) : UiSprite{};
+    if (Text* t = title.get()) t->text = kind ? Texts::Get(kind->title) : std::string();
+    if (Text* t = costBuy.get()) t->text = fmt::format("{0}", info.costBuy);
+    if (Text* t = costSell.get()) t->text = fmt::format("{0}", info.costSell());
+    if (subscribedKind_) subscribedKind_->onChanged.Unsubscribe(kindToken_);
+    subscribedKind_ = nullptr;
+    if (kind) {
+        subscribedKind_ = kind;
+        kindToken_ = kind->onChanged.Subscribe([this] { RefreshState(); });
+    }
+    RefreshState();
+}
+
+int32_t ShopListItem::itemsCount() const { return resourceCounter ? resourceCounter->Value() : 0; }
+
+void ShopListItem::SetItemsCount(int32_t v) {
+    if (resourceCounter) resourceCounter->SetValue(v);
+}
+
+void ShopListItem::RefreshState() {
+    if (!resourceCounter) return;
+    const int32_t stock = itemsCount();
+    if (Button* b = btnSell.get()) b->interactable = PlayersResources::Have(resourceInfo.resource, 1);
+    if (Button* b = btnBuy.get()) b->interactable = stock > 0 && PlayersResources::gold().value() >= resourceInfo.costBuy;
+    if (Text* t = storageValue.get()) t->text = fmt::format("{0}", stock);
+}
+
+void ShopListItem::Buy() {
+    // The stock is tested here as well as by the button, so no press (a script's, a
+    // stale button's) ever sells goods the island does not have.
+    if (resourceInfo.resource && PlayersResources::gold().value() >= resourceInfo.costBuy && itemsCount() > 0) {
+        SetItemsCount(itemsCount() - 1);
+        PlayTradeSound(clipBuy);
+        PlayersResources::gold().SetValue(PlayersResources::gold().value() - resourceInfo.costBuy);
+        PlayersResources::Add(resourceInfo.resource, 1);
+    }
+    onStateChanged.Raise(resourceInfo.resource);
+}
+
+void ShopListItem::Sell() {
+    if (PlayersResources::Have(resourceInfo.resource, 1)) {
+        SetItemsCount(itemsCount() + 1);
+        PlayTradeSound(clipSell);
+        PlayersResources::Remove(resourceInfo.resource, 1);
+        PlayersResources::gold().SetValue(PlayersResources::gold().value() + resourceInfo.costSell());
+    }
+    onStateChanged.Raise(resourceInfo.resource);
+}
+
+void ShopListItem::PlayTradeSound(const std::shared_ptr<AudioClip>& clip) {
+    if (!clip) return;
+    const float now = Time::realtimeSinceStartup();
+    if (!(tradeSoundTimer < now)) return;
+    tradeSoundTimer = now + tradeSountTimeout;
+    if (SoundsManager* m = SoundsManager::manager()) m->PlayOnce(clip);
+}
+
+}  // namespace gw

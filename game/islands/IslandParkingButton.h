@@ -1,0 +1,31 @@
+#pragma once
+// IslandParkingButton: the parking button that hovers over an island while the player's
+// ship is in its parking zone. Before each render it eases 20 % of the way towards the
+// island's button anchor on screen; while the anchor is off screen it stays where it is.
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+
+namespace gw {
+
+class IslandCapturable;
+
+class IslandParkingButton : public Component {
+public:
+    Ref<GameObject> button;               // the button's object (an interface element)
+    Ref<IslandCapturable> island;         // the island whose parking zone the player is in, or null
+    Vector2 borders{0.0f};                // half the 2D holder's size, measured when enabled
+
+    void ShowParkingInterface();          // open the island menu for the island
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnBeforeRender() override;
+
+private:
+    EventToken enterToken_ = 0, exitToken_ = 0;
+};
+
+}  // namespace gw
