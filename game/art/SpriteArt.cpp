@@ -131,6 +131,84 @@ std::shared_ptr<Texture> SpriteArt::IconTexture(Icon icon, int size) {
                 return std::min({ring, shank, arc, bar});
             }, [&](Vector2) { return ArtPalette::Iron; });
             break;
+        case Icon::Bottle: {   // rum: a dark bottle with a cork and a label
+            auto bottle = [&](Vector2 p, float k) {
+                float body = RoundBox(p, c + Vector2(0, -s * 0.1f), {s * 0.2f * k, s * 0.26f * k}, s * 0.08f);
+                float neck = RoundBox(p, c + Vector2(0, s * 0.24f), {s * 0.07f * k, s * 0.14f * k}, s * 0.02f);
+                return std::min(body, neck);
+            };
+            cv.Layer([&](Vector2 p) { return bottle(p, 1.0f); }, [&](Vector2) { return Color(0.18f, 0.1f, 0.05f); });
+            cv.Layer([&](Vector2 p) { return bottle(p, 0.82f); }, [&](Vector2) { return Color(0.45f, 0.22f, 0.08f); });
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c + Vector2(0, -s * 0.1f), {s * 0.14f, s * 0.08f}, s * 0.02f); },
+                     [&](Vector2) { return ArtPalette::SailCloth; });
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c + Vector2(0, s * 0.4f), {s * 0.06f, s * 0.05f}, s * 0.02f); },
+                     [&](Vector2) { return ArtPalette::WoodLight; });
+            break;
+        }
+        case Icon::Sack: {     // spices: a tied sack, red-brown
+            auto sack = [&](Vector2 p) {
+                return std::min(Circle(p, c + Vector2(0, -s * 0.1f), s * 0.3f),
+                                RoundBox(p, c + Vector2(0, s * 0.26f), {s * 0.1f, s * 0.08f}, s * 0.04f));
+            };
+            cv.Layer(sack, [&](Vector2) { return Color(0.45f, 0.2f, 0.08f); });
+            cv.Layer([&](Vector2 p) { return Circle(p, c + Vector2(0, -s * 0.1f), s * 0.25f); },
+                     [&](Vector2) { return Color(0.85f, 0.42f, 0.15f); });
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c + Vector2(0, s * 0.17f), {s * 0.13f, s * 0.025f}, s * 0.01f); },
+                     [&](Vector2) { return ArtPalette::Trunk; });
+            break;
+        }
+        case Icon::Bolt: {     // silk: a rolled bolt of shiny cloth
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c, {s * 0.38f, s * 0.2f}, s * 0.18f); },
+                     [&](Vector2) { return Color(0.45f, 0.12f, 0.4f); });
+            cv.Layer([&](Vector2 p) { return RoundBox(p, c, {s * 0.34f, s * 0.16f}, s * 0.15f); },
+                     [&](Vector2 p) { return Color::Lerp(Color(0.7f, 0.25f, 0.65f), Color(0.95f, 0.7f, 0.9f), (p.y - c.y) / (s * 0.3f) + 0.5f); });
+            cv.Layer([&](Vector2 p) { return Circle(p, c + Vector2(s * 0.3f, 0), s * 0.1f); },
+                     [&](Vector2) { return Color(0.35f, 0.08f, 0.3f); });
+            break;
+        }
+        case Icon::Logs: {     // timber: three stacked logs seen end on
+            const Vector2 at[3] = {c + Vector2(-s * 0.17f, -s * 0.12f), c + Vector2(s * 0.17f, -s * 0.12f), c + Vector2(0, s * 0.16f)};
+            for (const Vector2& l : at) {
+                cv.Layer([&](Vector2 p) { return Circle(p, l, s * 0.17f); }, [&](Vector2) { return ArtPalette::Trunk; });
+                cv.Layer([&](Vector2 p) { return Circle(p, l, s * 0.12f); }, [&](Vector2) { return ArtPalette::WoodLight; });
+                cv.Layer([&](Vector2 p) { return std::fabs(Circle(p, l, s * 0.06f)) - s * 0.012f; },
+                         [&](Vector2) { return ArtPalette::Wood; });
+            }
+            break;
+        }
+        case Icon::Leaf:       // tea: a green leaf with its vein
+        case Icon::Tobacco: {  // tobacco: the same shape, cured brown
+            Color fill = icon == Icon::Leaf ? ArtPalette::LeafLight : Color(0.62f, 0.42f, 0.18f);
+            Color edge = icon == Icon::Leaf ? ArtPalette::Leaf : Color(0.38f, 0.24f, 0.1f);
+            auto leaf = [&](Vector2 p, float k) {
+                Vector2 q = p - c;
+                Vector2 r(0.7071f * (q.x + q.y), 0.7071f * (q.y - q.x));   // turned by 45 degrees
+                return std::max(Circle(r, Vector2(0, -s * 0.22f), s * 0.36f * k), Circle(r, Vector2(0, s * 0.22f), s * 0.36f * k));
+            };
+            cv.Layer([&](Vector2 p) { return leaf(p, 1.0f); }, [&](Vector2) { return edge; });
+            cv.Layer([&](Vector2 p) { return leaf(p, 0.88f); }, [&](Vector2) { return fill; });
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = p - c;
+                return std::max(std::fabs(q.x - q.y) * 0.7071f - s * 0.015f, glm::length(q) - s * 0.3f);
+            }, [&](Vector2) { return edge; });
+            break;
+        }
+        case Icon::Sugar:      // sugar: a heap of white cubes
+            for (const Vector2& o : {Vector2(-s * 0.16f, -s * 0.14f), Vector2(s * 0.16f, -s * 0.14f), Vector2(0, s * 0.14f)}) {
+                cv.Layer([&](Vector2 p) { return RoundBox(p, c + o, {s * 0.15f, s * 0.15f}, s * 0.03f); },
+                         [&](Vector2) { return ArtPalette::Stone; });
+                cv.Layer([&](Vector2 p) { return RoundBox(p, c + o + Vector2(-s * 0.01f, s * 0.01f), {s * 0.12f, s * 0.12f}, s * 0.02f); },
+                         [&](Vector2) { return ArtPalette::Foam; });
+            }
+            break;
+        case Icon::Pearl:      // pearls: an open shell holding a pearl
+            cv.Layer([&](Vector2 p) { return std::max(Circle(p, c + Vector2(0, -s * 0.02f), s * 0.4f), c.y - s * 0.02f - p.y - s * 0.0f); },
+                     [&](Vector2) { return Color(0.8f, 0.55f, 0.5f); });
+            cv.Layer([&](Vector2 p) { return Circle(p, c + Vector2(0, s * 0.04f), s * 0.2f); },
+                     [&](Vector2 p) { return Color::Lerp(Color(0.85f, 0.86f, 0.92f), Color::White(), (p.y - c.y) / (s * 0.3f) + 0.3f); });
+            cv.Layer([&](Vector2 p) { return Circle(p, c + Vector2(-s * 0.06f, s * 0.1f), s * 0.05f); },
+                     [&](Vector2) { return Color(1, 1, 1, 0.8f); });
+            break;
     }
     return cv.Done();
 }

@@ -4,6 +4,7 @@
 // autopilots, the window's screenshot), so the script runner stays free of game details.
 // Every hook may be empty; a command whose hook is empty is reported and skipped.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,10 @@ struct ScriptHooks {
     // Adds fields to a state line; several subsystems may add theirs.
     std::vector<std::function<void(nlohmann::json&)>> stateFields;
     std::function<nlohmann::json()> islands;                         // the islands line
+    // The parking button while it can be pressed (in the parking zone of a held island), else null.
+    std::function<GameObject*()> parkButton;
+    // More "print" targets by name ("market", "ship"): each returns its JSON line.
+    std::map<std::string, std::function<nlohmann::json()>> printers;
 };
 
 ScriptHooks& Hooks();   // the run's hooks

@@ -147,6 +147,17 @@ bool ScriptRunner::Run(const Command& c) {
         Input::QueuePointer({PointerEvent::Type::Up, 9, *at});
         return true;
     }
+    if (name == "park") {
+        GameObject* go = h.parkButton ? h.parkButton() : nullptr;
+        std::optional<Vector2> at = go && h.screenPointOf ? h.screenPointOf(*go) : std::nullopt;
+        if (!at) {
+            Bad(c.line, "there is no parking button to press (not in the parking zone of a held island)");
+            return true;
+        }
+        Input::QueuePointer({PointerEvent::Type::Down, 9, *at});
+        Input::QueuePointer({PointerEvent::Type::Up, 9, *at});
+        return true;
+    }
     if (name == "key") {
         Key k = v.is_string() ? Input::KeyFromName(v.get<std::string>()) : Key::Unknown;
         if (k == Key::Unknown) {
@@ -197,8 +208,13 @@ bool ScriptRunner::Run(const Command& c) {
         } else if (what == "islands") {
             json isl = h.islands ? h.islands() : json::array();
             std::fprintf(out_, "%s\n", isl.dump().c_str());
+        } else if (auto it = h.printers.find(what); it != h.printers.end() && it->second) {
+            std::fprintf(out_, "%s\n", it->second().dump().c_str());
         } else {
-            Bad(c.line, "print needs \"state\" or \"islands\"");
+            std::string known = "\"state\", \"islands\"";
+            for (const auto& [key, fn] : h.printers)
+                if (fn) known += ", \"" + key + "\"";
+            Bad(c.line, "print needs one of " + known);
         }
         std::fflush(out_);
         return true;

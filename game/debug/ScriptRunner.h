@@ -11,6 +11,8 @@
 //   {"fight": 60}                       autopilot: engage the nearest enemy for up to 60 s of real time
 //   {"set": {"key": "res_gold", "int": 5000}}   write a stored value
 //   {"print": "state"} / {"print": "islands"}  one JSON line on standard output
+//   {"print": "market"} / {"print": "ship"}    the open market's rows, the shipyard's rows
+//   {"park": true}                      press the parking button (in the parking zone of a held island)
 //   {"screenshot": "out.png"}           (window only) the next frame, before any later line runs
 //
 // A scripted stick's angle is in the world's convention (0 heads along +z, -90 along +x),

@@ -30,6 +30,8 @@ public:
     int parentParamType = PlayerSettings::PT_SHIP_HULL;
     const UpgradesCost* paramCost = nullptr;         // run asset, may be null (nothing on sale)
     Ref<GameObject> stateParamMax;                   // shown when no further step can be bought
+    Ref<Text> stateParamMaxText;                     // says why, may be null: at the top, or waiting for the parent
+    std::string topTextKey = "ship_max", waitTextKey = "ship_wait_hull";
     std::string goldIcon = "icon_gold";
     const Template* costLineTemplate = nullptr;      // root carries a ParamInterfaceCostLine
     Ref<GameObject> costHolder;

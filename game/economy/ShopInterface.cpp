@@ -27,6 +27,7 @@ void ShopInterface::RefreshList() {
         GameObject* go = Instantiate(*itemTemplate, &holder->transform());
         ShopListItem* row = go ? go->GetComponent<ShopListItem>() : nullptr;
         if (!row) continue;
+        if (info.resource) go->name = info.resource->id;   // rows are found by their goods
         row->Init(info, fnItemsCount ? fnItemsCount(info) : std::make_unique<CargoResourceCounter>(info));
         Ref<ShopInterface> self(this);
         row->onStateChanged.Subscribe([self](CargoResource*) {

@@ -72,6 +72,7 @@ void ShopListItem::RefreshState() {
     if (Button* b = btnSell.get()) b->interactable = PlayersResources::Have(resourceInfo.resource, 1);
     if (Button* b = btnBuy.get()) b->interactable = stock > 0 && PlayersResources::gold().value() >= resourceInfo.costBuy;
     if (Text* t = storageValue.get()) t->text = fmt::format("{0}", stock);
+    if (Text* t = owned.get()) t->text = fmt::format("{0}", resourceInfo.resource ? resourceInfo.resource->count() : 0);
 }
 
 void ShopListItem::Buy() {

@@ -24,6 +24,7 @@ public:
     Ref<Text> storageValue;                      // the island's stock
     Ref<Text> costBuy, costSell;                 // the two prices
     Ref<Text> title;                             // the kind's name, may be null
+    Ref<Text> owned;                             // how many the player holds, may be null
     std::shared_ptr<AudioClip> clipSell;
     float tradeSountTimeout = 1.0f;              // least spacing of trade sounds, seconds
 

@@ -12,7 +12,7 @@ void IslandParkingButton::Awake() {
     // Subscribed for the button's whole life, so the zone is followed while it is hidden.
     enterToken_ = SceneInfo::onParkingZoneEnter().Subscribe([this](IslandCapturable* i) {
         island = i;
-        if (GameObject* b = button.get()) b->SetActive(true);
+        if (GameObject* b = button.get()) b->SetActive(CanPark());
     });
     exitToken_ = SceneInfo::onParkingZoneExit().Subscribe([this](IslandCapturable*) {
         island = nullptr;
@@ -31,13 +31,19 @@ void IslandParkingButton::OnDestroy() {
     enterToken_ = exitToken_ = 0;
 }
 
+bool IslandParkingButton::CanPark() const {
+    IslandCapturable* i = island.get();
+    return i && !suppressed && i->GetActualFaction() == IslandCapturable::PlayersFaction();
+}
+
 void IslandParkingButton::ShowParkingInterface() {
-    if (IslandCapturable* i = island.get()) SceneInfo::ShowParkIslandMenu(i);
+    if (CanPark()) SceneInfo::ShowParkIslandMenu(island.get());
 }
 
 void IslandParkingButton::OnBeforeRender() {
     IslandCapturable* i = island.get();
     GameObject* b = button.get();
+    if (b && b->activeSelf() != CanPark()) b->SetActive(CanPark());   // captured, lost, parked or left
     Camera* cam = Camera::main();
     if (!i || !b || !cam) return;
     const Vector3 sp = cam->WorldToScreenPoint(i->GetParkButtonPosition());

@@ -2,6 +2,8 @@
 // IslandParkingButton: the parking button that hovers over an island while the player's
 // ship is in its parking zone. Before each render it eases 20 % of the way towards the
 // island's button anchor on screen; while the anchor is off screen it stays where it is.
+// Only an island the player holds can be parked at: at an enemy's island the button waits
+// for the capture, so a ship cannot freeze a defence battle and repair at the enemy's jetty.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -17,6 +19,9 @@ public:
     Ref<GameObject> button;               // the button's object (an interface element)
     Ref<IslandCapturable> island;         // the island whose parking zone the player is in, or null
     Vector2 borders{0.0f};                // half the 2D holder's size, measured when enabled
+    bool suppressed = false;              // hidden whatever the zone says (while parked)
+
+    bool CanPark() const;                 // in a parking zone of an island the player holds
 
     void ShowParkingInterface();          // open the island menu for the island
     void Awake() override;

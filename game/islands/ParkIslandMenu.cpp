@@ -9,6 +9,7 @@
 #include "game/economy/ShopInterface.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/localisation/Texts.h"
+#include "game/ui/PopupWindow.h"
 #include "game/ship/Ship.h"
 
 namespace gw {
@@ -47,7 +48,8 @@ void ParkIslandMenu::ShowParkIsland(IslandCapturable* island) {
     lastVisitedIsland = island;
     currentIsland = island;
     onShowParking.Raise();
-    if (GameObject* m = MenuObject()) m->SetActive(true);
+    if (PopupWindow* w = window.get()) w->ShowIfHidden();
+    else if (GameObject* m = MenuObject()) m->SetActive(true);
     shownSeconds_ = -1;
 }
 

@@ -12,6 +12,7 @@
 namespace gw {
 
 class IslandCapturable;
+class PopupWindow;
 class ShopInterface;
 class Ship;
 class Text;
@@ -23,6 +24,7 @@ public:
     Ref<Text> textTimer;                          // time left until the markets restock, may be null
     Ref<Text> islandTitle;                        // the island's name, may be null
     Ref<GameObject> menuObject;                   // the menu's window; null: this object
+    Ref<PopupWindow> window;                      // shows and hides menuObject when set
     Action onShowLastIslandParking;               // parking at the last island was asked for
     Action onShowParking;                         // the menu opens for an island
     Action onHideParking;                         // the player leaves the menu for the sea

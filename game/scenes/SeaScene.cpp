@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +25,7 @@
 #include "game/environment/SoundsManager.h"
 #include "game/islands/ParkIslandMenu.h"
 #include "game/maps/WorldBorder.h"
+#include "game/ship/CameraFollow3D.h"
 #include "game/ship/ControlledByPlayerShip.h"
 #include "game/ship/Ship.h"
 #include "game/templates/LootTemplates.h"
@@ -111,19 +113,15 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     p.ship->transform().SetPositionAndRotation(setup.shipPos, Quat::Euler(0.0f, setup.shipYaw, 0.0f));
     p.ship->SetActive(true);
 
-    GameObject* menuObj = GameObject::Create("IslandMenu");
-    p.menu = menuObj->AddComponent<ParkIslandMenu>();
-    p.respawn = menuObj->AddComponent<RespawnPlayer>([&](RespawnPlayer& r) {
-        r.ship = p.ship->GetComponent<Ship>();
-        r.parkIslandMenu = p.menu;
-    });
+    // The ways back after a sinking; the island menu that knows the last island joins below.
+    p.respawn = GameObject::Create("Respawn")->AddComponent<RespawnPlayer>(
+        [&](RespawnPlayer& r) { r.ship = p.ship->GetComponent<Ship>(); });
 
     p.hub = hubObj->AddComponent<SceneInfo>([&](SceneInfo& h) {
         h.playersTransform = p.ship;
         h.playersFaction = Factions::Player();
         h._levelHolder = p.level;
         h._level2DHolder = p.hud.popups;
-        h._parkIslandMenu = p.menu;
         h.popupText = LootTemplates::PopupText();
         h.popupTextWIcon = LootTemplates::PopupTextWithIcon();
         h.fireZoneTemplate = Templates::Find(ShipFireZoneRenderer::kTemplateName);
@@ -132,6 +130,20 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     });
 
     p.camera = SeaCamera::Make(p.ship);
+
+    // Parking, the island menu, the markets and the shipyard.
+    IslandMenuSetup menu;
+    menu.seaCamera = p.camera->GetComponent<Camera>();
+    menu.seaFollow = p.camera->GetComponent<CameraFollow3D>();
+    menu.playerShip = p.ship->GetComponent<Ship>();
+    menu.playerHP = p.ship->GetComponent<DamageReciever>();
+    menu.hud = p.hudCanvas;
+    menu.hideWhileParked = {&p.hudCanvas->gameObject()};   // the sea's HUD steps aside in port
+    menu.marketRestockSeconds = setup.marketRestockSeconds;
+    p.islandMenu = IslandMenuTemplates::Build(menu);
+    p.menu = p.islandMenu.menu;
+    p.hub->_parkIslandMenu = p.menu;
+    p.respawn->parkIslandMenu = p.menu;
     // The stick and the keys steer relative to the view: up heads where the camera looks.
     p.ship->GetComponent<ControlledByPlayerShip>()->viewCamera = p.camera;
     WireDeathAndPause(p);

@@ -6,6 +6,7 @@
 // border, spawners, enemies) to the parts handed back.
 #include "engine/core/Math.h"
 #include "game/templates/HudTemplate.h"
+#include "game/templates/IslandMenuTemplates.h"
 
 namespace gw {
 
@@ -22,6 +23,7 @@ struct SeaSceneSetup {
     float seaSize = 2600.0f;         // the sea mesh, which follows the camera
     int seaCells = 90;
     float fogStart = 220.0f, fogEnd = 1100.0f;
+    int marketRestockSeconds = 600;  // one period of the island markets' stock
 };
 
 struct SeaSceneParts {
@@ -31,6 +33,7 @@ struct SeaSceneParts {
     GameObject* level = nullptr;         // parent of spawned ships
     SceneInfo* hub = nullptr;
     ParkIslandMenu* menu = nullptr;
+    IslandMenuParts islandMenu;          // parking, the island menu, the market and the shipyard
     RespawnPlayer* respawn = nullptr;
     GameObject* camera = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/RunContext.h"
 #include "game/ai/Factions.h"
 #include "game/core/Content.h"
+#include "game/economy/CargoKinds.h"
 
 namespace gw {
 namespace {
@@ -26,6 +27,46 @@ constexpr Content::FloatRange kZoneRadius{1.0f, 5000.0f};
 constexpr Content::IntRange kShipsCount{0, 36};     // one ship per formation cell
 constexpr Content::IntRange kSkill{0, 100};
 constexpr size_t kMaxTowerPoints = 32;
+constexpr size_t kMaxMarketGoods = 16;
+constexpr Content::IntRange kPrice{1, 1000000};      // gold for one unit
+constexpr Content::IntRange kStock{0, 100000};
+constexpr Content::IntRange kRestockSeconds{10, 7 * 24 * 3600};
+constexpr Content::FloatRange kFov{5.0f, 120.0f};
+
+CameraPoint ReadCamera(const nlohmann::json& cams, const char* key, const std::string& file, const std::string& path) {
+    const auto& c = Content::Field(cams, key, file, path);
+    const std::string p = Content::Join(path, key);
+    CameraPoint out;
+    out.pos = Content::Vec3(c, "pos", kLocalCoord, file, p);
+    out.look = Content::Vec3(c, "look", kLocalCoord, file, p);
+    if (glm::length(out.look - out.pos) < 0.01f) throw ContentError(file, Content::Join(p, "look"), "must differ from pos");
+    out.fov = Content::Float(c, "fov", kFov, file, p);
+    return out;
+}
+
+CargoResourceList ReadMarket(const nlohmann::json& e, const std::string& id, const std::string& file,
+                             const std::string& path) {
+    CargoResourceList out;
+    out.id = id;
+    const auto& list = Content::Array(e, "market", file, path);
+    const std::string p = Content::Join(path, "market");
+    if (list.size() > kMaxMarketGoods)
+        throw ContentError(file, p, "at most " + std::to_string(kMaxMarketGoods) + " goods");
+    std::set<std::string> seen;
+    for (size_t g = 0; g < list.size(); ++g) {
+        const std::string gp = Content::Index(p, g);
+        std::string res = Content::String(list[g], "resource", file, gp);
+        CargoResource* kind = CargoKinds::Find(res);
+        if (!kind) throw ContentError(file, Content::Join(gp, "resource"), "no cargo kind '" + res + "'");
+        if (!seen.insert(res).second) throw ContentError(file, Content::Join(gp, "resource"), "'" + res + "' is on sale twice");
+        ResourceInfo info;
+        info.resource = kind;
+        info.costBuy = Content::Int(list[g], "costBuy", kPrice, file, gp);
+        info.defaultCount = Content::Int(list[g], "stock", kStock, file, gp);
+        out.resources.push_back(info);
+    }
+    return out;
+}
 }  // namespace
 
 const WorldContent& WorldContent::Get() {
@@ -45,6 +86,7 @@ const IslandContent* WorldContent::FindIsland(const std::string& id) {
 
 void WorldContent::Load() {
     Factions::EnsureLoaded();
+    CargoKinds::EnsureLoaded();
     const std::string file = kFile;
     nlohmann::json root = Content::LoadFile(file);
     WorldContent w;
@@ -57,6 +99,9 @@ void WorldContent::Load() {
     const auto& start = Content::Field(root, "start", file, "");
     w.startPos = Content::Vec2(start, "pos", kWorldCoord, file, "start");
     w.startYaw = Content::Float(start, "yaw", kYaw, file, "start");
+
+    const auto& markets = Content::Field(root, "markets", file, "");
+    w.marketRestockSeconds = Content::Int(markets, "restockSeconds", kRestockSeconds, file, "markets");
 
     const auto& list = Content::Array(root, "islands", file, "");
     std::set<std::string> ids;
@@ -94,6 +139,13 @@ void WorldContent::Load() {
             isl.towerPoints.push_back(Content::Vec2Value(towers[t], kLocalCoord, file, Content::Index(towersPath, t)));
         isl.parking = Content::Vec2(e, "parking", kLocalCoord, file, p);
         isl.seed = static_cast<uint32_t>(Content::IntOr(e, "seed", 1, {0, INT32_MAX}, file, p));
+        isl.market = ReadMarket(e, isl.id, file, p);
+        const auto& cams = Content::Field(e, "cameras", file, p);
+        const std::string cp = Content::Join(p, "cameras");
+        isl.parkingCamera = ReadCamera(cams, "parking", file, cp);
+        isl.characterCamera = ReadCamera(cams, "character", file, cp);
+        isl.flagCamera = ReadCamera(cams, "flag", file, cp);
+        isl.traderCamera = ReadCamera(cams, "trader", file, cp);
         w.islands.push_back(std::move(isl));
     }
     const IslandContent* home = nullptr;

@@ -5,10 +5,19 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/economy/CargoResourceList.h"
 
 namespace gw {
 
 class Faction;
+
+// A view point near an island: where the camera stands, what it looks at (both relative to
+// the island) and its vertical field of view.
+struct CameraPoint {
+    Vector3 pos{0.0f};
+    Vector3 look{0.0f, 0.0f, 1.0f};
+    float fov = 50.0f;
+};
 
 struct IslandContent {
     std::string id;
@@ -24,6 +33,9 @@ struct IslandContent {
     std::vector<Vector2> towerPoints;  // relative to the island, x and z
     Vector2 parking{0.0f, 80.0f};      // relative to the island
     uint32_t seed = 1;                 // shapes the island's outline and dressing
+    CargoResourceList market;          // the island market's goods, in the order shown
+    // The parked views: the default one, the ship (character), the flag and the trader.
+    CameraPoint parkingCamera, characterCamera, flagCamera, traderCamera;
 };
 
 struct WorldContent {
@@ -36,6 +48,7 @@ struct WorldContent {
     Vector2 startPos{0.0f, 90.0f};
     float startYaw = 0.0f;
     std::vector<IslandContent> islands;
+    int marketRestockSeconds = 600;    // one period of the island markets' stock
 
     static void Load();                      // read the file; ContentError on bad content
     static void EnsureLoaded();

@@ -79,6 +79,7 @@ void BuildHPBar2D(GameObject& root) {
         i.sprite = ProceduralSprites::RoundedRect(4);
         i.type = Image::Type::Sliced;
         i.color = {0.08f, 0.08f, 0.1f, 0.8f};
+        i.raycastTarget = false;   // a bar over a ship never swallows a tap meant for a button
     });
     GameObject* fill = GameObject::Create("Fill", &root.transform());
     fill->AddComponent<RectTransform>([](RectTransform& r) {
@@ -90,6 +91,7 @@ void BuildHPBar2D(GameObject& root) {
         i.type = Image::Type::Filled;
         i.fillMethod = Image::FillMethod::Horizontal;
         i.color = {0.85f, 0.18f, 0.14f, 1.0f};
+        i.raycastTarget = false;
     });
     root.AddComponent<HPBar2DIndicator>([&](HPBar2DIndicator& h) { h.filler = img; });
 }

@@ -15,6 +15,8 @@
 #include "game/core/PlayerZoneTrigger.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/islands/IslandParkZoneStateSwitcher.h"
+#include "engine/render/Camera.h"
 #include "game/scenes/WorldContent.h"
 #include "game/templates/SeaShips.h"
 
@@ -52,6 +54,41 @@ PlayerZoneTrigger* Zone(Transform* parent, const char* name, Vector3 at, float r
     });
     return go->AddComponent<PlayerZoneTrigger>();
 }
+// A view point of the parked island: a camera that never draws, read for its pose and size.
+Camera* ViewPoint(Transform* island, const char* name, const CameraPoint& p) {
+    GameObject* go = GameObject::Create(name, island);
+    go->transform().SetLocalPosition(p.pos);
+    go->transform().SetRotation(Quat::LookRotation(p.look - p.pos));
+    return go->AddComponent<Camera>([&](Camera& c) {
+        c.fieldOfView = p.fov;
+        c.SetEnabled(false);
+    });
+}
+
+// The mark on the water where a ship parks: a ring of buoys' colour, lying flat.
+GameObject* ParkingMark(Transform* parent, float radius) {
+    GameObject* go = GameObject::Create("ParkingMark", parent);
+    go->transform().SetLocalPosition(Vector3(0, 0.25f, 0));
+    auto mesh = Mesh::Create("parking_mark");
+    const int n = 40;
+    const Color c(1.0f, 0.88f, 0.35f, 0.75f);
+    for (int i = 0; i < n; ++i) {
+        if (i % 4 == 3) continue;   // dashes, so the ring reads as a mark and not a wall
+        float a0 = Mathf::PI * 2.0f * static_cast<float>(i) / n, a1 = Mathf::PI * 2.0f * static_cast<float>(i + 1) / n;
+        Vector3 i0(std::sin(a0) * (radius - 0.8f), 0, std::cos(a0) * (radius - 0.8f));
+        Vector3 o0(std::sin(a0) * radius, 0, std::cos(a0) * radius);
+        Vector3 i1(std::sin(a1) * (radius - 0.8f), 0, std::cos(a1) * (radius - 0.8f));
+        Vector3 o1(std::sin(a1) * radius, 0, std::cos(a1) * radius);
+        mesh->AddFlatQuad(i0, o0, o1, i1, c);
+    }
+    go->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = mesh;
+        r.material = Material::Create(Color::White(), "parking_mark");
+        r.material->unlit = true;
+    });
+    go->SetActive(false);   // the zone's switcher shows it
+    return go;
+}
 }  // namespace
 
 IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
@@ -86,8 +123,16 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     park->transform().SetLocalPosition(Vector3(c.parking.x, 0, c.parking.y));
     // Parked ships lie along the shore, bow pointing out.
     park->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(out.x, 0, out.y)) + 90.0f, 0));
+    // The parked views: the default one, the ship, the flag and the trader.
+    GameObject* parkCam = GameObject::Create("ParkingCam", &go->transform());
+    parkCam->transform().SetLocalPosition(c.parkingCamera.pos);
+    parkCam->transform().SetRotation(Quat::LookRotation(c.parkingCamera.look - c.parkingCamera.pos));
+    Camera* character = ViewPoint(&go->transform(), "CharacterCamera", c.characterCamera);
+    Camera* flag = ViewPoint(&go->transform(), "FlagCamera", c.flagCamera);
+    Camera* trader = ViewPoint(&go->transform(), "TraderCamera", c.traderCamera);
+    // The island's buttons hover over its mooring, where a ship that comes to park is in view.
     GameObject* buttons = GameObject::Create("ButtonsAnchor", &go->transform());
-    buttons->transform().SetLocalPosition(Vector3(0, 14.0f, 0));
+    buttons->transform().SetLocalPosition(Vector3(c.parking.x, 12.0f, c.parking.y));
 
     GameObject* captured = Flag(&go->transform(), "FlagCaptured", Vector3(0, 2.5f, 0), Factions::Player());
     GameObject* notCaptured = Flag(&go->transform(), "FlagOwn", Vector3(0, 2.5f, 0), c.faction);
@@ -106,6 +151,11 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
         i.isCapturedByDefault = c.capturedByDefault;
         i.mesh = model.root.get();
         i.parkingPos = park;
+        i.parkingCam = parkCam;
+        i.characterCamera = character;
+        i.flagCamera = flag;
+        i.traderCamera = trader;
+        i.resourcesList = &c.market;
         i.shipsCount = c.shipsCount;
         i.shipsSkill = c.shipsSkill;
         i.towersSkill = c.towersSkill;
@@ -131,6 +181,11 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     });
     parking->onExit.Subscribe([ref] {
         if (ref) ref->OnParkingZoneExit();
+    });
+    GameObject* mark = ParkingMark(&parking->transform(), 14.0f);
+    parking->gameObject().AddComponent<IslandParkZoneStateSwitcher>([&](IslandParkZoneStateSwitcher& z) {
+        z.island = island;
+        z.stateCaptured = mark;
     });
     go->SetActive(true);
     return island;

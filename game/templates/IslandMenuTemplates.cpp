@@ -1,0 +1,429 @@
+#include "game/templates/IslandMenuTemplates.h"
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/art/CargoIcons.h"
+#include "game/art/Sounds.h"
+#include "game/combat/DamageReciever.h"
+#include "game/combat/ShipRepairingPanel.h"
+#include "game/core/PlayerSettings.h"
+#include "game/core/SceneInfo.h"
+#include "game/debug/IslandMenuProbe.h"
+#include "game/economy/InventoryGoldCount.h"
+#include "game/economy/IslandCargoListTimer.h"
+#include "game/economy/ParamInterfaceCostLine.h"
+#include "game/economy/ParamInterfaceItem.h"
+#include "game/economy/ShopInterface.h"
+#include "game/economy/ShopListItem.h"
+#include "game/economy/SoundResourceNotEnough.h"
+#include "game/islands/CameraParkingShip.h"
+#include "game/islands/IslandParkingButton.h"
+#include "game/islands/ParkIslandMenu.h"
+#include "game/localisation/Texts.h"
+#include "game/ship/CameraFollow3D.h"
+#include "game/ship/Ship.h"
+#include "game/ship/UpgradeCosts.h"
+#include "game/ui/Icons.h"
+#include "game/ui/PopupWindow.h"
+
+namespace gw {
+namespace {
+
+const Color kGold(1.0f, 0.86f, 0.25f);
+const Color kDim(0.72f, 0.8f, 0.88f);
+const Color kRowBack(0.12f, 0.22f, 0.34f, 1.0f);
+
+// Places a window's box at the left or right edge of the screen, so the view beside it
+// (the ship, the trader) stays in sight.
+void DockBox(RectTransform* box, float side, Vector2 offset = {40.0f, 0.0f}) {
+    box->SetAnchors({side, 0.5f}, {side, 0.5f});
+    box->pivot = {side, 0.5f};
+    box->anchoredPosition = {side < 0.5f ? offset.x : -offset.x, offset.y};
+}
+
+// A vertical list inside a window's body, top down.
+RectTransform* Column(Transform* parent, const char* name, float spacing, float topInset = 0.0f) {
+    RectTransform* col = UiFactory::Element(parent, name, UiAnchors::Stretch(), {0, 0});
+    col->Stretch(0, 0, 0, topInset);
+    col->gameObject().AddComponent<LayoutGroup>([&](LayoutGroup& l) {
+        l.direction = LayoutGroup::Direction::Vertical;
+        l.spacing = spacing;
+    });
+    return col;
+}
+
+// The player's gold with its coin, at the top left of a window's body.
+void GoldLine(Transform* body) {
+    Image* coin = UiFactory::Panel(body, "Coin", UiAnchors::TopLeft({0, 0}), {28, 28}, Color::White(),
+                                   Icons::Find("icon_gold"));
+    coin->raycastTarget = false;
+    Text* gold = UiFactory::Label(body, "Gold", "0", 24, UiAnchors::TopLeft({36, 0}), {200, 28}, kGold,
+                                  TextAnchor::MiddleLeft);
+    gold->gameObject().AddComponent<InventoryGoldCount>();
+}
+
+Text* Small(Transform* parent, const char* name, const std::string& text, float x, float width, Color c = Color::White(),
+            int size = 20, TextAnchor align = TextAnchor::MiddleCenter) {
+    Text* t = UiFactory::Label(parent, name, text, size, UiAnchors::At({0, 0.5f}, {x, 0}), {width, 40}, c, align);
+    return t;
+}
+
+// One market row: icon, name, the two prices, the island's stock, the hold, buy and sell.
+void MarketRow(GameObject& root) {
+    RectTransform* rt = root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {752, 56}; });
+    Image* back = root.AddComponent<Image>([](Image& i) {
+        i.color = kRowBack;
+        i.sprite = ProceduralSprites::RoundedRect(10);
+    });
+    (void)back;
+    Transform* t = &rt->transform();
+    Image* icon = UiFactory::Panel(t, "Icon", UiAnchors::At({0, 0.5f}, {8, 0}), {44, 44}, Color::White());
+    icon->raycastTarget = false;
+    Text* name = Small(t, "Name", "", 60, 150, Color::White(), 22, TextAnchor::MiddleLeft);
+    Text* buy = Small(t, "PriceBuy", "", 214, 70, kGold, 22);
+    Text* sell = Small(t, "PriceSell", "", 288, 70, kGold, 22);
+    Text* stock = Small(t, "Stock", "", 362, 70);
+    Text* owned = Small(t, "Hold", "", 436, 70);
+    Button* btnBuy = WindowTemplates::AddButton(t, "Buy", "market_buy", UiAnchors::At({0, 0.5f}, {528, 0}), {104, 44},
+                                                WindowTemplates::kPrimary);
+    Button* btnSell = WindowTemplates::AddButton(t, "Sell", "market_sell", UiAnchors::At({0, 0.5f}, {640, 0}), {104, 44},
+                                                 WindowTemplates::kSecondary);
+    root.AddComponent<ShopListItem>([&](ShopListItem& r) {
+        r.iconHolder = icon;
+        r.title = name;
+        r.costBuy = buy;
+        r.costSell = sell;
+        r.storageValue = stock;
+        r.owned = owned;
+        r.btnBuy = btnBuy;
+        r.btnSell = btnSell;
+        r.clipBuy = Sounds::Click();
+        r.clipSell = Sounds::Click();
+    });
+}
+
+// One cost line of an upgrade: an icon and an amount.
+void CostLine(GameObject& root) {
+    RectTransform* rt = root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {92, 28}; });
+    Image* icon = UiFactory::Panel(&rt->transform(), "Icon", UiAnchors::At({0, 0.5f}, {0, 0}), {26, 26}, Color::White());
+    icon->raycastTarget = false;
+    Text* amount = UiFactory::Label(&rt->transform(), "Amount", "", 20, UiAnchors::At({0, 0.5f}, {30, 0}), {62, 28},
+                                    Color::White(), TextAnchor::MiddleLeft);
+    root.AddComponent<ParamInterfaceCostLine>([&](ParamInterfaceCostLine& l) {
+        l.icon = icon;
+        l.amount = amount;
+    });
+}
+
+// One row of the shipyard: name, level, the step bar, the price and the upgrade button.
+ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* textKey, int type, const Template* line) {
+    Image* back = UiFactory::Panel(parent, name, UiAnchors::TopLeft(), {592, 80}, kRowBack, ProceduralSprites::RoundedRect(10));
+    Transform* t = &back->transform();
+    UiFactory::Label(t, "Name", Texts::Get(textKey), 24, UiAnchors::TopLeft({14, -6}), {200, 30}, Color::White(),
+                     TextAnchor::MiddleLeft);
+    UiFactory::Label(t, "LevelLabel", Texts::Get("ship_level"), 18, UiAnchors::TopLeft({214, -6}), {80, 30}, kDim,
+                     TextAnchor::MiddleRight);
+    Text* level = UiFactory::Label(t, "Level", "1", 24, UiAnchors::TopLeft({300, -6}), {50, 30}, kGold,
+                                   TextAnchor::MiddleLeft);
+    Image* barBack = UiFactory::Panel(t, "Bar", UiAnchors::TopLeft({14, -42}), {330, 12}, Color(0, 0, 0, 0.45f),
+                                      ProceduralSprites::RoundedRect(6));
+    barBack->raycastTarget = false;
+    auto fill = [&](const char* n, Color c) {
+        Image* f = UiFactory::Panel(&barBack->transform(), n, UiAnchors::Stretch(), {0, 0}, c);
+        f->type = Image::Type::Filled;
+        f->fillMethod = Image::FillMethod::Horizontal;
+        f->raycastTarget = false;
+        return f;
+    };
+    Image* next = fill("Next", Color(0.55f, 0.85f, 0.55f, 0.45f));
+    Image* done = fill("Done", Color(0.35f, 0.8f, 0.4f, 1.0f));
+    RectTransform* costs = UiFactory::Element(t, "Cost", UiAnchors::TopLeft({14, -54}), {330, 26});
+    costs->gameObject().AddComponent<LayoutGroup>([](LayoutGroup& l) {
+        l.direction = LayoutGroup::Direction::Horizontal;
+        l.spacing = 4.0f;
+        l.expandCrossAxis = false;
+    });
+    Button* upgrade = WindowTemplates::AddButton(t, "Upgrade", "ship_upgrade", UiAnchors::At({1, 0.5f}, {-14, 0}),
+                                                 {170, 56}, WindowTemplates::kPrimary);
+    Image* max = UiFactory::Panel(t, "Max", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56}, Color(0.5f, 0.42f, 0.12f, 1.0f),
+                                  ProceduralSprites::RoundedRect(12));
+    Text* maxText = UiFactory::Label(&max->transform(), "Text", Texts::Get("ship_max"), 22, UiAnchors::Stretch(), {-10, 0}, kGold);
+    return back->gameObject().AddComponent<ParamInterfaceItem>([&](ParamInterfaceItem& r) {
+        r.paramType = type;
+        r.isChildParam = type != PlayerSettings::PT_SHIP_HULL;
+        r.parentParamType = PlayerSettings::PT_SHIP_HULL;
+        r.paramCost = UpgradeCosts::ForParamType(type);
+        r.stateParamMax = &max->gameObject();
+        r.stateParamMaxText = maxText;
+        r.goldIcon = "icon_gold";
+        r.costLineTemplate = line;
+        r.costHolder = &costs->gameObject();
+        r.progressBar = done;
+        r.progressBarNextLvl = next;
+        r.btnUpgrade = upgrade;
+        r.progressValue = level;
+    });
+}
+
+// A window whose content is still to come: it says so, and its button leads back.
+WindowParts ComingWindow(const char* name, const char* titleKey, const char* textKey) {
+    WindowSpec spec;
+    spec.name = name;
+    spec.titleKey = titleKey;
+    spec.size = {600, 260};
+    spec.dim = false;
+    WindowParts w = WindowTemplates::Build(spec);
+    w.box->SetAnchors({0.5f, 0}, {0.5f, 0});
+    w.box->pivot = {0.5f, 0};
+    w.box->anchoredPosition = {0, 40};
+    Text* t = UiFactory::Label(&w.body->transform(), "Text", Texts::Get(textKey), 22, UiAnchors::Stretch(), {0, 0},
+                               kDim, TextAnchor::UpperCenter);
+    t->GetComponent<RectTransform>()->Stretch(10, 70, 10, 0);
+    Button* back = WindowTemplates::AddButton(&w.body->transform(), "Back", "window_back", UiAnchors::Bottom({0, 0}),
+                                              {220, 60}, WindowTemplates::kSecondary);
+    Ref<PopupWindow> popup(w.popup);
+    back->onClick.Subscribe([popup] {
+        if (popup) popup->HideWindow();
+    });
+    return w;
+}
+
+}  // namespace
+
+IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
+    IslandMenuParts p;
+    CargoIcons::Register();
+    const Template& row = Templates::Register(kMarketRow, MarketRow);
+    const Template& line = Templates::Register(kCostLine, CostLine);
+
+    p.root = GameObject::Create("IslandMenu");
+    p.timer = p.root->AddComponent<IslandCargoListTimer>(
+        [&](IslandCargoListTimer& t) { t.cargoReloadTimeout = s.marketRestockSeconds; });
+    p.root->AddComponent<SoundResourceNotEnough>([](SoundResourceNotEnough& n) { n.audioClip = Sounds::Click(); });
+
+    // The parked view: a camera of its own, hidden with its rig while at sea.
+    GameObject* rig = GameObject::CreateInactive("ParkingView", &p.root->transform());
+    Camera* parkingCam = GameObject::Create("ParkingCamera", &rig->transform())->AddComponent<Camera>([&](Camera& c) {
+        c.fieldOfView = 50.0f;
+        if (Camera* sea = s.seaCamera) {
+            c.farClipPlane = sea->farClipPlane;
+            c.nearClipPlane = sea->nearClipPlane;
+            c.backgroundColor = sea->backgroundColor;
+        }
+    });
+    p.camera = rig->AddComponent<CameraParkingShip>([&](CameraParkingShip& c) {
+        c.seaCamera = s.seaCamera;
+        c.parkingCamera = parkingCam;
+    });
+    rig->SetActive(true);   // wakes the controller (it takes both view sizes) ...
+    rig->SetActive(false);  // ... and goes to sea
+
+    // The parking button over the island's mooring, above the rest of the HUD.
+    Transform* layer = &UiFactory::Element(s.hud, "ParkLayer", UiAnchors::Stretch(), {0, 0})->transform();
+    p.parkButton = UiFactory::MakeButton(layer, "ParkButton", Texts::Get("park"), UiAnchors::Center(), {170, 56},
+                                         Color(0.85f, 0.62f, 0.16f, 0.95f), Color::White(), 24);
+    p.parkButton->gameObject().SetActive(false);
+    p.parkingButton = p.root->AddComponent<IslandParkingButton>(
+        [&](IslandParkingButton& b) { b.button = &p.parkButton->gameObject(); });
+    Ref<IslandParkingButton> parking(p.parkingButton);
+    p.parkButton->onClick.Subscribe([parking] {
+        if (parking) parking->ShowParkingInterface();
+    });
+
+    // The menu: the island's name, the restock time and the ways on.
+    {
+        WindowSpec spec;
+        spec.name = "IslandMenu";
+        spec.titleKey = "island_i1";
+        spec.size = {380, 560};
+        spec.dim = false;
+        spec.closeButton = false;
+        spec.backCloses = false;
+        p.menuWindow = WindowTemplates::Build(spec);
+        DockBox(p.menuWindow.box, 0.0f);
+        Transform* body = &p.menuWindow.body->transform();
+        Text* timer = UiFactory::Label(body, "Restock", "", 20, UiAnchors::Top({0, 0}), {330, 30}, kDim);
+        RectTransform* col = Column(body, "Buttons", 14.0f, 46.0f);
+        col->gameObject().GetComponent<LayoutGroup>()->expandCrossAxis = false;
+        Transform* c = &col->transform();
+        Vector2 size{300, 62};
+        p.marketButton = WindowTemplates::AddButton(c, "Market", "menu_market", UiAnchors::Top(), size, WindowTemplates::kPrimary);
+        p.shipButton = WindowTemplates::AddButton(c, "Shipyard", "menu_shipyard", UiAnchors::Top(), size, WindowTemplates::kPrimary);
+        p.flagButton = WindowTemplates::AddButton(c, "Flag", "menu_flag", UiAnchors::Top(), size, WindowTemplates::kSecondary);
+        p.coloursButton = WindowTemplates::AddButton(c, "Colours", "menu_colours", UiAnchors::Top(), size, WindowTemplates::kSecondary);
+        p.setSailButton = WindowTemplates::AddButton(c, "SetSail", "menu_set_sail", UiAnchors::Top(), size, WindowTemplates::kDanger);
+        p.menu = p.root->AddComponent<ParkIslandMenu>([&](ParkIslandMenu& m) {
+            m.textTimer = timer;
+            m.islandTitle = p.menuWindow.title;
+            m.menuObject = p.menuWindow.root;
+            m.window = p.menuWindow.popup;
+        });
+    }
+
+    // The market, in the trader's view.
+    {
+        WindowSpec spec;
+        spec.name = "MarketWindow";
+        spec.titleKey = "market_title";
+        spec.size = {800, 560};
+        spec.dim = false;
+        p.market = WindowTemplates::Build(spec);
+        DockBox(p.market.box, 1.0f, {30.0f, 0.0f});
+        Transform* body = &p.market.body->transform();
+        GoldLine(body);
+        RectTransform* head = UiFactory::Element(body, "Header", UiAnchors::Top({0, -36}), {752, 28});
+        const std::pair<const char*, float> heads[] = {{"market_goods", 60}, {"market_price_buy", 214},
+                                                       {"market_price_sell", 288}, {"market_stock", 362},
+                                                       {"market_hold", 436}};
+        for (const auto& [key, x] : heads)
+            UiFactory::Label(&head->transform(), key, Texts::Get(key), 18, UiAnchors::At({0, 0.5f}, {x, 0}),
+                             {x < 100 ? 150.0f : 70.0f, 28}, kDim, x < 100 ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
+        RectTransform* rows = Column(body, "Rows", 6.0f, 70.0f);
+        p.shop = p.market.body->gameObject().AddComponent<ShopInterface>([&](ShopInterface& shop) {
+            shop.itemTemplate = &row;
+            shop.itemsHolder = &rows->gameObject();
+        });
+        p.menu->shopInterface = p.shop;
+    }
+
+    // The shipyard, close on the ship.
+    {
+        WindowSpec spec;
+        spec.name = "ShipWindow";
+        spec.titleKey = "ship_title";
+        spec.size = {640, 600};
+        spec.dim = false;
+        p.ship = WindowTemplates::Build(spec);
+        DockBox(p.ship.box, 0.0f, {30.0f, 0.0f});
+        Transform* body = &p.ship.body->transform();
+        GoldLine(body);
+        RectTransform* rows = Column(body, "Rows", 6.0f, 40.0f);
+        const struct {
+            const char* name;
+            const char* key;
+            int type;
+        } params[] = {{"Hull", "param_hull", PlayerSettings::PT_SHIP_HULL},
+                      {"Sails", "param_sails", PlayerSettings::PT_SHIP_SAILS},
+                      {"Controls", "param_controls", PlayerSettings::PT_SHIP_CONTROLS},
+                      {"Cannons", "param_cannons", PlayerSettings::PT_SHIP_CANNONS},
+                      {"Fishing", "param_fishing", PlayerSettings::PT_SHIP_FISHING}};
+        for (const auto& q : params) p.upgrades.push_back(UpgradeRow(&rows->transform(), q.name, q.key, q.type, &line));
+    }
+
+    p.flag = ComingWindow("FlagWindow", "flag_title", "flag_coming");
+    p.colours = ComingWindow("ColoursWindow", "colours_title", "colours_coming");
+
+    // Repairs while parked, shown above every window.
+    {
+        RectTransform* holder = UiFactory::Element(&WindowTemplates::Layer()->transform(), "Repair", UiAnchors::Top({0, -14}),
+                                                   {340, 56});
+        Image* box = UiFactory::Panel(&holder->transform(), "Box", UiAnchors::Stretch(), {0, 0},
+                                      Color(0.08f, 0.16f, 0.26f, 0.92f), ProceduralSprites::RoundedRect(14));
+        UiFactory::Label(&box->transform(), "Title", Texts::Get("repair_title"), 22, UiAnchors::At({0, 0.5f}, {16, 0}),
+                         {200, 40}, Color::White(), TextAnchor::MiddleLeft);
+        Text* time = UiFactory::Label(&box->transform(), "Time", "", 24, UiAnchors::At({1, 0.5f}, {-16, 0}), {110, 40},
+                                      kGold, TextAnchor::MiddleRight);
+        box->gameObject().SetActive(false);
+        holder->gameObject().SetActive(false);
+        p.repair = holder->gameObject().AddComponent<ShipRepairingPanel>([&](ShipRepairingPanel& r) {
+            r.ship = s.playerHP;
+            r.panel = &box->gameObject();
+            r.timerText = time;
+        });
+    }
+
+    p.root->AddComponent<IslandMenuProbe>([&](IslandMenuProbe& probe) {
+        probe.parking = p.parkingButton;
+        probe.menu = p.menu;
+        probe.camera = p.camera;
+        probe.shop = p.shop;
+        for (ParamInterfaceItem* r : p.upgrades) probe.upgrades.emplace_back(r);
+    });
+
+    // --- wiring ---
+    Ref<ParkIslandMenu> menu(p.menu);
+    Ref<CameraParkingShip> cam(p.camera);
+    Ref<Ship> ship(s.playerShip);
+    Ref<CameraFollow3D> follow(s.seaFollow);
+    Ref<PopupWindow> menuWin(p.menuWindow.popup);
+    Ref<GameObject> repair(&p.repair->gameObject());
+    Ref<IslandParkingButton> parkButton(p.parkingButton);
+    std::vector<Ref<GameObject>> controls(s.hideWhileParked.begin(), s.hideWhileParked.end());
+    std::vector<Ref<PopupWindow>> subWindows = {p.market.popup, p.ship.popup, p.flag.popup, p.colours.popup};
+
+    // Whether the player is in port (from the menu's opening to the order to set sail).
+    auto inPort = std::make_shared<bool>(false);
+    p.menu->onShowParking.Subscribe([menu, cam, ship, repair, parkButton, controls, inPort] {
+        if (!menu) return;
+        const bool again = *inPort;
+        *inPort = true;
+        if (ship) ship->TeleportToIsland(menu.get());
+        for (const auto& c : controls)
+            if (c) c->SetActive(false);
+        if (parkButton) parkButton->suppressed = true;
+        if (repair) repair->SetActive(true);
+        if (cam && !again) cam->SetParkingCam(menu.get());
+        if (!again) SceneInfo::CastCustomEvent("parked");
+    });
+    p.menu->onHideParking.Subscribe([menuWin, subWindows, cam, follow, repair, inPort] {
+        if (!*inPort) return;
+        *inPort = false;
+        if (menuWin && menuWin->IsOpen()) menuWin->HideWindow();
+        for (const auto& w : subWindows)
+            if (w && w->IsOpen()) w->HideWindow();
+        if (repair) repair->SetActive(false);
+        if (follow) follow->ResetCamera();
+        if (cam) cam->HideParkingCam();
+    });
+    p.camera->onFadeoutEnd.Subscribe([controls, parkButton] {
+        for (const auto& c : controls)
+            if (c) c->SetActive(true);
+        if (parkButton) parkButton->suppressed = false;
+    });
+
+    // The menu's buttons: each opens its window in its own view; closing it comes back here.
+    p.setSailButton->onClick.Subscribe([menu] {
+        if (menu) menu->HideParking();
+    });
+    if (BackButton* back = p.menuWindow.back)
+        back->onBack.Subscribe([menu] {
+            if (menu) menu->HideParking();
+        });
+    struct Way {
+        Button* button;
+        PopupWindow* window;
+        void (CameraParkingShip::*view)();
+    } ways[] = {{p.marketButton, p.market.popup, &CameraParkingShip::SlideToTrader},
+                {p.shipButton, p.ship.popup, &CameraParkingShip::SlideToCharacter},
+                {p.flagButton, p.flag.popup, &CameraParkingShip::SlideToFlag},
+                {p.coloursButton, p.colours.popup, &CameraParkingShip::SlideToCharacter}};
+    for (const Way& w : ways) {
+        Ref<PopupWindow> win(w.window);
+        auto view = w.view;
+        w.button->onClick.Subscribe([menuWin, win, cam, view] {
+            if (!menuWin || !win || !menuWin->IsOpen()) return;
+            menuWin->HideWindowAndShow(win.get());
+            if (cam) (cam.get()->*view)();
+        });
+        w.window->on_hide.Subscribe([cam, inPort] {
+            if (cam && *inPort) cam->SlideToDefault();
+        });
+        w.window->on_hidden.Subscribe([menuWin, inPort] {
+            if (menuWin && *inPort) menuWin->Show();
+        });
+    }
+    return p;
+}
+
+}  // namespace gw

@@ -1,0 +1,65 @@
+#pragma once
+// IslandMenuTemplates: parking and the island menu of the sea scene. The parking button
+// over an island's parking zone opens the island menu: the ship stops at the parking
+// point, the camera slides to the island and the sea controls step aside. From the menu
+// the player opens the market (the trader's view), the shipyard with the five upgrade
+// rows (a view close on the ship), the flag and the colours (their editors are still to
+// come: the windows say so), and sets sail again with the slide back to sea. While parked
+// a damaged ship repairs, on real time, with the time left shown at the top.
+#include <vector>
+
+#include "game/templates/WindowTemplates.h"
+
+namespace gw {
+
+class Button;
+class Camera;
+class CameraFollow3D;
+class CameraParkingShip;
+class DamageReciever;
+class GameObject;
+class IslandCargoListTimer;
+class IslandParkingButton;
+class ParamInterfaceItem;
+class ParkIslandMenu;
+class Ship;
+class ShipRepairingPanel;
+class ShopInterface;
+class Transform;
+
+struct IslandMenuSetup {
+    Camera* seaCamera = nullptr;                  // hidden while parked
+    CameraFollow3D* seaFollow = nullptr;          // put behind the ship before the slide back
+    Ship* playerShip = nullptr;                   // stopped at the parking point
+    DamageReciever* playerHP = nullptr;           // repaired while parked
+    Transform* hud = nullptr;                     // the HUD canvas: the parking button goes on top of it
+    std::vector<GameObject*> hideWhileParked;     // the sea controls
+    int marketRestockSeconds = 600;
+};
+
+struct IslandMenuParts {
+    GameObject* root = nullptr;                   // always active: the menu, the timer, the camera rig
+    ParkIslandMenu* menu = nullptr;
+    IslandCargoListTimer* timer = nullptr;
+    CameraParkingShip* camera = nullptr;
+    IslandParkingButton* parkingButton = nullptr;
+    Button* parkButton = nullptr;                 // "HUD/ParkLayer/ParkButton"
+    WindowParts menuWindow, market, ship, flag, colours;
+    Button* marketButton = nullptr;
+    Button* shipButton = nullptr;
+    Button* flagButton = nullptr;
+    Button* coloursButton = nullptr;
+    Button* setSailButton = nullptr;
+    ShopInterface* shop = nullptr;
+    std::vector<ParamInterfaceItem*> upgrades;    // hull, sails, controls, cannons, fishing
+    ShipRepairingPanel* repair = nullptr;
+};
+
+namespace IslandMenuTemplates {
+inline constexpr const char* kMarketRow = "market_row";
+inline constexpr const char* kCostLine = "upgrade_cost_line";
+
+IslandMenuParts Build(const IslandMenuSetup& setup);
+}  // namespace IslandMenuTemplates
+
+}  // namespace gw
