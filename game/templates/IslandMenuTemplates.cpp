@@ -82,11 +82,11 @@ Text* Small(Transform* parent, const char* name, const std::string& text, float 
 // One market row: icon, name, the two prices, the island's stock, the hold, buy and sell.
 void MarketRow(GameObject& root) {
     RectTransform* rt = root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {752, 56}; });
-    Image* back = root.AddComponent<Image>([](Image& i) {
+    root.AddComponent<Image>([](Image& i) {
         i.color = kRowBack;
         i.sprite = ProceduralSprites::RoundedRect(10);
+        i.type = Image::Type::Sliced;
     });
-    (void)back;
     Transform* t = &rt->transform();
     Image* icon = UiFactory::Panel(t, "Icon", UiAnchors::At({0, 0.5f}, {8, 0}), {44, 44}, Color::White());
     icon->raycastTarget = false;
@@ -181,7 +181,7 @@ WindowParts ComingWindow(const char* name, const char* titleKey, const char* tex
     WindowSpec spec;
     spec.name = name;
     spec.titleKey = titleKey;
-    spec.size = {600, 260};
+    spec.size = {600, 280};
     spec.dim = false;
     WindowParts w = WindowTemplates::Build(spec);
     w.box->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -189,7 +189,7 @@ WindowParts ComingWindow(const char* name, const char* titleKey, const char* tex
     w.box->anchoredPosition = {0, 40};
     Text* t = UiFactory::Label(&w.body->transform(), "Text", Texts::Get(textKey), 22, UiAnchors::Stretch(), {0, 0},
                                kDim, TextAnchor::UpperCenter);
-    t->GetComponent<RectTransform>()->Stretch(10, 70, 10, 0);
+    t->GetComponent<RectTransform>()->Stretch(10, 70, 10, 10);
     Button* back = WindowTemplates::AddButton(&w.body->transform(), "Back", "window_back", UiAnchors::Bottom({0, 0}),
                                               {220, 60}, WindowTemplates::kSecondary);
     Ref<PopupWindow> popup(w.popup);

@@ -4,9 +4,11 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "game/GameSetup.h"
+#include "game/combat/DamageReciever.h"
+#include "game/core/PlayersResources.h"
 #include "game/core/SceneInfo.h"
+#include "game/economy/CargoKinds.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #include "game/islands/IslandCapturable.h"
@@ -37,24 +39,87 @@ struct IslandMenuScene : ::testing::Test {
         ASSERT_NE(go, nullptr) << path;
         auto at = Hooks().screenPointOf(*go);
         ASSERT_TRUE(at) << path;
-        GameObject* top = EventSystem::RaycastAll(*at);
-        std::string chain;
-        for (Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) chain = t->gameObject().name + "/" + chain;
-        std::printf("tap %s at %f %f hits %s\n", path.c_str(), at->x, at->y, chain.c_str());
         Input::QueuePointer({PointerEvent::Type::Down, 9, *at});
         Input::QueuePointer({PointerEvent::Type::Up, 9, *at});
         world.Advance(1);
     }
 };
 
-TEST_F(IslandMenuScene, ParkOpensTheMenu) {
+TEST_F(IslandMenuScene, ParkTradeUpgradeAndSailOutAgain) {
+    CargoResource* rum = CargoKinds::Find("rum");
+    rum->SetCount(3);
+    PlayersResources::gold().SetValue(200);
+    SceneInfo::player()->GetComponent<DamageReciever>()->SetHPPercents(40);
     SailIntoHomePort();
-    ASSERT_TRUE(Hooks().parkButton);
-    GameObject* button = Hooks().parkButton();
-    ASSERT_NE(button, nullptr);
+    GameObject* hud = GameObject::Find("HUD");
+    ASSERT_NE(Hooks().parkButton(), nullptr);
     Tap("HUD/ParkLayer/ParkButton");
     world.Advance(40);
-    EXPECT_EQ(State()["parked"], "i1");
+    nlohmann::json s = State();
+    EXPECT_EQ(s["parked"], "i1");
+    EXPECT_TRUE(s["paused"].get<bool>());
+    EXPECT_EQ(s["windows"], nlohmann::json::array({"IslandMenu"}));
+    EXPECT_FALSE(hud->activeSelf());
+    EXPECT_EQ(Hooks().parkButton(), nullptr);
+    EXPECT_NE(GameObject::Find("Windows/Repair/Box"), nullptr);   // a damaged ship repairs in port
+
+    Tap("Windows/IslandMenu/Box/Body/Buttons/Market");
+    world.Advance(40);
+    EXPECT_EQ(State()["windows"], nlohmann::json::array({"MarketWindow"}));
+    for (int i = 0; i < 4; ++i) Tap("Windows/MarketWindow/Box/Body/Rows/rum/Sell");   // the fourth finds nothing to sell
+    EXPECT_EQ(rum->count(), 0);
+    EXPECT_EQ(PlayersResources::gold().value(), 200 + 3 * 7);
+    Tap("Windows/MarketWindow/Box/Body/Rows/timber/Buy");
+    EXPECT_EQ(CargoKinds::Find("timber")->count(), 1);
+    EXPECT_EQ(PlayersResources::gold().value(), 218);
+    nlohmann::json rows = Hooks().printers["market"]();
+    EXPECT_EQ(rows[2]["id"], "rum");
+    EXPECT_EQ(rows[2]["stock"], 28);
+    EXPECT_FALSE(rows[2]["can_sell"].get<bool>());
+
+    Tap("Windows/MarketWindow/Box/Close");
+    world.Advance(40);
+    EXPECT_EQ(State()["windows"], nlohmann::json::array({"IslandMenu"}));
+    Tap("Windows/IslandMenu/Box/Body/Buttons/Shipyard");
+    world.Advance(40);
+    Tap("Windows/ShipWindow/Box/Body/Rows/Hull/Upgrade");
+    EXPECT_EQ(State()["levels"]["hull"], 1);
+    EXPECT_EQ(PlayersResources::gold().value(), 218 - 120);
+    Tap("Windows/ShipWindow/Box/Body/Rows/Cannons/Upgrade");   // 110 with 98 left: nothing
+    EXPECT_EQ(State()["levels"]["cannons"], 0);
+    EXPECT_EQ(PlayersResources::gold().value(), 98);
+
+    // The back key closes the shipyard, and from the menu it sets sail.
+    const float hpParked = State()["hp"];
+    Input::QueueKey(Key::Escape, true);
+    world.Advance(1);
+    Input::QueueKey(Key::Escape, false);
+    world.Advance(40);
+    EXPECT_EQ(State()["windows"], nlohmann::json::array({"IslandMenu"}));
+    Input::QueueKey(Key::Escape, true);
+    world.Advance(1);
+    Input::QueueKey(Key::Escape, false);
+    world.Advance(30);
+    EXPECT_TRUE(State()["windows"].empty());
+    EXPECT_GT(State()["hp"].get<float>(), 40.0f);
+    world.Advance(60);
+    s = State();
+    EXPECT_EQ(s["parked"], nullptr);
+    EXPECT_FALSE(s["paused"].get<bool>());
+    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_EQ(GameObject::Find("Windows/Repair"), nullptr);       // the repair stays in port
+    world.Advance(120);
+    EXPECT_NEAR(State()["hp"].get<float>(), hpParked, 1.0f);
+    EXPECT_NE(Hooks().parkButton(), nullptr);                     // still at the mooring: it may dock again
+}
+
+TEST_F(IslandMenuScene, NoParkingAtAnIslandThePlayerDoesNotHold) {
+    IslandCapturable* enemy = IslandCapturable::GetIslandById("i2");
+    ASSERT_FALSE(enemy->IsCaptured());
+    SceneInfo::player()->GetComponent<Ship>()->TeleportToIsland(enemy);
+    world.Advance(10);
+    EXPECT_EQ(Hooks().parkButton(), nullptr);
+    EXPECT_FALSE(GameObject::Find("HUD/ParkLayer/ParkButton"));
 }
 
 }  // namespace
