@@ -14,7 +14,7 @@
 #include "game/core/PlayersResources.h"
 #include "game/core/SceneInfo.h"
 #include "game/economy/ParamInterfaceCostLine.h"
-#include "game/localisation/Texts.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/ship/ShipParams.h"
 #include "game/ship/UpgradesCost.h"
 
@@ -86,7 +86,7 @@ void ParamInterfaceItem::RefreshState() {
         if (Image* i = progressBar.get()) i->fillAmount = 1.0f;
         if (Image* i = progressBarNextLvl.get()) i->fillAmount = 1.0f;
         if (GameObject* m = stateParamMax.get()) m->SetActive(true);
-        if (Text* t = stateParamMaxText.get()) t->text = Texts::Get(s >= L ? topTextKey : waitTextKey);
+        if (Text* t = stateParamMaxText.get()) LocalizedText::Set(t, s >= L ? topTextKey : waitTextKey);
     } else {
         const int32_t within = s % 5;
         if (Image* i = progressBar.get()) i->fillAmount = std::clamp(static_cast<float>(within) / 5.0f, 0.0f, 1.0f);

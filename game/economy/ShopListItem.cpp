@@ -10,7 +10,7 @@
 #include "game/core/PlayersResources.h"
 #include "game/economy/IslandCargoListTimer.h"
 #include "game/environment/SoundsManager.h"
-#include "game/localisation/Texts.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/ui/Icons.h"
 
 namespace gw {
@@ -48,7 +48,10 @@ void ShopListItem::Init(const ResourceInfo& info, std::unique_ptr<CargoResourceC
     resourceCounter = std::move(counter);
     CargoResource* kind = info.resource;
     if (Image* icon = iconHolder.get()) icon->sprite = kind ? Icons::Find(kind->icon) : UiSprite{};
-    if (Text* t = title.get()) t->text = kind ? Texts::Get(kind->title) : std::string();
+    if (Text* t = title.get()) {
+        if (kind) LocalizedText::Set(t, kind->title);
+        else t->text.clear();
+    }
     if (Text* t = costBuy.get()) t->text = fmt::format("{0}", info.costBuy);
     if (Text* t = costSell.get()) t->text = fmt::format("{0}", info.costSell());
     if (subscribedKind_) subscribedKind_->onChanged.Unsubscribe(kindToken_);

@@ -8,6 +8,7 @@
 #include "game/economy/IslandCargoListTimer.h"
 #include "game/economy/ShopInterface.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ship/Ship.h"
@@ -44,7 +45,7 @@ void ParkIslandMenu::ShowParkIsland(IslandCapturable* island) {
         });
         if (shop->isActiveAndEnabled()) shop->RefreshList();   // already showing: show this island's goods
     }
-    if (Text* t = islandTitle.get()) t->text = Texts::Get(island->IslandTitle);
+    if (Text* t = islandTitle.get()) LocalizedText::Set(t, island->IslandTitle);
     lastVisitedIsland = island;
     currentIsland = island;
     onShowParking.Raise();
@@ -71,6 +72,15 @@ void ParkIslandMenu::ParkToLastVisitedIsland() {
 void ParkIslandMenu::HideParking() { onHideParking.Raise(); }
 
 void ParkIslandMenu::ResetTimer() { IslandCargoListTimer::ResetTimer(); }
+
+void ParkIslandMenu::OnEnable() {
+    languageToken_ = Texts::onLanguageChanged().Subscribe([this] { shownSeconds_ = -1; });
+}
+
+void ParkIslandMenu::OnDisable() {
+    Texts::onLanguageChanged().Unsubscribe(languageToken_);
+    languageToken_ = 0;
+}
 
 void ParkIslandMenu::Update() {
     if (!isShown()) return;

@@ -46,9 +46,12 @@ public:
     bool isShown() const;                                      // the menu's window is open
     static void TeleportToIsland(Ship* ship, IslandCapturable* island);   // stop the ship at the parking point
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    EventToken languageToken_ = 0;
     GameObject* MenuObject() const;
     int shownSeconds_ = -1;
 };

@@ -30,6 +30,7 @@
 #include "game/islands/CameraParkingShip.h"
 #include "game/islands/IslandParkingButton.h"
 #include "game/islands/ParkIslandMenu.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/ship/CameraFollow3D.h"
 #include "game/ship/Ship.h"
@@ -41,6 +42,14 @@ namespace gw {
 namespace {
 
 const Color kGold(1.0f, 0.86f, 0.25f);
+
+// A label that follows the language.
+Text* Said(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
+           Color c = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
+    Text* t = UiFactory::Label(parent, name, Texts::Get(key), size, at, box, c, align);
+    LocalizedText::Set(t, key);
+    return t;
+}
 const Color kDim(0.72f, 0.8f, 0.88f);
 const Color kRowBack(0.12f, 0.22f, 0.34f, 1.0f);
 
@@ -130,10 +139,8 @@ void CostLine(GameObject& root) {
 ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* textKey, int type, const Template* line) {
     Image* back = UiFactory::Panel(parent, name, UiAnchors::TopLeft(), {592, 80}, kRowBack, ProceduralSprites::RoundedRect(10));
     Transform* t = &back->transform();
-    UiFactory::Label(t, "Name", Texts::Get(textKey), 24, UiAnchors::TopLeft({14, -6}), {200, 30}, Color::White(),
-                     TextAnchor::MiddleLeft);
-    UiFactory::Label(t, "LevelLabel", Texts::Get("ship_level"), 18, UiAnchors::TopLeft({214, -6}), {80, 30}, kDim,
-                     TextAnchor::MiddleRight);
+    Said(t, "Name", textKey, 24, UiAnchors::TopLeft({14, -6}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
+    Said(t, "LevelLabel", "ship_level", 18, UiAnchors::TopLeft({204, -6}), {90, 30}, kDim, TextAnchor::MiddleRight);
     Text* level = UiFactory::Label(t, "Level", "1", 24, UiAnchors::TopLeft({300, -6}), {50, 30}, kGold,
                                    TextAnchor::MiddleLeft);
     Image* barBack = UiFactory::Panel(t, "Bar", UiAnchors::TopLeft({14, -42}), {330, 12}, Color(0, 0, 0, 0.45f),
@@ -158,7 +165,7 @@ ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* 
                                                  {170, 56}, WindowTemplates::kPrimary);
     Image* max = UiFactory::Panel(t, "Max", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56}, Color(0.5f, 0.42f, 0.12f, 1.0f),
                                   ProceduralSprites::RoundedRect(12));
-    Text* maxText = UiFactory::Label(&max->transform(), "Text", Texts::Get("ship_max"), 22, UiAnchors::Stretch(), {-10, 0}, kGold);
+    Text* maxText = Said(&max->transform(), "Text", "ship_max", 20, UiAnchors::Stretch(), {-10, 0}, kGold);
     return back->gameObject().AddComponent<ParamInterfaceItem>([&](ParamInterfaceItem& r) {
         r.paramType = type;
         r.isChildParam = type != PlayerSettings::PT_SHIP_HULL;
@@ -187,8 +194,7 @@ WindowParts ComingWindow(const char* name, const char* titleKey, const char* tex
     w.box->SetAnchors({0.5f, 0}, {0.5f, 0});
     w.box->pivot = {0.5f, 0};
     w.box->anchoredPosition = {0, 40};
-    Text* t = UiFactory::Label(&w.body->transform(), "Text", Texts::Get(textKey), 22, UiAnchors::Stretch(), {0, 0},
-                               kDim, TextAnchor::UpperCenter);
+    Text* t = Said(&w.body->transform(), "Text", textKey, 22, UiAnchors::Stretch(), {0, 0}, kDim, TextAnchor::UpperCenter);
     t->GetComponent<RectTransform>()->Stretch(10, 70, 10, 10);
     Button* back = WindowTemplates::AddButton(&w.body->transform(), "Back", "window_back", UiAnchors::Bottom({0, 0}),
                                               {220, 60}, WindowTemplates::kSecondary);
@@ -233,6 +239,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
     Transform* layer = &UiFactory::Element(s.hud, "ParkLayer", UiAnchors::Stretch(), {0, 0})->transform();
     p.parkButton = UiFactory::MakeButton(layer, "ParkButton", Texts::Get("park"), UiAnchors::Center(), {170, 56},
                                          Color(0.85f, 0.62f, 0.16f, 0.95f), Color::White(), 24);
+    LocalizedText::Set(p.parkButton->GetComponentInChildren<Text>(true), "park");
     p.parkButton->gameObject().SetActive(false);
     p.parkingButton = p.root->AddComponent<IslandParkingButton>(
         [&](IslandParkingButton& b) { b.button = &p.parkButton->gameObject(); });
@@ -287,8 +294,8 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
                                                        {"market_price_sell", 288}, {"market_stock", 362},
                                                        {"market_hold", 436}};
         for (const auto& [key, x] : heads)
-            UiFactory::Label(&head->transform(), key, Texts::Get(key), 18, UiAnchors::At({0, 0.5f}, {x, 0}),
-                             {x < 100 ? 150.0f : 70.0f, 28}, kDim, x < 100 ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
+            Said(&head->transform(), key, key, 18, UiAnchors::At({0, 0.5f}, {x, 0}), {x < 100 ? 150.0f : 70.0f, 28}, kDim,
+                 x < 100 ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
         RectTransform* rows = Column(body, "Rows", 6.0f, 70.0f);
         p.shop = p.market.body->gameObject().AddComponent<ShopInterface>([&](ShopInterface& shop) {
             shop.itemTemplate = &row;
@@ -330,8 +337,8 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
                                                    {340, 56});
         Image* box = UiFactory::Panel(&holder->transform(), "Box", UiAnchors::Stretch(), {0, 0},
                                       Color(0.08f, 0.16f, 0.26f, 0.92f), ProceduralSprites::RoundedRect(14));
-        UiFactory::Label(&box->transform(), "Title", Texts::Get("repair_title"), 22, UiAnchors::At({0, 0.5f}, {16, 0}),
-                         {200, 40}, Color::White(), TextAnchor::MiddleLeft);
+        Said(&box->transform(), "Title", "repair_title", 22, UiAnchors::At({0, 0.5f}, {16, 0}), {200, 40}, Color::White(),
+             TextAnchor::MiddleLeft);
         Text* time = UiFactory::Label(&box->transform(), "Time", "", 24, UiAnchors::At({1, 0.5f}, {-16, 0}), {110, 40},
                                       kGold, TextAnchor::MiddleRight);
         box->gameObject().SetActive(false);
