@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,11 +15,14 @@ bool ParseNumber(const std::string& s, T& out) {
     auto r = std::from_chars(b, e, out);
     return r.ec == std::errc() && r.ptr == e;
 }
+// A plain decimal number and nothing else: no spaces, no hexadecimal, no "nan" or "inf"
+// (strtod would take all of them).
 bool ParseDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(b, e, out, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 // gullwake: parses the command line, picks the backend and runs the game loop.
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -57,6 +59,33 @@ void OpenStore(const Options& o) {
         Log::Error("Stored data cannot be opened ({0}); progress of this run is kept in memory only", error);
     }
     Storage::Set(std::make_unique<FallbackStore>(std::move(sqlite)));
+}
+
+// Reads the script of --script ('-': standard input) whole; false with a one-line error for a
+// directory, a file that cannot be opened or a read that fails part-way.
+bool LoadScript(const std::string& path, ScriptRunner& script, std::string& error) {
+    if (path == "-") {
+        script.Load(std::cin);
+        if (std::cin.bad()) error = "cannot read the script from standard input";
+        return !std::cin.bad();
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read script '" + path + "': it is a directory";
+        return false;
+    }
+    errno = 0;
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read script '" + path + "': " + (errno ? std::strerror(errno) : "cannot open it");
+        return false;
+    }
+    script.Load(in);
+    if (in.bad()) {
+        error = "cannot read script '" + path + "': the read failed";
+        return false;
+    }
+    return true;
 }
 
 // --click X,Y: a mouse click at a window pixel (from the top-left, as in a screenshot), the
@@ -219,6 +248,16 @@ int main(int argc, char** argv) {
     Log::SetEcho(true);
     Log::SetEchoInfo(opt.verbose);
     Random::InitState(opt.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
+    // The script is read before anything else happens, so a script that cannot be read
+    // stops the run before the store is touched.
+    std::unique_ptr<ScriptRunner> script;
+    if (!opt.script.empty()) {
+        script = std::make_unique<ScriptRunner>();
+        if (std::string scriptError; !LoadScript(opt.script, *script, scriptError)) {
+            std::fprintf(stderr, "gullwake: %s\n", scriptError.c_str());
+            return 2;
+        }
+    }
     OpenStore(opt);
 
     RegisterGame();
@@ -234,19 +273,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<ScriptRunner> script;
-    if (!opt.script.empty()) {
-        script = std::make_unique<ScriptRunner>();
-        if (opt.script == "-") {
-            script->Load(std::cin);
-        } else {
-            std::ifstream in(opt.script);
-            if (!in) {
-                std::fprintf(stderr, "gullwake: cannot read script '%s'\n", opt.script.c_str());
-                return 2;
-            }
-            script->Load(in);
-        }
+    if (script) {
         script->ApplyLeadingSets();  // stored values a script sets first are there before the scene starts
         script->SetPlayScene(opt.scene == "loader" ? "main" : opt.scene);   // the loader hands over to the sea
     }

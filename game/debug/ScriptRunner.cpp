@@ -1,6 +1,8 @@
 #include "game/debug/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,15 @@ using nlohmann::json;
 
 namespace {
 constexpr double kFramesPerSecond = 60.0;
+constexpr double kMaxStickAngle = 360.0;   // degrees either way: a full turn is the most a heading needs
+constexpr double kMaxCoordinate = 1e6;     // units: far beyond any sea, still exact enough as a float
+
+// A JSON number within [lo, hi] (so finite, and finite as a float too).
+bool NumberIn(const json& v, double lo, double hi, double& out) {
+    if (!v.is_number()) return false;
+    out = v.get<double>();
+    return std::isfinite(out) && out >= lo && out <= hi;
+}
 constexpr double kSailToLimit = 120.0;   // seconds
 constexpr double kSceneWaitLimit = 120.0;   // real seconds a script waits for its scene
 }  // namespace
@@ -54,8 +65,10 @@ bool ScriptRunner::Set(const json& v, int line) {
     std::string key = v["key"];
     KeyValueStore& store = Storage::Current();
     if (v.contains("int") && v["int"].is_number_integer()) {
-        int64_t n = v["int"];
-        if (n < INT32_MIN || n > INT32_MAX) {
+        // Read as unsigned first: 18446744073709551615 read as a signed number would be -1.
+        const bool tooBig = v["int"].is_number_unsigned() && v["int"].get<uint64_t>() > uint64_t{INT32_MAX};
+        const int64_t n = tooBig ? 0 : v["int"].get<int64_t>();
+        if (tooBig || n < INT32_MIN || n > INT32_MAX) {
             Bad(line, "set: the integer does not fit 32 bits");
             return true;
         }
@@ -118,13 +131,22 @@ bool ScriptRunner::Run(const Command& c) {
         return true;
     }
     if (name == "stick") {
+        double angle = 0.0, dist = 0.0;
         if (!v.is_object() || !v.contains("angle") || !v["angle"].is_number() || !v.contains("dist") ||
             !v["dist"].is_number()) {
             Bad(c.line, "stick needs {\"angle\": degrees, \"dist\": 0..1}");
             return true;
         }
-        float dist = std::clamp(v["dist"].get<float>(), 0.0f, 1.0f);
-        if (!h.holdStick || !h.holdStick(v["angle"].get<float>(), dist)) Bad(c.line, "there is no stick to hold");
+        if (!NumberIn(v["angle"], -kMaxStickAngle, kMaxStickAngle, angle)) {
+            Bad(c.line, "stick angle must be degrees from -360 to 360");
+            return true;
+        }
+        if (!NumberIn(v["dist"], -kMaxCoordinate, kMaxCoordinate, dist)) {
+            Bad(c.line, "stick dist must be a number from 0 to 1");
+            return true;
+        }
+        const float held = static_cast<float>(std::clamp(dist, 0.0, 1.0));
+        if (!h.holdStick || !h.holdStick(static_cast<float>(angle), held)) Bad(c.line, "there is no stick to hold");
         return true;
     }
     if (name == "release") {
@@ -172,21 +194,24 @@ bool ScriptRunner::Run(const Command& c) {
         if (h.stopAutopilot && autopilot_) h.stopAutopilot();
         autopilot_ = false;
         if (name == "sail_to") {
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-                Bad(c.line, "sail_to needs [x, z]");
+            double x = 0.0, z = 0.0;
+            if (!v.is_array() || v.size() != 2 || !NumberIn(v[0], -kMaxCoordinate, kMaxCoordinate, x) ||
+                !NumberIn(v[1], -kMaxCoordinate, kMaxCoordinate, z)) {
+                Bad(c.line, "sail_to needs [x, z] within a million units");
                 return true;
             }
             if (!h.sailTo) {
                 Bad(c.line, "there is no ship to sail");
                 return true;
             }
-            targetX_ = v[0].get<float>();
-            targetZ_ = v[1].get<float>();
+            targetX_ = static_cast<float>(x);
+            targetZ_ = static_cast<float>(z);
             autopilotKind_ = Autopilot::SailTo;
             autopilotLimit_ = kSailToLimit;
         } else {
-            if (!v.is_number() || v.get<double>() < 0) {
-                Bad(c.line, "fight needs seconds");
+            double seconds = 0.0;
+            if (!NumberIn(v, 0.0, 1e6, seconds)) {
+                Bad(c.line, "fight needs seconds, 0 or more");
                 return true;
             }
             if (!h.fight) {
@@ -194,7 +219,7 @@ bool ScriptRunner::Run(const Command& c) {
                 return true;
             }
             autopilotKind_ = Autopilot::Fight;
-            autopilotLimit_ = v.get<double>();
+            autopilotLimit_ = seconds;
         }
         autopilot_ = true;
         autopilotStart_ = Time::realtimeSinceStartupD();   // real time: a paused autopilot still ends
