@@ -11,6 +11,7 @@
 #include "game/islands/ReCaptureIsland.h"
 #include "game/scenes/SeaScene.h"
 #include "game/scenes/WorldContent.h"
+#include "game/templates/IntroTemplate.h"
 #include "game/templates/IslandHud.h"
 #include "game/templates/IslandTemplates.h"
 #include "game/templates/RaidTemplates.h"
@@ -86,6 +87,7 @@ void BuildMainScene(Scene& /*scene*/) {
     auto* raidTimers = raids->AddComponent<ReCaptureIsland>([&](ReCaptureIsland& r) { r.spawnerTemplate = &raidSpawner; });
     // The defence panel, the attack button over the island and the raid panel.
     IslandHud::Build(sea.hudCanvas, &sea.hud.popups->transform(), raidTimers);
+    IntroTemplate::Build(sea.ship);   // played on the first start only
 }
 
 }  // namespace gw

@@ -29,6 +29,28 @@ void UiContent::Load() {
     u.repeatTicksToMaxSpeed = Content::Float(r, "repeat_ticks_before_max_speed", {1.0f, 1000.0f}, kFile, "repeat_button");
     u.repeatPeriodStart = Content::Float(r, "repeat_period_start", {0.01f, 10.0f}, kFile, "repeat_button");
     u.repeatPeriodEnd = Content::Float(r, "repeat_period_end", {0.01f, 10.0f}, kFile, "repeat_button");
+    const auto& in = Content::Field(root, "intro", kFile, "");
+    u.introSeconds = Content::Float(in, "seconds", {1.0f, 60.0f}, kFile, "intro");
+    u.introSide = Content::Float(in, "side", {5.0f, 200.0f}, kFile, "intro");
+    u.introFrom = Content::Float(in, "from", {-500.0f, 500.0f}, kFile, "intro");
+    u.introTo = Content::Float(in, "to", {-500.0f, 500.0f}, kFile, "intro");
+    u.introHullSteps = Content::Int(in, "hull_steps", {0, 75}, kFile, "intro");
+    const auto& cues = Content::Array(in, "cues", kFile, "intro");
+    for (size_t i = 0; i < cues.size(); ++i) {
+        std::string path = "intro.cues[" + std::to_string(i) + "]";
+        IntroCue c;
+        c.at = Content::Float(cues[i], "at", {0.0f, u.introSeconds}, kFile, path);
+        if (Content::Has(cues[i], "fire")) {
+            c.kind = "fire";
+            c.value = static_cast<float>(Content::Int(cues[i], "fire", {0, 3}, kFile, path));
+        } else if (Content::Has(cues[i], "hp")) {
+            c.kind = "hp";
+            c.value = Content::Float(cues[i], "hp", {0.0f, 1.0f}, kFile, path);
+        } else {
+            throw ContentError(kFile, path, "needs \"fire\": group index or \"hp\": share of hit points");
+        }
+        u.introCues.push_back(c);
+    }
     if (u.repeatPeriodEnd > u.repeatPeriodStart)
         throw ContentError(kFile, "repeat_button.repeat_period_end", "must not be longer than repeat_period_start");
     UiContentState& s = RunState<UiContentState>();

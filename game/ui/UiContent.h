@@ -2,7 +2,17 @@
 // UiContent: the interface's timings from data/ui.json: how fast windows open and close,
 // how long a screen transition takes to cover and uncover, how fast the loader's bar may
 // fill and how a held button repeats. Every figure is read with its range.
+#include <string>
+#include <vector>
+
 namespace gw {
+
+// A cue of the introduction's animation: a volley from a cannon group, or damage shown.
+struct IntroCue {
+    float at = 0.0f;          // seconds from the start
+    std::string kind;         // "fire" (value: the group index) or "hp" (value: share of hit points)
+    float value = 0.0f;
+};
 
 struct UiContent {
     float windowShow = 0.5f;                 // seconds a window takes to open
@@ -14,6 +24,13 @@ struct UiContent {
     float repeatTicksToMaxSpeed = 20.0f;     // repeats until the fastest period
     float repeatPeriodStart = 0.5f;          // seconds between the first repeats
     float repeatPeriodEnd = 0.05f;           // seconds between repeats at full speed
+    // The introduction: a ship passes the player's on the right, from `introFrom` to `introTo`
+    // (units along the player's heading) at `introSide` units abeam, in `introSeconds`.
+    float introSeconds = 7.0f;
+    float introSide = 26.0f;
+    float introFrom = -80.0f, introTo = 90.0f;
+    int introHullSteps = 30;                 // the passing ship's hull (upgrade steps)
+    std::vector<IntroCue> introCues;
 
     static void Load();                      // ContentError names ui.json and the field
     static void EnsureLoaded();

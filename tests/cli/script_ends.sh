@@ -4,7 +4,7 @@ set -euo pipefail
 exe="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-printf '{"wait": 0.5}\n{"key": "escape"}\n{"wait": 0.2}\n{"print": "state"}\n' > "$dir/s.jsonl"
+printf '{"set": {"key": "isStartSceneShowed", "int": 1}}\n{"wait": 0.5}\n{"key": "escape"}\n{"wait": 0.2}\n{"print": "state"}\n' > "$dir/s.jsonl"
 out=$(timeout 60 "$exe" --headless --scene main --seconds 3 --script "$dir/s.jsonl" --fresh --data-dir "$dir/store" --report)
 python3 - "$out" <<'PY'
 import json, sys

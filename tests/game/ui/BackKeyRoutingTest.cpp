@@ -17,6 +17,7 @@ namespace {
 
 TEST(BackKeyRoutingTest, WalksBackThroughTheSeaScenesWindows) {
     TestWorld world(5);
+    world.store().SetInt("isStartSceneShowed", 1);   // the introduction would take the first back key
     RegisterGame();
     std::string error;
     ASSERT_TRUE(LoadGameContent(error)) << error;

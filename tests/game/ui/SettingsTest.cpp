@@ -74,6 +74,7 @@ TEST(SettingsTest, TheTogglerMutesItsMixerParameter) {
 TEST(SettingsTest, TheSeaScenesSettingsWindowMutesAndTheChoiceOutlivesTheRun) {
     {
         TestWorld world;
+        world.store().SetInt("isStartSceneShowed", 1);   // the introduction would take the back key
         RegisterGame();
         std::string error;
         ASSERT_TRUE(LoadGameContent(error)) << error;
