@@ -24,7 +24,9 @@
 
 namespace gw {
 namespace {
-constexpr int32_t kIntroBackPriority = BackPriority::Dialog + 10;   // above every window
+// Above the pause button, so the back key skips the scene rather than pausing; below every
+// window, so a window opened meanwhile closes first.
+constexpr int32_t kIntroBackPriority = (BackPriority::Hud + BackPriority::Pause) / 2;
 
 // The course along the player's heading with its cues, and "end" at the last moment.
 ControllerPtr PathController() {
