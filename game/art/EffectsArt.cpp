@@ -137,9 +137,30 @@ ParticleSettings EffectsArt::Flames(Color c, float rate, float size) {
     return s;
 }
 
-std::shared_ptr<Mesh> EffectsArt::CannonBallMesh(float radius) {
+ParticleSettings EffectsArt::FireTrail() {
+    ParticleSettings s = SmokeTrail();
+    s.emissionRate = 45.0f;
+    s.lifetime = {0.25f, 0.5f};
+    s.size = {0.3f, 0.5f};
+    s.sizeOverLife = {1.0f, 0.3f};
+    s.colorStart = {1.0f, 0.75f, 0.25f, 0.95f};
+    s.colorEnd = {0.9f, 0.25f, 0.05f, 0.0f};
+    s.additive = true;
+    return s;
+}
+
+std::shared_ptr<Mesh> EffectsArt::ChainShotMesh(float radius) {
+    auto m = Mesh::Create("chain shot");
+    const float half = radius * 3.0f;
+    ArtShapes::Ball(*m, Vector3(-half, 0, 0), radius, ArtPalette::Iron, 3, 6);
+    ArtShapes::Ball(*m, Vector3(half, 0, 0), radius, ArtPalette::Iron, 3, 6);
+    ArtShapes::Spar(*m, Vector3(-half, 0, 0), Vector3(half, 0, 0), radius * 0.3f, 4, ArtPalette::Shade(ArtPalette::Iron, 1.8f));
+    return m;
+}
+
+std::shared_ptr<Mesh> EffectsArt::CannonBallMesh(float radius, Color c) {
     auto m = Mesh::Create("cannon ball");
-    ArtShapes::Ball(*m, Vec::Zero, radius, ArtPalette::Iron, 3, 6);
+    ArtShapes::Ball(*m, Vec::Zero, radius, c, 3, 6);
     return m;
 }
 

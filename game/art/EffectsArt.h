@@ -16,7 +16,9 @@ ParticleSettings Splash();         // white water thrown up where a ball lands
 ParticleSettings Explosion();      // fire and dark smoke in every direction
 ParticleSettings DamageSmoke();    // dark smoke rising from a damaged ship
 ParticleSettings Flames(Color c, float rate, float size);   // a steady fire rising from a burning ship
-std::shared_ptr<Mesh> CannonBallMesh(float radius = 0.25f);   // a small faceted iron ball
+ParticleSettings FireTrail();      // glowing sparks and flame (world space) behind a fire ball
+std::shared_ptr<Mesh> ChainShotMesh(float radius = 0.25f);    // two balls joined by a bar of chain, along x
+std::shared_ptr<Mesh> CannonBallMesh(float radius = 0.25f, Color c = {0.18f, 0.18f, 0.2f, 1.0f});   // a small faceted ball, iron by default
 
 // Templates "fx_muzzle_flash", "fx_cannon_smoke", "fx_splash", "fx_explosion" (one-shot:
 // the object removes itself when done) and "fx_smoke_trail", "fx_damage_smoke"

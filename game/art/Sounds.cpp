@@ -149,6 +149,82 @@ std::vector<float> MakeWindowShow() {
     return v;
 }
 
+// A fire ball leaving the gun: the shot with a roaring whoosh of flame after it.
+std::vector<float> MakeFireBallShot() {
+    std::vector<float> v = MakeCannon();
+    v.resize(Samples(1.3f), 0.0f);
+    Noise n(0xF1AE);
+    LowPass lp;
+    for (size_t i = 0; i < v.size(); ++i) {
+        float t = static_cast<float>(i) * kDt;
+        float env = std::min(1.0f, t * 12.0f) * std::exp(-t * 3.2f);
+        v[i] += lp.Step(n.Next(), 900.0f + 1800.0f * std::exp(-t * 4.0f)) * 2.2f * env;
+    }
+    Normalise(v, 0.9f);
+    return v;
+}
+
+// A chain shot: the shot, then the iron chain rattling as it unwinds.
+std::vector<float> MakeChainShot() {
+    std::vector<float> v = MakeCannon();
+    v.resize(Samples(1.2f), 0.0f);
+    Noise n(0xC4A1);
+    for (int k = 0; k < 7; ++k) {
+        const float start = 0.05f + 0.045f * static_cast<float>(k) + 0.01f * n.Next();
+        const float f = 2800.0f + 700.0f * n.Next();
+        for (size_t i = Samples(start); i < v.size(); ++i) {
+            float tk = static_cast<float>(i) * kDt - start;
+            if (tk > 0.06f) break;
+            v[i] += (std::sin(kTwoPi * f * tk) + 0.6f * std::sin(kTwoPi * f * 1.73f * tk)) * std::exp(-tk * 90.0f) * 0.35f;
+        }
+    }
+    Normalise(v, 0.9f);
+    return v;
+}
+
+// A gun loaded again: two dry wooden knocks, the ball rammed home.
+std::vector<float> MakeReload() {
+    std::vector<float> v(Samples(0.22f));
+    Noise n(0x4E10);
+    LowPass lp;
+    for (size_t i = 0; i < v.size(); ++i) {
+        float t = static_cast<float>(i) * kDt;
+        float x = 0;
+        for (float start : {0.0f, 0.11f}) {
+            if (t < start) continue;
+            float tk = t - start;
+            x += (std::sin(kTwoPi * 420.0f * tk) * 0.7f + n.Next() * 0.5f) * std::exp(-tk * 70.0f);
+        }
+        v[i] = lp.Step(x, 3000.0f);
+    }
+    Normalise(v, 0.45f);
+    return v;
+}
+
+// An island taken: a short bright fanfare, three notes rising to a held chord.
+std::vector<float> MakeCapture() {
+    std::vector<float> v(Samples(1.4f));
+    const int notes[3] = {67, 72, 76};   // G, C, E
+    const float starts[3] = {0.0f, 0.16f, 0.32f};
+    for (size_t i = 0; i < v.size(); ++i) {
+        float t = static_cast<float>(i) * kDt;
+        float x = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (t < starts[k]) continue;
+            float tk = t - starts[k];
+            float f = Note(notes[k]);
+            // A brassy tone: odd and even partials that fade at different rates.
+            float tone = std::sin(kTwoPi * f * tk) + 0.5f * std::sin(kTwoPi * 2.0f * f * tk) * std::exp(-tk * 3.0f) +
+                         0.3f * std::sin(kTwoPi * 3.0f * f * tk) * std::exp(-tk * 5.0f);
+            float hold = k == 2 ? std::exp(-tk * 1.6f) : std::exp(-tk * 6.0f);
+            x += tone * hold * std::min(1.0f, tk * 60.0f);
+        }
+        v[i] = x;
+    }
+    Normalise(v, 0.6f);
+    return v;
+}
+
 // Music is written into a ring of the loop's length, so tails that run past the end
 // sound at the start and the loop joins without a click.
 struct Loop {
@@ -294,7 +370,8 @@ std::shared_ptr<AudioClip> Cached(const std::string& name) {
 }  // namespace
 
 std::vector<std::string> Names() {
-    return {"cannon", "splash", "explosion", "click", "coins", "window_show", "music_calm", "music_battle"};
+    return {"cannon", "splash",      "explosion",  "click",  "coins",   "window_show",
+            "music_calm", "music_battle", "fire_ball_shot", "chain_shot", "reload", "capture"};
 }
 
 std::vector<float> Generate(const std::string& name) {
@@ -306,6 +383,10 @@ std::vector<float> Generate(const std::string& name) {
     if (name == "window_show") return MakeWindowShow();
     if (name == "music_calm") return MakeMusicCalm();
     if (name == "music_battle") return MakeMusicBattle();
+    if (name == "fire_ball_shot") return MakeFireBallShot();
+    if (name == "chain_shot") return MakeChainShot();
+    if (name == "reload") return MakeReload();
+    if (name == "capture") return MakeCapture();
     return {};
 }
 
@@ -317,5 +398,9 @@ std::shared_ptr<AudioClip> Coins() { return Cached("coins"); }
 std::shared_ptr<AudioClip> WindowShow() { return Cached("window_show"); }
 std::shared_ptr<AudioClip> MusicCalm() { return Cached("music_calm"); }
 std::shared_ptr<AudioClip> MusicBattle() { return Cached("music_battle"); }
+std::shared_ptr<AudioClip> FireBallShot() { return Cached("fire_ball_shot"); }
+std::shared_ptr<AudioClip> ChainShot() { return Cached("chain_shot"); }
+std::shared_ptr<AudioClip> Reload() { return Cached("reload"); }
+std::shared_ptr<AudioClip> Capture() { return Cached("capture"); }
 
 }  // namespace gw::Sounds

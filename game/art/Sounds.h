@@ -20,6 +20,10 @@ std::shared_ptr<AudioClip> Coins();         // gold paid or picked up
 std::shared_ptr<AudioClip> WindowShow();    // a window opening: a short rising chime
 std::shared_ptr<AudioClip> MusicCalm();     // a gentle sailing loop, 8 bars at 80 beats a minute
 std::shared_ptr<AudioClip> MusicBattle();   // a driving battle loop, 8 bars at 132 beats a minute
+std::shared_ptr<AudioClip> FireBallShot();  // a fire ball leaving the gun: the shot and a whoosh of flame
+std::shared_ptr<AudioClip> ChainShot();     // a chain shot: the shot and a rattle of chain
+std::shared_ptr<AudioClip> Reload();        // a gun loaded again: two wooden knocks
+std::shared_ptr<AudioClip> Capture();       // an island taken: a short fanfare
 
 std::vector<float> Generate(const std::string& name);   // the samples of a clip by its name ("cannon" ... "music_battle")
 std::vector<std::string> Names();                       // every clip name

@@ -131,6 +131,43 @@ std::shared_ptr<Texture> SpriteArt::IconTexture(Icon icon, int size) {
                 return std::min({ring, shank, arc, bar});
             }, [&](Vector2) { return ArtPalette::Iron; });
             break;
+        case Icon::FireBall: {
+            // A glowing ball with flames licking up behind it.
+            const Color flame(1.0f, 0.55f, 0.12f, 1.0f), core(1.0f, 0.9f, 0.45f, 1.0f);
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = p - c;
+                float tongue = std::max(std::fabs(q.x) * 1.6f - (s * 0.3f - q.y * 0.35f), -q.y - s * 0.05f);
+                return std::min(Circle(p, c - Vector2(0, s * 0.08f), s * 0.32f), std::max(tongue, q.y - s * 0.44f));
+            }, [&](Vector2) { return flame; });
+            cv.Layer([&](Vector2 p) { return Circle(p, c - Vector2(0, s * 0.1f), s * 0.2f); }, [&](Vector2) { return core; });
+            break;
+        }
+        case Icon::ChainShot: {
+            // Two balls joined by a bar of chain.
+            Vector2 a = c + Vector2(-s * 0.26f, -s * 0.16f), b = c + Vector2(s * 0.26f, s * 0.16f);
+            cv.Layer([&](Vector2 p) {
+                Vector2 ab = b - a, ap = p - a;
+                float t = std::clamp(glm::dot(ap, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+                return glm::length(ap - ab * t) - s * 0.045f;
+            }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::Iron, 1.8f); });
+            for (Vector2 e : {a, b}) {
+                cv.Layer([&](Vector2 p) { return Circle(p, e, s * 0.17f); }, [&](Vector2) { return ArtPalette::Iron; });
+                cv.Layer([&](Vector2 p) { return Circle(p, e + Vector2(-s * 0.05f, s * 0.05f), s * 0.05f); },
+                         [&](Vector2) { return Color(1, 1, 1, 0.45f); });
+            }
+            break;
+        }
+        case Icon::Repair: {
+            // A green cross on a white round badge: a repair.
+            const Color green(0.2f, 0.75f, 0.3f, 1.0f);
+            cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.44f); }, [&](Vector2) { return ArtPalette::Shade(green, 0.6f); });
+            cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.38f); }, [&](Vector2) { return Color::White(); });
+            cv.Layer([&](Vector2 p) {
+                Vector2 q = glm::abs(p - c);
+                return std::min(std::max(q.x - s * 0.08f, q.y - s * 0.25f), std::max(q.y - s * 0.08f, q.x - s * 0.25f));
+            }, [&](Vector2) { return green; });
+            break;
+        }
         case Icon::Bottle: {   // rum: a dark bottle with a cork and a label
             auto bottle = [&](Vector2 p, float k) {
                 float body = RoundBox(p, c + Vector2(0, -s * 0.1f), {s * 0.2f * k, s * 0.26f * k}, s * 0.08f);

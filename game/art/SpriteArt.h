@@ -8,7 +8,10 @@
 
 namespace gw::SpriteArt {
 
-enum class Icon { Coin, CannonBall, Heart, Fish, Crate, Anchor, Bottle, Sack, Bolt, Logs, Leaf, Tobacco, Sugar, Pearl };
+enum class Icon {
+    Coin, CannonBall, Heart, Fish, Crate, Anchor, Bottle, Sack, Bolt, Logs, Leaf, Tobacco, Sugar, Pearl,
+    FireBall, ChainShot, Repair,   // the ammunition and the repair pick-up
+};
 enum class Emblem { None, Circle, Star, Cross, Skull };
 
 std::shared_ptr<Texture> Button(const Color& face, int width = 128, int height = 48);   // rounded, shaded, with a rim

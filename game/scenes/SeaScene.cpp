@@ -28,6 +28,7 @@
 #include "game/ship/CameraFollow3D.h"
 #include "game/ship/ControlledByPlayerShip.h"
 #include "game/ship/Ship.h"
+#include "game/templates/IconTemplates.h"
 #include "game/templates/LootTemplates.h"
 #include "game/templates/SeaCamera.h"
 #include "game/templates/SeaShips.h"
@@ -48,7 +49,9 @@ void AddSounds() {
         m.interface_sounds = sfx;
         m.interface_click = Sounds::Click();
         m.interface_window_show = Sounds::WindowShow();
-        m.clips = {{"cannon_fire", Sounds::Cannon()}, {"splash", Sounds::Splash()}, {"explosion", Sounds::Explosion()}};
+        m.clips = {{"cannon_fire", Sounds::Cannon()},        {"fire_ball_fire", Sounds::FireBallShot()},
+                   {"chain_shot_fire", Sounds::ChainShot()}, {"splash", Sounds::Splash()},
+                   {"explosion", Sounds::Explosion()}};
     });
     GameObject* music = GameObject::Create("Music");
     music->AddComponent<AudioSource>([](AudioSource& a) {
@@ -92,6 +95,7 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     Factions::EnsureLoaded();
     CargoKinds::EnsureLoaded();
     SeaShips::Register();
+    IconTemplates::Register();
     SeaSceneParts p;
 
     SeaArt::ApplySkyAndFog(setup.fogStart, setup.fogEnd);

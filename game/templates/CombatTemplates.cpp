@@ -37,8 +37,12 @@ void AddEffect(GameObject& root, const ParticleSettings& s) {
     root.AddComponent<ParticleSystem>([&](ParticleSystem& p) { p.settings = s; });
 }
 
+// How a projectile looks and sounds: the iron ball, the glowing fire ball with its trail
+// of flame, the chain shot's two balls on a chain.
+enum class Look { Ball, FireBall, ChainShot };
+
 template <typename B>
-Template::Builder Projectile(float radius, Color colour, float damage) {
+Template::Builder Projectile(float radius, Color colour, float damage, Look look, const char* fireClip) {
     return [=](GameObject& root) {
         root.SetLayer(Layers::Projectiles);
         root.AddComponent<Rigidbody>([](Rigidbody& rb) { rb.isKinematic = true; });
@@ -47,7 +51,17 @@ Template::Builder Projectile(float radius, Color colour, float damage) {
             c.isTrigger = true;
         });
         GameObject* visual = GameObject::Create("Ball", &root.transform());
-        AddMesh(*visual, EffectsArt::CannonBallMesh(radius), colour);
+        MeshRenderer* mesh =
+            AddMesh(*visual,
+                    look == Look::ChainShot  ? EffectsArt::ChainShotMesh(radius)
+                    : look == Look::FireBall ? EffectsArt::CannonBallMesh(radius, Color::White())
+                                             : EffectsArt::CannonBallMesh(radius),
+                    colour);
+        if (look == Look::FireBall) {
+            mesh->material->unlit = true;   // it glows
+            GameObject* trail = GameObject::Create("Trail", &visual->transform());
+            AddEffect(*trail, EffectsArt::FireTrail());
+        }
         const Template* splash = Templates::Find(kSplash);
         const Template* explosion = Templates::Find(kExplosion);
         root.AddComponent<B>([&](B& b) {
@@ -56,7 +70,7 @@ Template::Builder Projectile(float radius, Color colour, float damage) {
             b.damage = damage;
             b.waterSplashTemplate = splash;
             b.explosionTemplate = explosion;
-            b.fireClip = "cannon_fire";
+            b.fireClip = fireClip;
             b.waterSplashClip = "splash";
             b.explosionClip = "explosion";
             b.delayedDestroyOnLand = true;
@@ -110,9 +124,11 @@ void Register() {
         AddEffect(root, EffectsArt::Flames({1.0f, 0.5f, 0.1f, 0.95f}, 20.0f, 0.8f));
         root.AddComponent<BulletFireController>();
     });
-    Templates::Register(kBall, Projectile<ShipCannonBullet>(0.25f, {0.12f, 0.12f, 0.13f}, 10.0f));
-    Templates::Register(kFireBall, Projectile<ShipCannonBulletFire>(0.3f, {1.0f, 0.45f, 0.1f}, 10.0f));
-    Templates::Register(kChainShot, Projectile<ShipCannonBulletKnippel>(0.28f, {0.35f, 0.35f, 0.4f}, 10.0f));
+    Templates::Register(kBall, Projectile<ShipCannonBullet>(0.25f, {0.12f, 0.12f, 0.13f}, 10.0f, Look::Ball, "cannon_fire"));
+    Templates::Register(kFireBall, Projectile<ShipCannonBulletFire>(0.32f, {1.0f, 0.55f, 0.15f}, 10.0f, Look::FireBall,
+                                                                    "fire_ball_fire"));
+    Templates::Register(kChainShot, Projectile<ShipCannonBulletKnippel>(0.22f, {0.35f, 0.35f, 0.4f}, 10.0f,
+                                                                        Look::ChainShot, "chain_shot_fire"));
     Templates::Register(ShipFireZoneRenderer::kTemplateName, [](GameObject& root) {
         root.AddComponent<MeshRenderer>();
         root.AddComponent<ShipFireZoneRenderer>();

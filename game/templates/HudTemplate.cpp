@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/Sounds.h"
+#include "game/combat/AmmoSelector.h"
 #include "game/combat/FireButton.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
@@ -20,7 +22,10 @@
 #include "game/ui/BackButton.h"
 #include "game/ui/BackButtonProcessor.h"
 #include "game/ui/ButtonClickSound.h"
+#include "game/templates/CombatTemplates.h"
+#include "game/templates/IconTemplates.h"
 #include "game/ui/Hud.h"
+#include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
 
 namespace gw {
@@ -68,14 +73,21 @@ FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKe
     Image* inZone = UiFactory::Panel(&go.transform(), "InZone", UiAnchors::At({1, 1}, {-8, -8}), {18, 18},
                                      {1.0f, 0.85f, 0.2f, 1.0f}, ProceduralSprites::Circle(32));
     inZone->raycastTarget = false;
+    Image* armed = UiFactory::Panel(&go.transform(), "Armed", UiAnchors::Center(), {108, 108}, {1.0f, 0.85f, 0.3f, 1.0f},
+                                    ProceduralSprites::Ring(128, 10));
+    armed->raycastTarget = false;
+    armed->gameObject().SetActive(false);
     Text* count = UiFactory::Label(&go.transform(), "Count", "0", 16, UiAnchors::At({0.5f, 0}, {0, 10}), {40, 20},
                                    Color::White(), TextAnchor::MiddleCenter);
     count->raycastTarget = false;
+    go.SetActive(false);   // shown when the ship's model has guns facing that way
     return go.AddComponent<FireButton>([&](FireButton& f) {
+        f.reloadClip = Sounds::Reload();
         f.button = b;
         f.reloadIndicator = reload;
         f.stateInactive = &inactive->gameObject();
         f.stateInsidezone = &inZone->gameObject();
+        f.stateArmed = &armed->gameObject();
         f.cannonsCount = count;
     });
 }
@@ -150,6 +162,40 @@ void MakeWindows(HudParts& p) {
         if (processor) processor->QuitApplication();
     });
 }
+// The ammunition the fire buttons load: a column of three round choices left of them.
+AmmoSelector* MakeAmmoChoice(Transform* hud) {
+    struct Entry {
+        const char* name;
+        const char* icon;
+        const char* bullet;
+    };
+    const Entry entries[] = {
+        {"AmmoBall", IconTemplates::kBall, CombatTemplates::kBall},
+        {"AmmoFire", IconTemplates::kFireBall, CombatTemplates::kFireBall},
+        {"AmmoChain", IconTemplates::kChainShot, CombatTemplates::kChainShot},
+    };
+    RectTransform* column = UiFactory::Element(hud, "Ammo", UiAnchors::BottomRight({-384, 24}), {68, 216});
+    std::vector<AmmoSelector::Choice> choices;
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        const Entry& e = entries[i];
+        Button* b = UiFactory::MakeButton(&column->transform(), e.name, "",
+                                          UiAnchors::Bottom({0, static_cast<float>(i) * 74.0f}), {64, 64},
+                                          Color(0.08f, 0.16f, 0.26f, 0.85f));
+        if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
+        Image* icon = UiFactory::Panel(&b->transform(), "Icon", UiAnchors::Center(), {44, 44}, Color::White(),
+                                       Icons::Find(e.icon));
+        icon->raycastTarget = false;
+        icon->preserveAspect = true;
+        Image* mark = UiFactory::Panel(&b->transform(), "Selected", UiAnchors::Center(), {72, 72},
+                                       Color(1.0f, 0.85f, 0.3f, 1.0f), ProceduralSprites::Ring(128, 14));
+        mark->raycastTarget = false;
+        mark->gameObject().SetActive(i == 0);
+        b->gameObject().AddComponent<ButtonClickSound>();
+        choices.push_back({b, Templates::Find(e.bullet), &mark->gameObject()});
+    }
+    return column->gameObject().AddComponent<AmmoSelector>([&](AmmoSelector& a) { a.choices = std::move(choices); });
+}
+
 }  // namespace
 
 HudParts Hud::Build() {
@@ -166,6 +212,7 @@ HudParts Hud::Build() {
         MakeFireButton(hud, "FireBehind", "fire_behind", UiAnchors::BottomRight({-150, 20})),
         MakeFireButton(hud, "FireLeft", "fire_left", UiAnchors::BottomRight({-260, 100})),
     };
+    p.ammo = MakeAmmoChoice(hud);
 
     // Gold and the hold, top left.
     Image* purse = UiFactory::Panel(hud, "Purse", UiAnchors::TopLeft({16, -16}), {300, 52}, kPanel,

@@ -10,6 +10,7 @@
 
 namespace gw {
 
+class AmmoSelector;
 class Button;
 class ControlStick;
 class FireButton;
@@ -18,7 +19,8 @@ class PopupWindow;
 
 struct HudParts {
     ControlStick* stick = nullptr;
-    std::array<FireButton*, 4> fireButtons{};   // ahead, right, behind, left
+    std::array<FireButton*, 4> fireButtons{};   // ahead, right, behind, left; hidden until a model has the guns
+    AmmoSelector* ammo = nullptr;                // ball, fire ball, chain shot for the fire buttons
     GameObject* popups = nullptr;                // parent of floating lines and bars
     GameObject* deathPanel = nullptr;            // the death window's object
     PopupWindow* deathWindow = nullptr;

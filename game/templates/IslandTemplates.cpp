@@ -12,7 +12,9 @@
 #include "game/ai/Faction.h"
 #include "game/ai/Factions.h"
 #include "game/art/IslandModel.h"
+#include "game/art/Sounds.h"
 #include "game/core/PlayerZoneTrigger.h"
+#include "game/environment/SoundsManager.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/islands/IslandParkZoneStateSwitcher.h"
@@ -165,6 +167,10 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
         i.zoneExternRadius = c.zoneRadius;
         i.zoneOffset = Vector3(0.0f);
         i.partButtonPos = buttons;
+    });
+    // Taking an island sounds its fanfare.
+    island->onIslandCaptured.Subscribe([] {
+        if (SoundsManager* m = SoundsManager::manager()) m->PlayOnce(Sounds::Capture());
     });
     Ref<IslandCapturable> ref(island);
     PlayerZoneTrigger* capture = Zone(&go->transform(), "CaptureZone", Vector3(0), c.zoneRadius);

@@ -11,8 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/PickupArt.h"
+#include "game/art/Sounds.h"
 #include "game/economy/ShipsPickerResourcesList.h"
 #include "game/environment/FloatBob.h"
+#include "game/environment/SoundsManager.h"
 #include "game/ui/Popup2DText.h"
 
 namespace gw::LootTemplates {
@@ -38,7 +40,8 @@ void Visual(GameObject& root, std::shared_ptr<Mesh> mesh, Color tint, float scal
     });
 }
 
-void Pickup(GameObject& root, std::shared_ptr<Mesh> mesh, Color tint, float scale) {
+// coins: the volume of the coins heard when it is collected (0: none).
+void Pickup(GameObject& root, std::shared_ptr<Mesh> mesh, Color tint, float scale, float coins) {
     root.SetLayer(Layers::Pickups);
     root.AddComponent<CircleCollider>([](CircleCollider& c) {
         c.isTrigger = true;
@@ -54,7 +57,8 @@ void Pickup(GameObject& root, std::shared_ptr<Mesh> mesh, Color tint, float scal
     Visual(root, std::move(mesh), tint, scale);
     // A collected pick-up goes away.
     Ref<GameObject> self(&root);
-    p->onPick.Subscribe([self] {
+    p->onPick.Subscribe([self, coins] {
+        if (SoundsManager* m = SoundsManager::manager(); m && coins > 0.0f) m->PlayOnce(Sounds::Coins(), coins);
         if (GameObject* g = self.get()) Destroy(g);
     });
 }
@@ -84,9 +88,9 @@ void Popup(GameObject& root, bool withIcon) {
 }  // namespace
 
 void Register() {
-    Templates::Register("pickup_cargo", [](GameObject& r) { Pickup(r, PickupArt::Crate(), Color::White(), 1.6f); });
-    Templates::Register("pickup_gold", [](GameObject& r) { Pickup(r, PickupArt::GoldChest(), Color::White(), 1.6f); });
-    Templates::Register("pickup_hp", [](GameObject& r) { Pickup(r, PickupArt::RepairBuoy(), Color::White(), 1.8f); });
+    Templates::Register("pickup_cargo", [](GameObject& r) { Pickup(r, PickupArt::Crate(), Color::White(), 1.6f, 0.5f); });
+    Templates::Register("pickup_gold", [](GameObject& r) { Pickup(r, PickupArt::GoldChest(), Color::White(), 1.6f, 1.0f); });
+    Templates::Register("pickup_hp", [](GameObject& r) { Pickup(r, PickupArt::RepairBuoy(), Color::White(), 1.8f, 0.0f); });
     Templates::Register("popup_text", [](GameObject& r) { Popup(r, false); });
     Templates::Register("popup_text_icon", [](GameObject& r) { Popup(r, true); });
 }

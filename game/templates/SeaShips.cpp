@@ -11,6 +11,7 @@
 #include "game/ai/ControlledByAIShip.h"
 #include "game/ai/Factions.h"
 #include "game/art/TowerModel.h"
+#include "game/combat/AmmoSelector.h"
 #include "game/combat/DamageReciever.h"
 #include "game/combat/FireButton.h"
 #include "game/combat/HPBar2D.h"
@@ -210,15 +211,17 @@ GameObject* MakePlayerShip(const HudParts& hud, bool storedState) {
     });
     auto* r = ship->AddComponent<DamageReciever>();
     ScreenBar(*ship, *r);
+    // The buttons before auto-fire: an armed side fires its chosen shot before auto-fire's ball.
+    auto* manual = ship->AddComponent<ShipFireManualButtons>([&](ShipFireManualButtons& m) {
+        m.bulletTemplate = Templates::Find(kBall);
+        m.useAutoAiming = true;
+        for (size_t i = 0; i < 4; ++i) m.buttons[i] = hud.fireButtons[i];
+    });
+    if (hud.ammo) hud.ammo->target = manual;   // the HUD's ammunition loads these buttons
     ship->AddComponent<ShipFire>([](ShipFire& f) {
         f.bulletTemplate = Templates::Find(kBall);
         f.showFireZone = true;
         f.useAutoAiming = true;
-    });
-    ship->AddComponent<ShipFireManualButtons>([&](ShipFireManualButtons& m) {
-        m.bulletTemplate = Templates::Find(kBall);
-        m.useAutoAiming = true;
-        for (size_t i = 0; i < 4; ++i) m.buttons[i] = hud.fireButtons[i];
     });
     ship->AddComponent<ShipPickerReciever>([&](ShipPickerReciever& p) {
         p.ship = shipC;

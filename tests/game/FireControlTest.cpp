@@ -5,6 +5,7 @@
 #include "game/combat/BulletKnippelController.h"
 #include "game/combat/FireButton.h"
 #include "game/combat/ShipCannonBulletKnippel.h"
+#include "game/combat/ShipFire.h"
 #include "game/combat/ShipFireManualButtons.h"
 #include "game/ship/Ship.h"
 #include "game/ship/ShipInfo.h"
@@ -42,7 +43,7 @@ struct ButtonsFixture {
         info.mesh = &model;
         selector.ships = {&info};
     }
-    GameObject* Make(Faction* f, const Template* ball, bool autoAim) {
+    GameObject* Make(Faction* f, const Template* ball, bool autoAim, bool autoFire = false) {
         for (int i = 0; i < 4; ++i) {
             GameObject* b = GameObject::Create("Fire" + std::to_string(i));
             auto* button = b->AddComponent<Button>();
@@ -54,6 +55,11 @@ struct ButtonsFixture {
             s.shipSelector = &selector;
             s.faction = f;
         });
+        if (autoFire)   // auto-fire sets its own reach (x 1) on the groups every frame
+            go->AddComponent<ShipFire>([&](ShipFire& sf) {
+                sf.bulletTemplate = ball;
+                sf.useAutoAiming = true;
+            });
         go->AddComponent<ShipFireManualButtons>([&](ShipFireManualButtons& m) {
             m.bulletTemplate = ball;
             m.useAutoAiming = autoAim;
@@ -90,16 +96,36 @@ TEST(ShipFireManualButtons, PressFiresItsGroupWithoutAnEnemy) {
     EXPECT_FLOAT_EQ(b->damage, 20.0f);
 }
 
-TEST(ShipFireManualButtons, AutoAimPressWithoutEnemyCostsNoReload) {
-    TestWorld world;
-    auto me = MakeFaction(1);
-    BallTemplates balls;
-    Template ball = balls.Make();
-    ButtonsFixture fx;
-    fx.Make(me.get(), &ball, true);
-    world.Advance(2);
-    fx.buttons[1]->button->Click();
-    EXPECT_TRUE(fx.buttons[1]->cannon()->IsReadyToFire());
+// With auto-aim a press aims at an enemy within the buttons' reach (1.5 x 20), beyond the
+// auto-fire's zone (20); with nobody there it still fires, straight out to that reach.
+TEST(ShipFireManualButtons, AutoAimPressAimsInTheButtonsReachOrFiresStraight) {
+    struct Case {
+        bool enemy;
+        float targetX;
+    } cases[] = {{false, 30.0f}, {true, 26.0f}};
+    for (const Case& c : cases) {
+        TestWorld world;
+        auto me = MakeFaction(1);
+        auto them = MakeFaction(0);
+        BallTemplates balls;
+        Template ball = balls.Make();
+        ButtonsFixture fx;
+        fx.Make(me.get(), &ball, true, true);
+        if (c.enemy) MakeTarget("Enemy", them.get(), {26, 0, 0});
+        world.Advance(2);
+        IShipCannon* right = fx.buttons[1]->cannon();
+        ASSERT_NE(right, nullptr);
+        fx.buttons[1]->button->Click();
+        EXPECT_FALSE(right->IsReadyToFire()) << c.enemy;
+        ShipCannonBullet* b = nullptr;
+        for (GameObject* r : world.scene().roots())
+            if (auto* x = r->GetComponent<ShipCannonBullet>()) b = x;
+        ASSERT_NE(b, nullptr) << c.enemy;
+        EXPECT_NEAR(b->target.x, c.targetX, 0.5f) << c.enemy;
+        EXPECT_NEAR(b->target.z, 0.0f, 0.5f) << c.enemy;
+        // Auto-fire's reach is back for the frames after.
+        EXPECT_FLOAT_EQ(static_cast<ShipCannonGroup*>(right)->fireDistMultiplier, 1.0f);
+    }
 }
 
 TEST(ShipCannonBulletKnippel, StopsOnceAndIsNotExtended) {
