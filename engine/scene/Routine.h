@@ -14,6 +14,11 @@
 //
 // A routine runs at once up to its first wait. A component's routines stop when its
 // object is deactivated or destroyed, not when the component is only disabled.
+//
+// Compiler caveat (GCC 12): a lambda that captures an object with a destructor BY VALUE
+// (a Ref, a shared_ptr) inside the co_await expression itself is destroyed twice when the
+// routine is stopped while it waits there. Capture `this` or references, or name the wait
+// first: `Wait w = Wait::Until([ref] { ... }); co_await w;`.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

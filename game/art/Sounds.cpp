@@ -225,137 +225,6 @@ std::vector<float> MakeCapture() {
     return v;
 }
 
-// Music is written into a ring of the loop's length, so tails that run past the end
-// sound at the start and the loop joins without a click.
-struct Loop {
-    std::vector<float> v;
-    explicit Loop(size_t n) : v(n, 0.0f) {}
-    void Add(size_t at, float x) { v[at % v.size()] += x; }
-};
-
-// A plucked string (Karplus-Strong) of a given length starting at sample 'at'.
-void Pluck(Loop& loop, size_t at, float freq, float seconds, float gain, Noise& n) {
-    size_t period = std::max<size_t>(2, static_cast<size_t>(static_cast<float>(kRate) / freq));
-    std::vector<float> buf(period);
-    for (float& b : buf) b = n.Next();
-    size_t total = Samples(seconds);
-    for (size_t i = 0; i < total; ++i) {
-        size_t k = i % period;
-        float out = buf[k];
-        buf[k] = 0.5f * (buf[k] + buf[(k + 1) % period]) * 0.996f;
-        float fade = i + 200 > total ? static_cast<float>(total - i) / 200.0f : 1.0f;
-        loop.Add(at + i, out * gain * fade);
-    }
-}
-
-// A sine by recurrence (y[n+1] = 2cos(w) y[n] - y[n-1]): one multiply per sample instead of a sin.
-struct Sine {
-    double k, y1, y2;
-    Sine(float freq, float phase) {
-        double w = static_cast<double>(kTwoPi) * freq / kRate;
-        k = 2.0 * std::cos(w);
-        y1 = std::sin(phase);
-        y2 = std::sin(phase - w);
-    }
-    float Next() {
-        double y = y1;
-        double next = k * y1 - y2;
-        y2 = y1;
-        y1 = next;
-        return static_cast<float>(y);
-    }
-};
-
-// A soft pad chord: sines with a slow swell and release.
-void Pad(Loop& loop, size_t at, const std::vector<int>& notes, float seconds, float gain) {
-    size_t total = Samples(seconds);
-    std::vector<Sine> oscs;
-    for (int m : notes) {
-        oscs.emplace_back(Note(m), 0.0f);
-        oscs.emplace_back(2.0f * Note(m), 0.5f);
-    }
-    for (size_t i = 0; i < total; ++i) {
-        float t = static_cast<float>(i) * kDt;
-        float env = std::min(1.0f, t / 0.6f) * std::min(1.0f, (seconds - t) / 0.5f);
-        float x = 0;
-        for (size_t o = 0; o < oscs.size(); ++o) x += oscs[o].Next() * (o % 2 ? 0.25f : 1.0f);
-        loop.Add(at + i, x * env * gain);
-    }
-}
-
-std::vector<float> MakeMusicCalm() {
-    const float beat = 60.0f / 80.0f;
-    const int bars = 8;
-    Loop loop(Samples(beat * 4.0f * static_cast<float>(bars)));
-    Noise n(0xCA1A);
-    // C, Am, F, G, C, Em, F, G
-    const std::vector<std::vector<int>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
-                                                  {60, 64, 67}, {52, 55, 59}, {53, 57, 60}, {55, 59, 62}};
-    for (int bar = 0; bar < bars; ++bar) {
-        size_t barStart = Samples(beat * 4.0f * static_cast<float>(bar));
-        const auto& ch = chords[static_cast<size_t>(bar)];
-        Pad(loop, barStart, ch, beat * 4.0f, 0.05f);
-        Pluck(loop, barStart, Note(ch[0] - 12), beat * 3.5f, 0.35f, n);   // bass on the bar
-        // An arpeggio in eighths over the chord, rising then falling.
-        const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
-        for (int e = 0; e < 8; ++e) {
-            int idx = pattern[e];
-            int m = idx == 3 ? ch[0] + 12 : ch[static_cast<size_t>(idx)];
-            Pluck(loop, barStart + Samples(beat * 0.5f * static_cast<float>(e)), Note(m + 12), beat * 1.2f, 0.18f, n);
-        }
-    }
-    Normalise(loop.v, 0.55f);
-    return loop.v;
-}
-
-std::vector<float> MakeMusicBattle() {
-    const float beat = 60.0f / 132.0f;
-    const int bars = 8;
-    Loop loop(Samples(beat * 4.0f * static_cast<float>(bars)));
-    Noise n(0xBA77);
-    // Am, F, G, E, Am, F, Dm, E
-    const int roots[8] = {45, 41, 43, 40, 45, 41, 38, 40};
-    for (int bar = 0; bar < bars; ++bar) {
-        size_t barStart = Samples(beat * 4.0f * static_cast<float>(bar));
-        int root = roots[bar];
-        for (int b = 0; b < 4; ++b) {
-            size_t at = barStart + Samples(beat * static_cast<float>(b));
-            // Kick on every beat: a falling sine thump.
-            float ph = 0;
-            for (size_t i = 0; i < Samples(0.25f); ++i) {
-                float t = static_cast<float>(i) * kDt;
-                ph += kTwoPi * (50.0f + 120.0f * std::exp(-t * 30.0f)) * kDt;
-                loop.Add(at + i, std::sin(ph) * std::exp(-t * 14.0f) * 0.9f);
-            }
-            // Snare on two and four: bright noise.
-            if (b % 2 == 1) {
-                LowPass lp;
-                for (size_t i = 0; i < Samples(0.2f); ++i) {
-                    float t = static_cast<float>(i) * kDt;
-                    float x = n.Next();
-                    loop.Add(at + i, (x - lp.Step(x, 1200.0f)) * std::exp(-t * 18.0f) * 0.5f +
-                                         std::sin(kTwoPi * 190.0f * t) * std::exp(-t * 25.0f) * 0.3f);
-                }
-            }
-        }
-        // Driving bass in eighths, the fifth on the off-beats of the second half.
-        for (int e = 0; e < 8; ++e) {
-            int m = (e >= 4 && e % 2 == 1) ? root + 7 : root;
-            Pluck(loop, barStart + Samples(beat * 0.5f * static_cast<float>(e)), Note(m), beat * 0.45f, 0.5f, n);
-        }
-        // A stab of the minor or major triad on the first and the "and" of three.
-        bool major = root == 40;   // E major leads back home
-        std::vector<int> triad = {root + 24, root + 24 + (major ? 4 : 3), root + 31};
-        if (root == 41 || root == 43) triad[1] = root + 28;   // F and G are major
-        for (float pos : {0.0f, 2.5f}) {
-            size_t at = barStart + Samples(beat * pos);
-            for (int m : triad) Pluck(loop, at, Note(m), beat * 0.8f, 0.16f, n);
-        }
-    }
-    Normalise(loop.v, 0.6f);
-    return loop.v;
-}
-
 struct SoundCache {
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
 };
@@ -371,7 +240,7 @@ std::shared_ptr<AudioClip> Cached(const std::string& name) {
 
 std::vector<std::string> Names() {
     return {"cannon", "splash",      "explosion",  "click",  "coins",   "window_show",
-            "music_calm", "music_battle", "fire_ball_shot", "chain_shot", "reload", "capture"};
+            "fire_ball_shot", "chain_shot", "reload", "capture"};
 }
 
 std::vector<float> Generate(const std::string& name) {
@@ -381,8 +250,6 @@ std::vector<float> Generate(const std::string& name) {
     if (name == "click") return MakeClick();
     if (name == "coins") return MakeCoins();
     if (name == "window_show") return MakeWindowShow();
-    if (name == "music_calm") return MakeMusicCalm();
-    if (name == "music_battle") return MakeMusicBattle();
     if (name == "fire_ball_shot") return MakeFireBallShot();
     if (name == "chain_shot") return MakeChainShot();
     if (name == "reload") return MakeReload();
@@ -396,8 +263,6 @@ std::shared_ptr<AudioClip> Explosion() { return Cached("explosion"); }
 std::shared_ptr<AudioClip> Click() { return Cached("click"); }
 std::shared_ptr<AudioClip> Coins() { return Cached("coins"); }
 std::shared_ptr<AudioClip> WindowShow() { return Cached("window_show"); }
-std::shared_ptr<AudioClip> MusicCalm() { return Cached("music_calm"); }
-std::shared_ptr<AudioClip> MusicBattle() { return Cached("music_battle"); }
 std::shared_ptr<AudioClip> FireBallShot() { return Cached("fire_ball_shot"); }
 std::shared_ptr<AudioClip> ChainShot() { return Cached("chain_shot"); }
 std::shared_ptr<AudioClip> Reload() { return Cached("reload"); }

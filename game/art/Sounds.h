@@ -1,5 +1,5 @@
 #pragma once
-// Sounds: the game's sound effects and music, synthesised in code at start-up (22 050 Hz
+// Sounds: the game's sound effects, synthesised in code at start-up (22 050 Hz
 // mono). Every clip is the same on every run: the noise comes from fixed seeds. Clips are
 // made on first use and shared for the run.
 #include <memory>
@@ -18,8 +18,6 @@ std::shared_ptr<AudioClip> Explosion();     // a hit: a rumbling blast with crac
 std::shared_ptr<AudioClip> Click();         // an interface button
 std::shared_ptr<AudioClip> Coins();         // gold paid or picked up
 std::shared_ptr<AudioClip> WindowShow();    // a window opening: a short rising chime
-std::shared_ptr<AudioClip> MusicCalm();     // a gentle sailing loop, 8 bars at 80 beats a minute
-std::shared_ptr<AudioClip> MusicBattle();   // a driving battle loop, 8 bars at 132 beats a minute
 std::shared_ptr<AudioClip> FireBallShot();  // a fire ball leaving the gun: the shot and a whoosh of flame
 std::shared_ptr<AudioClip> ChainShot();     // a chain shot: the shot and a rattle of chain
 std::shared_ptr<AudioClip> Reload();        // a gun loaded again: two wooden knocks

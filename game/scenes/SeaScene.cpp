@@ -30,6 +30,7 @@
 #include "game/ship/Ship.h"
 #include "game/templates/IconTemplates.h"
 #include "game/templates/LootTemplates.h"
+#include "game/templates/MusicTemplates.h"
 #include "game/templates/SeaCamera.h"
 #include "game/templates/SeaShips.h"
 #include "game/templates/SettingsTemplate.h"
@@ -39,7 +40,7 @@
 namespace gw::SeaScene {
 namespace {
 
-// One manager for the short sounds, and the calm sailing music.
+// One manager for the short sounds, and the music of sailing and of battle.
 void AddSounds() {
     SettingsTemplate::EnsureAudioSwitches();   // the stored sound and music switches rule the mixer
     GameObject* audio = GameObject::Create("Audio");
@@ -53,14 +54,7 @@ void AddSounds() {
                    {"chain_shot_fire", Sounds::ChainShot()}, {"splash", Sounds::Splash()},
                    {"explosion", Sounds::Explosion()}};
     });
-    GameObject* music = GameObject::Create("Music");
-    music->AddComponent<AudioSource>([](AudioSource& a) {
-        a.outputAudioMixerGroup = AudioMixer::Default().FindGroup("Music");
-        a.clip = Sounds::MusicCalm();
-        a.loop = true;
-        a.volume = 0.5f;
-        a.playOnAwake = true;
-    });
+    MusicTemplates::Build();
 }
 
 // Death shows its overlay and takes the helm; the overlay's buttons bring the ship back.
