@@ -23,7 +23,7 @@ std::shared_ptr<AudioClip> ChainShot();     // a chain shot: the shot and a ratt
 std::shared_ptr<AudioClip> Reload();        // a gun loaded again: two wooden knocks
 std::shared_ptr<AudioClip> Capture();       // an island taken: a short fanfare
 
-std::vector<float> Generate(const std::string& name);   // the samples of a clip by its name ("cannon" ... "music_battle")
+std::vector<float> Generate(const std::string& name);   // the samples of a clip by its name ("cannon" ... "capture")
 std::vector<std::string> Names();                       // every clip name
 
 }  // namespace gw::Sounds
