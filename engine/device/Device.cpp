@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -110,4 +111,10 @@ bool LaunchApp(const std::string& packageId) {
 }
 
 void SetOpenHandler(std::function<bool(const std::string&)> handler) { St().openHandler = std::move(handler); }
+std::string ExecutableDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
 }  // namespace gw::Device

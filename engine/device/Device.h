@@ -18,4 +18,5 @@ bool IsAllowedAddress(const std::string& url);        // http, https or a store 
 bool OpenURL(const std::string& url);                 // hand an allowed address to xdg-open; false if refused
 bool LaunchApp(const std::string& packageId);         // always false on the desktop
 void SetOpenHandler(std::function<bool(const std::string&)> handler);  // replace xdg-open (tests)
+std::string ExecutableDir();                          // the folder of the running program ("" if unknown)
 }  // namespace gw::Device

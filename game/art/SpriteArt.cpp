@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "game/art/ArtPalette.h"
 
@@ -301,6 +303,88 @@ std::shared_ptr<Texture> SpriteArt::SoftDot(int size) {
         float d = glm::length(p - Vector2(s * 0.5f)) / (s * 0.48f);
         return Color(1, 1, 1, std::clamp(1.0f - d * d, 0.0f, 1.0f));
     });
+    return cv.Done();
+}
+
+}  // namespace gw
+
+namespace gw {
+namespace {
+// Distance to the segment a-b, in pixels.
+float Segment(Vector2 p, Vector2 a, Vector2 b) {
+    Vector2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h);
+}
+// Signed distance to a convex polygon given counter-clockwise: the largest distance past one of
+// its edges (exact inside and along the edges, which is all one pixel of anti-aliasing needs).
+float Convex(Vector2 p, std::initializer_list<Vector2> corners) {
+    std::vector<Vector2> v(corners);
+    float d = -1e9f;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Vector2 a = v[i], b = v[(i + 1) % v.size()];
+        Vector2 n = glm::normalize(Vector2(b.y - a.y, a.x - b.x));   // outward for a counter-clockwise polygon
+        d = std::max(d, glm::dot(p - a, n));
+    }
+    return d;
+}
+// Signed distance to a triangle (negative inside), for the sails and the flag.
+float Triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    float d = std::min({Segment(p, a, b), Segment(p, b, c), Segment(p, c, a)});
+    auto side = [&](Vector2 u, Vector2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+    float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
+    bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+    return inside ? -d : d;
+}
+}  // namespace
+
+std::shared_ptr<Texture> SpriteArt::GameIcon(int size) {
+    Canvas cv(size, size, "game icon");
+    const float s = static_cast<float>(size);
+    const Vector2 c(s * 0.5f, s * 0.5f);
+    const Vector2 half(s * 0.46f, s * 0.46f);
+    const float corner = s * 0.2f;
+    auto badge = [&](Vector2 p) { return RoundBox(p, c, half, corner); };
+    // Sky above the horizon, sea below, both inside the rounded badge (y is up).
+    const float horizon = s * 0.36f;
+    cv.Layer(badge, [&](Vector2 p) {
+        if (p.y > horizon) return Color::Lerp(ArtPalette::Horizon, ArtPalette::Sky, (p.y - horizon) / (s - horizon));
+        return Color::Lerp(ArtPalette::SeaDeep, ArtPalette::SeaShallow, p.y / horizon);
+    });
+    // The sun low on the left.
+    cv.Layer([&](Vector2 p) { return std::max(Circle(p, {s * 0.27f, s * 0.62f}, s * 0.1f), badge(p)); },
+             [&](Vector2) { return Color(1.0f, 0.93f, 0.65f, 1.0f); });
+    // Hull: a wide trapezoid sitting on the water, with the painted stripe.
+    const float deck = horizon + s * 0.07f, keel = horizon - s * 0.07f;
+    auto hull = [&](Vector2 p) {
+        return Convex(p, {{s * 0.32f, keel}, {s * 0.68f, keel}, {s * 0.8f, deck}, {s * 0.2f, deck}});
+    };
+    cv.Layer(hull, [&](Vector2) { return ArtPalette::Wood; });
+    cv.Layer([&](Vector2 p) { return std::max(hull(p), std::fabs(p.y - (deck - s * 0.03f)) - s * 0.012f); },
+             [&](Vector2) { return ArtPalette::Trim; });
+    // Mast, two sails and the flag.
+    const float mastX = s * 0.5f, mastTop = s * 0.86f;
+    cv.Layer([&](Vector2 p) { return RoundBox(p, {mastX, (deck + mastTop) * 0.5f}, {s * 0.012f, (mastTop - deck) * 0.5f}, 1.0f); },
+             [&](Vector2) { return ArtPalette::WoodDark; });
+    cv.Layer([&](Vector2 p) { return Triangle(p, {mastX + s * 0.025f, mastTop - s * 0.04f}, {mastX + s * 0.025f, deck + s * 0.05f},
+                                              {mastX + s * 0.26f, deck + s * 0.05f}) - s * 0.01f; },
+             [&](Vector2) { return ArtPalette::SailCloth; });
+    cv.Layer([&](Vector2 p) { return Triangle(p, {mastX - s * 0.025f, mastTop - s * 0.12f}, {mastX - s * 0.025f, deck + s * 0.05f},
+                                              {mastX - s * 0.2f, deck + s * 0.05f}) - s * 0.01f; },
+             [&](Vector2) { return ArtPalette::Shade(ArtPalette::SailCloth, 0.9f); });
+    cv.Layer([&](Vector2 p) { return Triangle(p, {mastX, mastTop}, {mastX, mastTop - s * 0.07f}, {mastX - s * 0.1f, mastTop - s * 0.035f}); },
+             [&](Vector2) { return ArtPalette::FlagRed; });
+    // A gull over the sail: two arcs meeting in a point.
+    auto wing = [&](Vector2 p, Vector2 a, Vector2 b, Vector2 m) { return std::min(Segment(p, a, m), Segment(p, m, b)); };
+    cv.Layer([&](Vector2 p) {
+        Vector2 g(s * 0.76f, s * 0.76f);
+        float w = s * 0.07f;
+        return std::min(wing(p, g + Vector2(-w * 1.6f, w * 0.2f), g, g + Vector2(-w * 0.8f, w * 0.55f)),
+                        wing(p, g, g + Vector2(w * 1.6f, w * 0.2f), g + Vector2(w * 0.8f, w * 0.55f))) - s * 0.012f;
+    }, [&](Vector2) { return ArtPalette::Iron; });
+    // Foam where the hull meets the sea.
+    cv.Layer([&](Vector2 p) { return std::max(RoundBox(p, {s * 0.5f, keel}, {s * 0.26f, s * 0.012f}, s * 0.01f), badge(p)); },
+             [&](Vector2) { return ArtPalette::Foam; });
     return cv.Done();
 }
 

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/RunContext.h"
+#include "engine/device/Device.h"
 
 #ifndef GW_SOURCE_DIR
 #define GW_SOURCE_DIR "."
@@ -21,7 +24,8 @@ ContentError::ContentError(std::string file, std::string field, const std::strin
 
 namespace {
 struct ContentState {
-    std::string dataDir;   // empty: the default
+    std::string dataDir;    // set for this run (tests); empty: looked up
+    std::string foundDir;   // the looked-up folder, once found
 };
 
 const char* KindName(const nlohmann::json& v) { return v.type_name(); }
@@ -33,13 +37,29 @@ std::string RangeText(Content::FloatRange r) { return fmt::format("{0}..{1}", r.
 
 namespace Content {
 
-std::string DataDir() {
-    if (RunContext* run = RunContext::CurrentOrNull()) {
-        const std::string& d = run->Get<ContentState>().dataDir;
-        if (!d.empty()) return d;
+DataLocation FindDataDir() {
+    // An installed game keeps its data in ../share/gullwake/data beside bin/gullwake.
+    if (std::string exe = Device::ExecutableDir(); !exe.empty()) {
+        std::error_code ec;
+        std::filesystem::path installed = std::filesystem::path(exe) / ".." / "share" / "gullwake" / "data";
+        if (std::filesystem::is_directory(installed, ec))
+            return {std::filesystem::weakly_canonical(installed, ec).string(), "beside the executable"};
     }
-    if (const char* env = std::getenv("GW_CONTENT_DIR"); env && *env) return env;
-    return std::string(GW_SOURCE_DIR) + "/data";
+    if (const char* env = std::getenv("GW_CONTENT_DIR"); env && *env) return {env, "GW_CONTENT_DIR"};
+    return {std::string(GW_SOURCE_DIR) + "/data", "the source tree"};
+}
+
+std::string DataDir() {
+    RunContext* run = RunContext::CurrentOrNull();
+    if (!run) return FindDataDir().dir;
+    ContentState& st = run->Get<ContentState>();
+    if (!st.dataDir.empty()) return st.dataDir;
+    if (st.foundDir.empty()) {
+        DataLocation where = FindDataDir();
+        st.foundDir = where.dir;
+        Log::Info("Game data from {0} ({1})", where.dir, where.from);
+    }
+    return st.foundDir;
 }
 
 void SetDataDir(const std::string& dir) { RunState<ContentState>().dataDir = dir; }

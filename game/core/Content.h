@@ -40,7 +40,14 @@ struct FloatRange {
     float max;
 };
 
-std::string DataDir();                                   // GW_CONTENT_DIR if set, else the source tree's data/
+// Where the game's data is: the installed ../share/gullwake/data beside the executable, else
+// the folder in GW_CONTENT_DIR, else the source tree's data/ (a build run in place).
+struct DataLocation {
+    std::string dir;
+    std::string from;      // "beside the executable", "GW_CONTENT_DIR" or "the source tree"
+};
+DataLocation FindDataDir();
+std::string DataDir();                                   // SetDataDir's folder, else FindDataDir's (logged once a run)
 void SetDataDir(const std::string& dir);                 // use another folder for this run (tests); "" resets
 nlohmann::json LoadFile(const std::string& fileName);    // parse DataDir()/fileName; ContentError when missing or bad
 
