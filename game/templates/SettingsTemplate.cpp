@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
+#include "game/templates/LanguageChoice.h"
 #include "game/ui/BtnSettingsSwitcher.h"
 #include "game/ui/FullScreenSwitch.h"
 #include "game/ui/PopupWindow.h"
@@ -95,6 +96,7 @@ SettingsParts Build(int32_t backPriority) {
     });
     p.languageRow = UiFactory::Element(body, "LanguageRow", UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight * 4}},
                                        {0, kRowHeight - 8.0f});
+    LanguageChoice::Build(p.languageRow);
     return p;
 }
 
