@@ -12,6 +12,7 @@
 #include "game/localisation/Texts.h"
 #include "game/templates/SettingsTemplate.h"
 #include "game/templates/TransitionTemplates.h"
+#include "game/ui/TabletCanvasScaler.h"
 #include "game/ui/UiContent.h"
 
 namespace gw {
@@ -25,6 +26,7 @@ void BuildLoaderScene(Scene& /*scene*/) {
     TransitionTemplates::Ensure();
     SettingsTemplate::EnsureAudioSwitches();
     Canvas* canvas = UiFactory::MakeCanvas("Loader", {1280, 720}, 0.5f, 0);
+    canvas->gameObject().AddComponent<TabletCanvasScaler>();
     Transform* root = &canvas->transform();
     UiFactory::Panel(root, "Background", UiAnchors::Stretch(), {0, 0}, kSea)->raycastTarget = false;
     Image* horizon = UiFactory::Panel(root, "Deep", UiAnchors{{0, 0}, {1, 0.42f}, {0.5f, 0}, {0, 0}}, {0, 0}, kDeep);

@@ -21,12 +21,14 @@
 #include "game/templates/WindowTemplates.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BackButtonProcessor.h"
+#include "game/ui/Bounce.h"
 #include "game/ui/ButtonClickSound.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/IconTemplates.h"
 #include "game/ui/Hud.h"
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/TabletCanvasScaler.h"
 
 namespace gw {
 namespace {
@@ -201,6 +203,7 @@ AmmoSelector* MakeAmmoChoice(Transform* hud) {
 HudParts Hud::Build() {
     HudParts p;
     Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, 0.5f, 0);
+    canvas->gameObject().AddComponent<TabletCanvasScaler>();   // 4:3 to 21:9, and a window resized
     Transform* hud = &canvas->transform();
     // Floating lines and bars sit under the controls.
     p.popups = &UiFactory::Element(hud, "Popups", UiAnchors::Stretch(), {0, 0})->gameObject();
@@ -222,6 +225,13 @@ HudParts Hud::Build() {
     Text* gold = UiFactory::Label(&purse->transform(), "Gold", "0", 28, UiAnchors::Stretch(), {-60, 0}, kGold,
                                   TextAnchor::MiddleLeft);
     gold->GetComponent<RectTransform>()->Stretch(54, 0, 8, 0);
+    // The purse swells when gold comes in.
+    auto* goldPulse = purse->gameObject().AddComponent<BounceSize>([](BounceSize& p) {
+        p.targetScale = Vector3(1.12f, 1.12f, 1.0f);
+        p.speed = 5.0f;
+        p.useUnscaledTime = true;
+    });
+    goldPulse->SetEnabled(false);
     Image* hold = UiFactory::Panel(hud, "Hold", UiAnchors::TopLeft({16, -76}), {300, 48}, kPanel,
                                    ProceduralSprites::RoundedRect(14));
     Text* cargo = UiFactory::Label(&hold->transform(), "Cargo", "", 20, UiAnchors::Stretch(), {0, 0}, Color::White(),
@@ -248,6 +258,7 @@ HudParts Hud::Build() {
 
     canvas->gameObject().AddComponent<HudView>([&](HudView& v) {
         v.goldText = gold;
+        v.goldPulse = goldPulse;
         v.cargoText = cargo;
         v.holdPanel = hold->GetComponent<RectTransform>();
         v.islandsText = islands;

@@ -20,6 +20,7 @@
 #include "game/templates/SeaShips.h"
 #include "game/templates/ShipModels.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/TabletCanvasScaler.h"
 #include "game/ui/UiContent.h"
 
 namespace gw {
@@ -70,6 +71,7 @@ IntroParts Build(GameObject* playerShip) {
 
     // The skip layer lies under the HUD: taps on the controls still reach them.
     Canvas* canvas = UiFactory::MakeCanvas("IntroSkip", {1280, 720}, 0.5f, -10);
+    canvas->gameObject().AddComponent<TabletCanvasScaler>();
     Image* layer = UiFactory::Panel(&canvas->transform(), "Layer", UiAnchors::Stretch(), {0, 0}, Color(0, 0, 0, 0));
     Button* skip = layer->gameObject().AddComponent<Button>();
     Image* pill = UiFactory::Panel(&layer->transform(), "HintBox", UiAnchors::Top({0, -92}), {560, 40},

@@ -14,6 +14,8 @@
 #include "game/ui/BackButtonProcessor.h"
 #include "game/ui/ButtonClickSound.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/RepeatableButton.h"
+#include "game/ui/TabletCanvasScaler.h"
 #include "game/ui/UiContent.h"
 
 namespace gw {
@@ -53,7 +55,10 @@ BackButtonProcessor* Processor() {
 
 Canvas* Layer() {
     WindowLayerSlot& s = Slot();
-    if (!s.layer) s.layer = UiFactory::MakeCanvas("Windows", {1280, 720}, 0.5f, 20);
+    if (!s.layer) {
+        s.layer = UiFactory::MakeCanvas("Windows", {1280, 720}, 0.5f, 20);
+        s.layer->gameObject().AddComponent<TabletCanvasScaler>();
+    }
     Processor();
     return s.layer.get();
 }
@@ -64,6 +69,17 @@ Button* AddButton(Transform* parent, const std::string& name, const std::string&
     LocalizedText::Set(b->GetComponentInChildren<Text>(true), textKey);
     b->gameObject().AddComponent<ButtonClickSound>();
     return b;
+}
+
+RepeatableButton* MakeRepeatable(Button* button) {
+    const UiContent& ui = UiContent::Get();
+    return button->gameObject().AddComponent<RepeatableButton>([&](RepeatableButton& r) {
+        r.delayBeforeStartRepeating = ui.repeatDelay;
+        r.repeatTicksBeforeMaxSpeed = ui.repeatTicksToMaxSpeed;
+        r.repeatPeriodStart = ui.repeatPeriodStart;
+        r.repeatPeriodEnd = ui.repeatPeriodEnd;
+        r.btn = button;
+    });
 }
 
 WindowParts Build(const WindowSpec& spec) {

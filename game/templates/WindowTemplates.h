@@ -28,6 +28,7 @@ class Canvas;
 class GameObject;
 class PopupWindow;
 class RectTransform;
+class RepeatableButton;
 class Text;
 class Transform;
 
@@ -69,6 +70,8 @@ WindowParts Build(const WindowSpec& spec);            // a hidden standard windo
 // A button in a window: label by language key, the standard click sound, pressed by taps.
 Button* AddButton(Transform* parent, const std::string& name, const std::string& textKey, const UiAnchors& at,
                   Vector2 size = {230.0f, 70.0f}, Color colour = kPrimary);
+// Makes a button click again and again while held (amounts), with the timings of data/ui.json.
+RepeatableButton* MakeRepeatable(Button* button);
 }  // namespace WindowTemplates
 
 }  // namespace gw

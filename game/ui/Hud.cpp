@@ -33,7 +33,10 @@ void HudView::OnDisable() {
 }
 
 void HudView::Refresh() {
-    if (Text* g = goldText.get()) g->text = fmt::format("{0}", PlayersResources::gold().value());
+    int gold = PlayersResources::gold().value();
+    if (Text* g = goldText.get()) g->text = fmt::format("{0}", gold);
+    if (Component* pulse = goldPulse.get(); pulse && lastGold_ >= 0 && gold > lastGold_) pulse->SetEnabled(true);
+    lastGold_ = gold;
     if (Text* c = cargoText.get()) {
         std::string lines;
         int count = 0;

@@ -18,6 +18,7 @@ class Text;
 class HudView : public Component {
 public:
     Ref<Text> goldText;
+    Ref<Component> goldPulse;       // enabled when gold comes in (a bounce), may be null
     Ref<Text> cargoText;
     Ref<RectTransform> holdPanel;   // grows with the lines of the hold
     Ref<Text> islandsText;
@@ -37,6 +38,7 @@ private:
     bool dirty_ = true;
     int lastIslandsHeld_ = -1;
     int lastIslandsTotal_ = -1;
+    int lastGold_ = -1;
 };
 
 }  // namespace gw
