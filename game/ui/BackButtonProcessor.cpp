@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunContext.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/scene/GameObject.h"
 #include "game/ui/BackButton.h"
@@ -13,6 +14,7 @@ namespace gw {
 namespace {
 struct BackButtonsState {
     std::vector<Ref<BackButton>> buttons;   // in order of registration
+    int64_t lastCastFrame = -1;             // one cast per back key, however many processors run
 };
 BackButtonsState& St() { return RunState<BackButtonsState>(); }
 
@@ -60,6 +62,9 @@ std::vector<BackButton*> BackButtonProcessor::buttons() {
 
 void BackButtonProcessor::Update() {
     if (!Input::BackPressed()) return;
+    BackButtonsState& s = St();
+    if (s.lastCastFrame == Time::frameCount()) return;
+    s.lastCastFrame = Time::frameCount();
     if (BackButton* b = ActiveButton()) Cast(b);
 }
 

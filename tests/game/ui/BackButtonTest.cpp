@@ -97,6 +97,14 @@ TEST_F(BackFixture, LosingFocusCastsOnlyAButtonThatAsksForIt) {
     EXPECT_EQ(cast, (std::vector<std::string>{"pause"}));
 }
 
+TEST_F(BackFixture, ASecondProcessorDoesNotCastTwice) {
+    GameObject::Create("Another")->AddComponent<BackButtonProcessor>();
+    Make("a", 1);
+    Make("b", 1);
+    Back();
+    EXPECT_EQ(cast, (std::vector<std::string>{"a"}));
+}
+
 TEST_F(BackFixture, QuitApplicationEndsTheGameLoop) {
     processor->QuitApplication();
     EXPECT_TRUE(Device::quitRequested());
