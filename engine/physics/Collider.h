@@ -32,6 +32,7 @@ class Collider : public Component {
 public:
     bool isTrigger = false;           // report overlaps only, never push
     Vector3 center{0.0f};             // offset of the shape in the object's local space
+    float friction = 0.2f;            // of solid contacts (Box2D mixes two as the root of their product): 0 slides
 
     void OnEnable() override;
     void OnDisable() override;

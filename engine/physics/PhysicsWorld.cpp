@@ -263,7 +263,7 @@ private:
         b2FixtureDef fd;
         fd.shape = &shape;
         fd.density = 1.0f;
-        fd.friction = 0.2f;
+        fd.friction = c_.friction;
         fd.restitution = 0.0f;
         fd.isSensor = c_.isTrigger;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c_);

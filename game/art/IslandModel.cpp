@@ -169,6 +169,29 @@ std::shared_ptr<Mesh> IslandArt::MakeIslandMesh(const std::vector<Vector2>& outl
     return m;
 }
 
+float IslandArt::WaterLineScale() {
+    // The first ring from the sea whose ground is above the water, and the one below it.
+    for (size_t i = 0; i + 1 < std::size(kRings); ++i) {
+        const RingDef &wet = kRings[i], &dry = kRings[i + 1];
+        if (wet.height < 0.0f && dry.height >= 0.0f)
+            return dry.scale + (wet.scale - dry.scale) * (dry.height / (dry.height - wet.height));
+    }
+    return 1.0f;
+}
+
+std::vector<Vector2> IslandArt::ShoreOutline(const std::vector<Vector2>& outline) {
+    if (outline.empty()) return {};
+    // Grown from the same centre the rings are raised from.
+    Vector2 c(0.0f);
+    for (auto& p : outline) c += p;
+    c /= static_cast<float>(outline.size());
+    const float k = WaterLineScale();
+    std::vector<Vector2> out;
+    out.reserve(outline.size());
+    for (auto& p : outline) out.push_back(c + (p - c) * k);
+    return out;
+}
+
 IslandModelInfo IslandArt::BuildIsland(Transform* parent, const std::vector<Vector2>& outline, uint32_t seed) {
     IslandModelInfo info;
     auto mesh = MakeIslandMesh(outline, seed, &info);

@@ -23,6 +23,8 @@ namespace IslandArt {
 std::vector<Vector2> RoundOutline(float radius, int points, uint32_t seed);   // a wobbly circle (x, z), for tests and the demo
 std::shared_ptr<Mesh> MakeIslandMesh(const std::vector<Vector2>& outline, uint32_t seed, IslandModelInfo* info = nullptr);
 IslandModelInfo BuildIsland(Transform* parent, const std::vector<Vector2>& outline, uint32_t seed);  // the object with its mesh
+float WaterLineScale();                                                        // where the beach meets the sea, times the outline
+std::vector<Vector2> ShoreOutline(const std::vector<Vector2>& outline);        // the outline grown to the water line
 }  // namespace IslandArt
 
 }  // namespace gw

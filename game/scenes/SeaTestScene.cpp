@@ -21,8 +21,9 @@ void MakeIsland(const char* name, Vector3 at, float radius, uint32_t seed) {
     go->SetLayer(Layers::Islands);
     go->transform().SetPosition(at);
     go->AddComponent<PolygonCollider>([&](PolygonCollider& p) {
-        p.points = outline;
+        p.points = IslandArt::ShoreOutline(outline);   // where the drawn sand meets the sea
         p.height = 30.0f;
+        p.friction = 0.0f;                             // a ship that runs aground slides along it
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // ControlledByPlayerShip: hands the player's stick to the ship's movement every frame and
 // sets the sails while the helm is held.
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -27,7 +29,8 @@ public:
     // --- scripted play: a finger of its own on the stick ---
     bool HoldStick(float angle, float dist);       // angle in the world's convention (0: +z, -90: +x), dist 0..1
     void ReleaseStick();
-    bool SailTo(Vector2 target, double elapsed);   // steer for (x, z); true when there or given up
+    bool SailTo(Vector2 target, double elapsed);   // steer for (x, z), round islands in the way; true when there or given up
+    std::optional<Vector3> Detour(const Vector3& from, const Vector3& target) const;   // a point to head for round an island, or none
 
 private:
     Vector2 ScriptPoint(float angle, float dist);  // where on the screen a finger gives this world angle

@@ -1,6 +1,8 @@
 #include "game/templates/IslandTemplates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Layers.h"
@@ -24,6 +26,23 @@
 
 namespace gw::IslandTemplates {
 namespace {
+
+constexpr float kTowerInland = 1.0f;   // the tower's centre inside the water line
+
+// How far from the island's origin a polygon's edge lies along a direction.
+float ReachAlong(const std::vector<Vector2>& poly, Vector2 dir) {
+    float best = 0.0f;
+    const size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2 a = poly[i], b = poly[(i + 1) % n], e = b - a;
+        const float den = dir.x * e.y - dir.y * e.x;
+        if (std::fabs(den) < 1e-6f) continue;
+        const float t = (a.x * e.y - a.y * e.x) / den;   // along dir
+        const float u = (a.x * dir.y - a.y * dir.x) / den;   // along the edge
+        if (t > 0.0f && u >= 0.0f && u <= 1.0f) best = std::max(best, t);
+    }
+    return best;
+}
 
 // A flag on a pole, in the colours of a faction.
 GameObject* Flag(Transform* parent, const char* name, Vector3 at, const Faction* f) {
@@ -98,19 +117,23 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     go->transform().SetPosition(Vector3(c.pos.x, 0, c.pos.y));
     go->SetLayer(Layers::Islands);
     std::vector<Vector2> outline = IslandArt::RoundOutline(c.radius, 14, c.seed);
-    // The solid outline stands only as high as the beach: ships run aground on it, while
-    // cannon balls flying at the towers on the island pass over the shore to reach them.
+    // The solid outline is the drawn beach where it meets the sea, and stands only as high as
+    // the beach: ships run aground on the sand and slide along it (no friction), while cannon
+    // balls flying at the towers on the island pass over the shore to reach them.
     go->AddComponent<PolygonCollider>([&](PolygonCollider& p) {
-        p.points = outline;
+        p.points = IslandArt::ShoreOutline(outline);
         p.height = 2.0f;
+        p.friction = 0.0f;
     });
     IslandModelInfo model = IslandArt::BuildIsland(&go->transform(), outline, c.seed);
 
     GameObject* towers = GameObject::Create("Towers", &go->transform());
-    // Towers stand on the beach, where balls from the sea can reach them over the water.
+    // Towers stand on the beach at the water's edge, their foot a little over the sea, so a
+    // ball from the sea meets the tower before it meets the sand.
+    const std::vector<Vector2> shore = IslandArt::ShoreOutline(outline);
     for (const Vector2& t : c.towerPoints) {
         Vector2 dir = glm::length(t) > 0.01f ? glm::normalize(t) : Vector2(1, 0);
-        Vector2 at = dir * (c.radius * 0.92f + 2.0f);
+        Vector2 at = dir * std::max(2.0f, ReachAlong(shore, dir) - kTowerInland);
         GameObject* p = GameObject::Create("TowerPoint", &towers->transform());
         p->transform().SetLocalPosition(Vector3(at.x, 0.5f, at.y));
         p->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(t.x, 0, t.y)), 0));

@@ -30,6 +30,7 @@
 #include "game/ship/ControlledByPlayerShip.h"
 #include "game/ship/EffectParamUpgraded.h"
 #include "game/ship/Ship.h"
+#include "game/ship/ShipHullCollider.h"
 #include "game/ship/ShipInfo.h"
 #include "game/ship/ShipInfoSelector.h"
 #include "game/ship/ShipMovement.h"
@@ -52,11 +53,13 @@ void Hull(GameObject& root, const HullTuning& t) {
         r.angularDrag = t.angularDrag;
         r.freezeRotation = true;
     });
-    // A box hull tall enough that balls arcing over the deck still strike it.
+    // A box hull tall enough that balls arcing over the deck still strike it; its beam and
+    // length follow the model of the hull level (ShipHullCollider), so bows meet the beach.
     root.AddComponent<BoxCollider>([&](BoxCollider& c) {
         c.size = t.size;
         c.center = Vector3(0, t.centerY, 0);
     });
+    root.AddComponent<ShipHullCollider>();
 }
 
 // The screen-space bar over a receiver, fed by its hit-point changes.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneInfo.h"
@@ -32,8 +36,8 @@ TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
     ASSERT_NE(ship->GetComponent<Ship>()->ship(), nullptr);
     EXPECT_FALSE(ship->GetComponent<Ship>()->isSailsEnabled());
 
-    // A heading of 45° (the scripted stick's world convention), where an island lies some 85 units off.
-    ASSERT_TRUE(Hooks().holdStick(-45.0f, 1.0f));
+    // A heading of 32° (the scripted stick's world convention), where an island lies some 85 units off.
+    ASSERT_TRUE(Hooks().holdStick(-32.0f, 1.0f));
     world.Advance(2);
     EXPECT_TRUE(ship->GetComponent<Ship>()->isSailsEnabled());
     world.AdvanceSeconds(2);
@@ -42,14 +46,13 @@ TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
     world.AdvanceSeconds(8);
     Vector3 p = ship->transform().position();
     float yaw = Vec::Yaw(ship->transform().forward());
-    EXPECT_NEAR(yaw, 45.0f, 0.5f);
+    EXPECT_NEAR(yaw, 32.0f, 0.5f);
     EXPECT_GT(p.x, 20.0f);
     EXPECT_GT(p.z, 20.0f);
-    // Against the shore: short of the island's centre and no longer making way.
+    // At the shore: short of the island's centre (it slides along the coast, see below).
     float toIsland = glm::distance(Vector2(p.x, p.z), Vector2(45, 72));
     EXPECT_GT(toIsland, 12.0f);
     EXPECT_LT(toIsland, 30.0f);
-    EXPECT_LT(glm::length(ship->GetComponent<Rigidbody>()->velocity()), 0.2f * openWater);
 
     Hooks().releaseStick();
     world.AdvanceSeconds(1);
@@ -58,7 +61,7 @@ TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
     // The camera has swung round behind the ship.
     GameObject* cam = GameObject::Find("Main Camera");
     ASSERT_NE(cam, nullptr);
-    EXPECT_NEAR(Quat::ToEuler(cam->transform().rotation()).y, 45.0f, 1.0f);
+    EXPECT_NEAR(Quat::ToEuler(cam->transform().rotation()).y, 32.0f, 1.0f);
 }
 
 TEST(SeaTestSceneTest, KeysSailIntoTheBorderAndAHullUpgradeRebuildsTheModel) {
@@ -186,6 +189,97 @@ TEST(SeaTestSceneTest, AScriptedStickHoldsAWorldHeadingAndShowsItOnTheKnob) {
         ++frames;
     }
     EXPECT_NEAR(frames / 60.0, 5.0, 0.75);
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// Sailing on a world heading (the scripted stick) for some seconds.
+void Sail(TestWorld& world, float heading, double seconds) {
+    ASSERT_TRUE(Hooks().holdStick(-heading, 1.0f));
+    world.AdvanceSeconds(seconds);
+}
+
+Collider* IslandShore(const char* name) {
+    GameObject* island = GameObject::Find(name);
+    return island ? island->GetComponent<PolygonCollider>() : nullptr;
+}
+
+// A ship that sails into an island meets it with its bow at the water's edge, at every hull
+// level: not short of the sand and never on it.
+TEST(SeaTestSceneTest, TheSandStopsAShipAtItsBow) {
+    for (int hull : {0, 75}) {
+        SCOPED_TRACE(hull);
+        TestWorld world;
+        RegisterScenes();
+        world.store().SetInt("pp_hull", hull);
+        ASSERT_TRUE(world.LoadScene("sea-test"));
+        world.Advance(2);
+        GameObject* ship = SceneInfo::player();
+        Collider* shore = IslandShore("IslandAhead");
+        ASSERT_NE(shore, nullptr);
+        // The model's own bow is where the box's is.
+        const auto* box = ship->GetComponent<BoxCollider>();
+        GameObject* model = ship->GetComponent<Ship>()->ship();
+        MeshRenderer* hullMesh = nullptr;
+        for (MeshRenderer* r : model->GetComponentsInChildren<MeshRenderer>(true))
+            if (r->gameObject().name == "Hull") hullMesh = r;
+        ASSERT_NE(hullMesh, nullptr);
+        EXPECT_NEAR(hullMesh->mesh->bounds().max.z, box->center.z + box->size.z * 0.5f, 0.05f);
+        ASSERT_TRUE(Hooks().holdStick(-32.0f, 1.0f));   // straight at the island ahead
+        bool touched = false, onSand = false;
+        for (int f = 0; f < 60 * 12; ++f) {
+            world.Advance();
+            const Vector3 fw = ship->transform().forward(), right = ship->transform().right();
+            const float half = box->center.z + box->size.z * 0.5f, beam = box->size.x * 0.5f;
+            const Vector3 bow = ship->transform().TransformPoint(Vector3(0, 1, half));
+            touched = touched || shore->ContainsPoint(bow + fw * 1.5f);
+            for (float side : {-1.0f, 0.0f, 1.0f})
+                onSand = onSand || shore->ContainsPoint(bow - fw * 0.75f + right * (side * (beam - 0.5f)));
+        }
+        EXPECT_TRUE(touched) << "the ship stopped short of the sand";
+        EXPECT_FALSE(onSand) << "the hull sat on the beach";
+    }
+}
+
+// Glancing into a coast, a ship slides along it and sails on past the island.
+TEST(SeaTestSceneTest, AShipThatRunsAgroundSlidesAlongTheCoast) {
+    TestWorld world;
+    RegisterScenes();
+    ASSERT_TRUE(world.LoadScene("sea-test"));
+    world.Advance(2);
+    Sail(world, 28.0f, 4.0);
+    const Vector3 start = SceneInfo::player()->transform().position();
+    Sail(world, 28.0f, 12.0);
+    const Vector3 p = SceneInfo::player()->transform().position();
+    EXPECT_GT(glm::length(SceneInfo::player()->GetComponent<Rigidbody>()->velocity()), 5.0f) << "stuck on the beach";
+    EXPECT_GT(p.z, 95.0f) << "did not get past the island";
+    EXPECT_GT(glm::distance(start, p), 60.0f);
+}
+
+// sail_to takes the ship round an island that lies on the straight course.
+TEST(SeaTestSceneTest, SailToSteersRoundAnIslandInTheWay) {
+    TestWorld world;
+    RegisterScenes();
+    ASSERT_TRUE(world.LoadScene("sea-test"));
+    world.Advance(2);
+    const Vector2 target(95, 150);   // straight through the island ahead
+    double t = 0;
+    bool done = false;
+    float slowest = 1e9f;
+    while (!done && t < 130) {
+        done = Hooks().sailTo(target, t);
+        world.Advance(1);
+        t += 1.0 / 60.0;
+        if (t > 3.0 && !done) slowest = std::min(slowest, glm::length(SceneInfo::player()->GetComponent<Rigidbody>()->velocity()));
+    }
+    Vector3 p = SceneInfo::player()->transform().position();
+    EXPECT_LT(glm::distance(Vector2(p.x, p.z), target), 12.0f);
+    EXPECT_LT(t, 40.0);
+    EXPECT_GT(slowest, 4.0f) << "it ran into the island";
 }
 
 }  // namespace
