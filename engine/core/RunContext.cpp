@@ -6,7 +6,10 @@
 namespace gw {
 namespace {
 RunContext* g_current = nullptr;  // the one process-wide pointer: which run is live
+size_t g_slotIds = 0;             // slot numbers handed out to types so far
 }
+
+size_t RunContext::NewSlotId() { return g_slotIds++; }
 
 RunContext::RunContext() : previous_(g_current) { g_current = this; }
 
@@ -23,10 +26,10 @@ void RunContext::Clear() {
     while (!order_.empty()) {
         Slot last = std::move(order_.back());
         order_.pop_back();
-        slots_.erase(last.type);
+        byId_[last.id] = nullptr;
         last.holder.reset();
     }
-    slots_.clear();
+    byId_.clear();
 }
 
 RunContext& RunContext::Current() {

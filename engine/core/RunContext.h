@@ -9,9 +9,8 @@
 // Solution 1 would be plain statics reset by hand between tests: every new table is
 // a chance to forget one. Solution 2 (this one): one owner per run, typed slots made
 // on first use and destroyed in reverse order of creation when the run ends.
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace gw {
@@ -29,22 +28,37 @@ public:
 
     template <typename T>
     T& Get() {                              // the run's instance of T, made on first use
-        auto it = slots_.find(std::type_index(typeid(T)));
-        if (it != slots_.end()) return *static_cast<T*>(it->second);
-        auto holder = std::make_unique<Holder<T>>();
-        T* p = &holder->value;
-        slots_.emplace(std::type_index(typeid(T)), p);
-        order_.push_back({std::type_index(typeid(T)), std::move(holder)});
-        return *p;
+        const size_t id = SlotId<T>();
+        if (id < byId_.size() && byId_[id]) return *static_cast<T*>(byId_[id]);
+        return Make<T>(id);
     }
     template <typename T>
     T* Find() {                             // the run's instance of T if it was made, may be null
-        auto it = slots_.find(std::type_index(typeid(T)));
-        return it == slots_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t id = SlotId<T>();
+        return id < byId_.size() ? static_cast<T*>(byId_[id]) : nullptr;
     }
     void Clear();                           // destroy every slot, newest first
 
 private:
+    // Each type that lives in a run gets a fixed slot number the first time it is used (the
+    // same for every run of the process), so a lookup is an index, not a hash of the type's
+    // name: Time::deltaTime() and Screen::width() go through here many times a frame.
+    static size_t NewSlotId();
+    template <typename T>
+    static size_t SlotId() {
+        static const size_t id = NewSlotId();   // a type's number, not game state
+        return id;
+    }
+    template <typename T>
+    T& Make(size_t id) {
+        auto holder = std::make_unique<Holder<T>>();
+        T* p = &holder->value;
+        if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
+        byId_[id] = p;
+        order_.push_back({id, std::move(holder)});
+        return *p;
+    }
+
     struct HolderBase {
         virtual ~HolderBase() = default;
     };
@@ -52,9 +66,9 @@ private:
     struct Holder : HolderBase {
         T value{};
     };
-    std::unordered_map<std::type_index, void*> slots_;
+    std::vector<void*> byId_;               // by slot number; null where the run has none
     struct Slot {
-        std::type_index type;
+        size_t id;
         std::unique_ptr<HolderBase> holder;
     };
     std::vector<Slot> order_;

@@ -57,6 +57,7 @@ private:
     Vector3 lastPos_{0.0f};              // pose of a static collider at its last sync
     float lastYaw_ = 0.0f;
     int index_ = -1;                     // slot in the world's collider list
+    int queryIndex_ = -1;                // slot in the world's list of query-only colliders
     // Order of entry into its world, never reused there: trigger pairs sort by it, so enter
     // and exit callbacks come in the same order in every run of the same seed (addresses
     // would change with whatever the heap held before).

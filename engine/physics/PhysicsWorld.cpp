@@ -58,6 +58,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         const b2Transform* xf;
     };
     std::vector<KinEntry> kinematic;   // scratch of the kinematic sweep
+    // Box2D's touching contacts with a sensor, kept from its begin and end reports, so a
+    // step collects its trigger pairs without walking every contact of the world.
+    std::vector<b2Contact*> sensorTouching;
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         const Collider* a = ColliderOf(fa);
@@ -68,7 +71,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     void BeginContact(b2Contact* contact) override {
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) return;
+        if (fa->IsSensor() || fb->IsSensor()) {
+            sensorTouching.push_back(contact);
+            return;
+        }
         Collider* a = ColliderOf(fa);
         Collider* b = ColliderOf(fb);
         if (!a || !b || !ExtentsOverlap(*a, *b)) return;
@@ -83,6 +89,14 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(wm.points[0]);
         pc.relVel = Vector3(vb.x - va.x, 0.0f, vb.y - va.y) * kFromBox2D;
         collided.push_back(std::move(pc));
+    }
+    void EndContact(b2Contact* contact) override {
+        // Also called for a touching contact that Box2D destroys with its fixture or body.
+        if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
+        auto it = std::find(sensorTouching.begin(), sensorTouching.end(), contact);
+        if (it == sensorTouching.end()) return;
+        *it = sensorTouching.back();
+        sensorTouching.pop_back();
     }
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         // Solid colliders at different heights (a ball above a rock) pass each other.
@@ -108,8 +122,10 @@ PhysicsWorld::~PhysicsWorld() {
     for (Rigidbody* rb : bodies_) {
         rb->body_ = nullptr;
         rb->index_ = -1;
+        rb->attached_.clear();
     }
     for (Collider* c : colliders_) {
+        c->queryIndex_ = -1;
         for (b2Shape* shape : c->shapes_) delete shape;
         c->shapes_.clear();
         c->fixtures_.clear();
@@ -170,9 +186,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     if (!rb.body_) return;
-    std::vector<Collider*> moved;
-    for (Collider* c : colliders_)
-        if (c->rigidbody_.get() == &rb) moved.push_back(c);
+    std::vector<Collider*> moved = rb.attached_;
     for (Collider* c : moved) RemoveCollider(*c);
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
@@ -293,7 +307,11 @@ void PhysicsWorld::AddCollider(Collider& c) {
         c.rigidbody_ = rb;
         Transform& bt = rb->transform();
         AttachFixtures(c, rb->body_, bt.position(), YawOf(bt));
-        if (rb->isKinematic) queryColliders_.push_back(&c);
+        rb->attached_.push_back(&c);
+        if (rb->isKinematic) {
+            c.queryIndex_ = static_cast<int>(queryColliders_.size());
+            queryColliders_.push_back(&c);
+        }
         UpdateMass(*rb);
     } else {
         c.rigidbody_ = nullptr;
@@ -328,7 +346,17 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     if (!c.shapes_.empty()) {
         for (b2Shape* shape : c.shapes_) delete shape;
         c.shapes_.clear();
-        queryColliders_.erase(std::remove(queryColliders_.begin(), queryColliders_.end(), &c), queryColliders_.end());
+    }
+    if (int q = c.queryIndex_; q >= 0 && static_cast<size_t>(q) < queryColliders_.size() &&
+                               queryColliders_[static_cast<size_t>(q)] == &c) {
+        queryColliders_[static_cast<size_t>(q)] = queryColliders_.back();
+        queryColliders_[static_cast<size_t>(q)]->queryIndex_ = q;
+        queryColliders_.pop_back();
+    }
+    c.queryIndex_ = -1;
+    if (Rigidbody* rb = c.rigidbody_.get()) {
+        auto& v = rb->attached_;
+        v.erase(std::remove(v.begin(), v.end(), &c), v.end());
     }
     c.rigidbody_ = nullptr;
     c.inWorld_ = false;
@@ -357,10 +385,16 @@ void PhysicsWorld::SyncToBodies() {
                      std::fabs(Mathf::DeltaAngle(yaw, rb->lastYaw_)) > 1e-4f;
         if (moved) {
             b->SetTransform(ToB2(p.x, p.z), ToB2Angle(yaw));
-            // A body put somewhere new is awake: a resting ship and a ball moved by its
-            // Transform would otherwise both sleep, and their contact would never update.
-            b->SetAwake(true);
+            // A dynamic body put somewhere new is awake, so Box2D updates its contacts.
+            if (!rb->isKinematic) b->SetAwake(true);
         }
+        // A kinematic body carries no fixtures in Box2D's tree (its shapes are tested by our
+        // own queries, which see sleeping bodies too), so unless it moves by its velocity it
+        // sleeps: Box2D then skips it in its island solve, which would otherwise cost a little
+        // (timers and all) for every cannon ball in flight.
+        if (rb->isKinematic && b->IsAwake() && b->GetLinearVelocity().LengthSquared() == 0.0f &&
+            b->GetAngularVelocity() == 0.0f)
+            b->SetAwake(false);
         rb->lastPos_ = p;
         rb->lastYaw_ = yaw;
         if (!rb->isKinematic) {
@@ -415,13 +449,7 @@ void PhysicsWorld::CollectTriggerPairs() {
         if (b->serial_ < a->serial_) std::swap(a, b);
         current_.push_back(Pair{a, b, a->serial_, b->serial_});
     };
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
-        b2Fixture* fa = c->GetFixtureA();
-        b2Fixture* fb = c->GetFixtureB();
-        if (!fa->IsSensor() && !fb->IsSensor()) continue;
-        addPair(ColliderOf(fa), ColliderOf(fb));
-    }
+    for (b2Contact* c : impl_->sensorTouching) addPair(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
     // Colliders of kinematic bodies (cannon balls) against everything in the tree.
     struct Query : b2QueryCallback {
         std::vector<b2Fixture*>* out;

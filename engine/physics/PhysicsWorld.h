@@ -53,6 +53,7 @@ public:
     void RemoveCollider(Collider& c);
     void UpdateMass(Rigidbody& rb);
     size_t touchingPairCount() const { return current_.size(); }   // trigger pairs of the last step
+    b2World* box2d() const { return world_.get(); }                 // the raw world, for benchmark anchors
 
     struct Impl;   // Box2D listeners and scratch space
 

@@ -3,6 +3,8 @@
 // pushed by solid colliders; kinematic ones follow their Transform (or velocity) and only
 // report triggers. Heights stay in the Transform; the body lives in the horizontal plane
 // and turns only about the vertical axis.
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -45,6 +47,7 @@ private:
     Vector3 lastPos_{0.0f};            // pose written at the last sync, to notice outside moves
     float lastYaw_ = 0.0f;
     int index_ = -1;
+    std::vector<Collider*> attached_;  // colliders joined to this body, so removing it walks only them
 };
 
 }  // namespace gw

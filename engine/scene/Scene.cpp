@@ -54,6 +54,12 @@ GameObject* Scene::NewObject(std::string name, Transform* parent, bool active) {
     return p;
 }
 
+// Delayed destroys are a min-heap on (time, order of the request): a frame looks only at
+// the ones due, however many effects and spent balls are waiting.
+static bool LaterDestroy(const Scene::Delayed& a, const Scene::Delayed& b) {
+    return a.at > b.at || (a.at == b.at && a.seq > b.seq);
+}
+
 namespace {
 void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
     out.push_back(obj);
@@ -117,12 +123,13 @@ void Scene::TakeObject(GameObject* obj, Scene& from) {
     // Pending destroys follow their objects.
     for (auto it = from.delayed_.begin(); it != from.delayed_.end();) {
         if (GameObject* o = it->obj.get(); o && o->scene_ == this) {
-            delayed_.push_back(*it);
+            QueueDestroy(o, it->at);
             it = from.delayed_.erase(it);
         } else {
             ++it;
         }
     }
+    std::make_heap(from.delayed_.begin(), from.delayed_.end(), LaterDestroy);
     for (auto it = from.componentDestroyQueue_.begin(); it != from.componentDestroyQueue_.end();) {
         if (Component* c = it->get(); c && c->gameObject().scene_ == this) {
             componentDestroyQueue_.push_back(*it);
@@ -364,21 +371,24 @@ void Scene::QueueDestroy(GameObject* obj) {
     destroyQueue_.emplace_back(obj);
 }
 
-void Scene::QueueDestroy(GameObject* obj, double at) { delayed_.push_back({at, Ref<GameObject>(obj)}); }
+void Scene::QueueDestroy(GameObject* obj, double at) {
+    delayed_.push_back({at, ++delayedSeq_, Ref<GameObject>(obj)});
+    std::push_heap(delayed_.begin(), delayed_.end(), LaterDestroy);
+}
 
 void Scene::QueueDestroy(Component* c) { componentDestroyQueue_.emplace_back(c); }
 
 void Scene::RunDestroys() {
-    if (!delayed_.empty()) {
-        double now = Time::timeD();
+    if (!delayed_.empty() && delayed_.front().at <= Time::timeD()) {
+        const double now = Time::timeD();
         std::vector<Delayed> due;
-        for (auto it = delayed_.begin(); it != delayed_.end();) {
-            if (!it->obj) it = delayed_.erase(it);
-            else if (it->at <= now) {
-                due.push_back(*it);
-                it = delayed_.erase(it);
-            } else ++it;
+        while (!delayed_.empty() && delayed_.front().at <= now) {
+            std::pop_heap(delayed_.begin(), delayed_.end(), LaterDestroy);
+            due.push_back(std::move(delayed_.back()));
+            delayed_.pop_back();
         }
+        // In the order they were asked for, as before the heap.
+        std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) { return a.seq < b.seq; });
         for (auto& d : due)
             if (GameObject* o = d.obj.get()) QueueDestroy(o);
     }

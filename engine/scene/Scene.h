@@ -20,6 +20,12 @@ public:
 
 class Scene {
 public:
+    struct Delayed {                                           // a Destroy(obj, seconds) waiting
+        double at;                                             // game time it is due
+        uint64_t seq;                                          // order of the request
+        Ref<GameObject> obj;
+    };
+
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -106,11 +112,8 @@ private:
     bool routinesDirty_ = false;
     uint64_t nextRoutineId_ = 0;
     std::vector<Ref<GameObject>> destroyQueue_;
-    struct Delayed {
-        double at;
-        Ref<GameObject> obj;
-    };
-    std::vector<Delayed> delayed_;
+    std::vector<Delayed> delayed_;   // a heap, the earliest first
+    uint64_t delayedSeq_ = 0;
     std::vector<Ref<Component>> componentDestroyQueue_;
     // Teardown: callbacks may destroy more objects, even an ancestor of the one whose
     // callbacks run; nothing is freed until the outermost teardown has finished its callbacks.

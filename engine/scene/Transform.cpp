@@ -35,19 +35,18 @@ void Transform::UpdateWorld() const {
     dirty_ = false;
 }
 
+// A change walks the subtree only when this transform was clean: below a dirty transform
+// everything is dirty already, so a ship moved and turned in one step walks its model once.
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    dirty_ = false;  // force the walk even if already dirty
     MarkDirty();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    dirty_ = false;
     MarkDirty();
 }
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    dirty_ = false;
     MarkDirty();
 }
 Vector3 Transform::localEulerAngles() const { return Quat::ToEuler(localRotation_); }

@@ -70,7 +70,7 @@ public:
     void SetAsFirstSibling();
     std::string Path() const;                                                 // names from the root, joined by "/"
 
-    bool hasChanged = false;                                                  // set on every change, cleared by readers
+    bool hasChanged = false;                                                  // set when this or an ancestor changes after the world values were derived; cleared by readers
 
 private:
     friend class GameObject;

@@ -12,6 +12,11 @@ bool FactionsRelations::IsEnemy(const Faction* a, const Faction* b) {
     return a22 != b22;
 }
 
+int FactionsRelations::SideOf(const Faction* f) {
+    if (!f) return -1;
+    return f->id == 0 ? 0 : f->id == 11 ? 1 : f->id == 22 ? 2 : 3;
+}
+
 bool FactionsRelations::IsFriend(const Faction* a, const Faction* b) { return !IsEnemy(a, b); }
 
 }  // namespace gw

@@ -13,6 +13,7 @@ class FactionsRelations {
 public:
     static bool IsEnemy(const Faction* a, const Faction* b);   // false when either is missing
     static bool IsFriend(const Faction* a, const Faction* b);  // exactly !IsEnemy
+    static int SideOf(const Faction* f);                       // 0, 1, 2 or 3; -1 when missing: enemies are on different sides
     static bool IsEnemy(const Ref<Faction>& a, const Ref<Faction>& b) { return IsEnemy(a.get(), b.get()); }
     static bool IsFriend(const Ref<Faction>& a, const Ref<Faction>& b) { return IsFriend(a.get(), b.get()); }
 };

@@ -35,17 +35,21 @@ ReceiverGrid& ReceiverGrid::Current() {
     g.start.assign(kBuckets + 1, 0);
     g.items.resize(list.size());
     std::vector<uint32_t>& start = g.start;
-    // Counting sort by bucket: counts, prefix sums, then placement.
-    for (DamageReciever* r : list) {
+    // Counting sort by bucket: counts, prefix sums, then placement. The positions are read
+    // once into a scratch of the same layout, so each receiver's transform is read once.
+    std::vector<Item>& scratch = g.scratch_;
+    scratch.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        DamageReciever* r = list[i];
         const Vector3 p = r->transform().position();
+        scratch[i] = Item{p.x, p.y, p.z, FactionsRelations::SideOf(r->faction()), static_cast<uint32_t>(i), r};
         ++start[Bucket(CellOf(p.x), CellOf(p.z)) + 1];
     }
     for (uint32_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
-    for (DamageReciever* r : list) {
-        const Vector3 p = r->transform().position();
-        const uint32_t b = Bucket(CellOf(p.x), CellOf(p.z));
+    for (const Item& it : scratch) {
+        const uint32_t b = Bucket(CellOf(it.x), CellOf(it.z));
         // start[b] walks forward while filling; restored below.
-        g.items[start[b]++] = r;
+        g.items[start[b]++] = it;
     }
     for (uint32_t b = kBuckets; b > 0; --b) start[b] = start[b - 1];
     start[0] = 0;
@@ -61,16 +65,49 @@ void DamageReciever::EnemyRange::iterator::Skip() {
 DamageReciever::EnemyRange DamageReciever::FindEnemies(const Faction* faction) { return EnemyRange(&Reg().list, faction); }
 
 DamageReciever* DamageReciever::FindNearestEnemy(const Vector3& position, const Faction* faction) {
-    DamageReciever* best = nullptr;
+    const int side = FactionsRelations::SideOf(faction);
+    if (side < 0) return nullptr;
+    const ReceiverGrid& g = ReceiverGrid::Current();
+    // Rings of cells around the position's cell, nearest first, until no unvisited cell can
+    // hold anything nearer than the best so far. Ties go to the earlier in the registry.
+    const ReceiverGrid::Item* best = nullptr;
     float bestD = 0.0f;
-    for (DamageReciever* r : FindEnemies(faction)) {
-        float d = Vec::SqrDistance(r->transform().position(), position);
-        if (!best || d < bestD) {
-            best = r;
+    auto consider = [&](const ReceiverGrid::Item& it) {
+        if (it.side < 0 || it.side == side) return;
+        // In three dimensions, as the search has always measured; the rings bound it from
+        // below by the distance on the water.
+        const float dx = it.x - position.x, dy = it.y - position.y, dz = it.z - position.z;
+        const float d = dx * dx + dy * dy + dz * dz;
+        if (!best || d < bestD || (d == bestD && it.order < best->order)) {
+            best = &it;
             bestD = d;
         }
+    };
+    const int cx = ReceiverGrid::CellOf(position.x), cz = ReceiverGrid::CellOf(position.z);
+    constexpr int kMaxRing = 15;   // past this, one walk over everything is cheaper
+    for (int ring = 0; ring <= kMaxRing; ++ring) {
+        auto cell = [&](int x, int z) {
+            const uint32_t b = ReceiverGrid::Bucket(x, z);
+            for (uint32_t i = g.start[b]; i < g.start[b + 1]; ++i) consider(g.items[i]);
+        };
+        if (ring == 0) {
+            cell(cx, cz);
+        } else {
+            for (int x = cx - ring; x <= cx + ring; ++x) {
+                cell(x, cz - ring);
+                cell(x, cz + ring);
+            }
+            for (int z = cz - ring + 1; z <= cz + ring - 1; ++z) {
+                cell(cx - ring, z);
+                cell(cx + ring, z);
+            }
+        }
+        // Every cell beyond this ring lies at least ring * kCell away.
+        const float reach = static_cast<float>(ring) * ReceiverGrid::kCell;
+        if (best && bestD <= reach * reach) return best->receiver;
     }
-    return best;
+    for (const ReceiverGrid::Item& it : g.items) consider(it);
+    return best ? best->receiver : nullptr;
 }
 
 void DamageReciever::Awake() {

@@ -107,19 +107,10 @@ public:
 
     // Whether any enabled receiver hostile to `faction` stands within `radius` (x and z) of
     // `centre` and passes `inside` (called with its position). Walks only the receivers near
-    // the centre through a grid rebuilt once per frame, so a fleet's zone checks grow with
+    // the centre through the frame's grid (ReceiverGrid), so a fleet's zone checks grow with
     // the fleet rather than with its square. Allocation-free once the grid has grown.
     template <typename Inside>
-    static bool AnyEnemyNear(const Faction* faction, const Vector3& centre, float radius, Inside&& inside) {
-        bool found = false;
-        VisitNear(centre, radius, [&](DamageReciever* r) {
-            if (found || !FactionsRelations::IsEnemy(r->faction(), faction)) return;
-            if (inside(r->transform().position())) found = true;
-        });
-        return found;
-    }
-    template <typename F>
-    static void VisitNear(const Vector3& centre, float radius, F&& visit);
+    static bool AnyEnemyNear(const Faction* faction, const Vector3& centre, float radius, Inside&& inside);
 
     // --- steps ---
     void Awake() override;
@@ -143,37 +134,63 @@ private:
     EventToken shipChangedToken_ = 0;
 };
 
-// The grid behind AnyEnemyNear: receivers bucketed by their cell on the water.
+// The broad phase of the receivers, shared by the gunners' zone checks and the captains'
+// nearest-enemy search: every enabled receiver bucketed by its cell on the water, with its
+// position and side as they were when the grid was built (once per frame, at the first
+// question, and again when the registry changes). Answers use those positions, so every
+// question in a frame sees the same world; a receiver moves far less than a cell a frame.
 struct ReceiverGrid {
     static constexpr float kCell = 32.0f;          // world units per cell side
     static constexpr uint32_t kBuckets = 1024;     // hashed cells; collisions only cost extra tests
+    struct Item {
+        float x, y, z;                             // position at the build
+        int side;                                  // FactionsRelations::SideOf the receiver's faction
+        uint32_t order;                            // position in the registry (enabling order)
+        DamageReciever* receiver;
+    };
     std::vector<uint32_t> start;                   // kBuckets + 1 offsets into items
-    std::vector<DamageReciever*> items;
+    std::vector<Item> items;
     int64_t builtFrame = -1;
     bool dirty = true;                             // the registry changed since the build
+    std::vector<Item> scratch_;                    // the build's unsorted items, kept for its capacity
     static uint32_t Bucket(int cx, int cz) {
         return (static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u) & (kBuckets - 1);
     }
     static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
     static ReceiverGrid& Current();                // the run's grid, rebuilt when stale
+
+    // Calls visit(item) for every item in the cells that overlap the square of half-side
+    // `radius` around (x, z); an item may come twice when two cells share a bucket.
+    template <typename F>
+    void VisitSquare(float x, float z, float radius, F&& visit) const {
+        const int x0 = CellOf(x - radius), x1 = CellOf(x + radius);
+        const int z0 = CellOf(z - radius), z1 = CellOf(z + radius);
+        if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(kBuckets)) {
+            for (const Item& it : items) visit(it);   // a square as wide as the sea: every bucket anyway
+            return;
+        }
+        for (int cx = x0; cx <= x1; ++cx)
+            for (int cz = z0; cz <= z1; ++cz) {
+                const uint32_t b = Bucket(cx, cz);
+                for (uint32_t i = start[b]; i < start[b + 1]; ++i) visit(items[i]);
+            }
+    }
 };
 
-template <typename F>
-void DamageReciever::VisitNear(const Vector3& centre, float radius, F&& visit) {
-    ReceiverGrid& g = ReceiverGrid::Current();
-    // A cell of margin: a receiver that moved since the build is still found.
-    const float reach = radius + ReceiverGrid::kCell;
-    const int x0 = ReceiverGrid::CellOf(centre.x - reach), x1 = ReceiverGrid::CellOf(centre.x + reach);
-    const int z0 = ReceiverGrid::CellOf(centre.z - reach), z1 = ReceiverGrid::CellOf(centre.z + reach);
-    if ((x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int>(ReceiverGrid::kBuckets)) {
-        for (DamageReciever* r : g.items) visit(r);   // a zone as wide as the sea: every bucket anyway
-        return;
-    }
-    for (int cx = x0; cx <= x1; ++cx)
-        for (int cz = z0; cz <= z1; ++cz) {
-            const uint32_t b = ReceiverGrid::Bucket(cx, cz);
-            for (uint32_t i = g.start[b]; i < g.start[b + 1]; ++i) visit(g.items[i]);
-        }
+template <typename Inside>
+bool DamageReciever::AnyEnemyNear(const Faction* faction, const Vector3& centre, float radius, Inside&& inside) {
+    const int side = FactionsRelations::SideOf(faction);
+    if (side < 0) return false;
+    const ReceiverGrid& g = ReceiverGrid::Current();
+    const float r2 = radius * radius;
+    bool found = false;
+    g.VisitSquare(centre.x, centre.z, radius, [&](const ReceiverGrid::Item& it) {
+        if (found || it.side < 0 || it.side == side) return;
+        const float dx = it.x - centre.x, dz = it.z - centre.z;
+        if (dx * dx + dz * dz > r2) return;
+        if (inside(Vector3(it.x, it.y, it.z))) found = true;
+    });
+    return found;
 }
 
 }  // namespace gw

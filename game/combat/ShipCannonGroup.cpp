@@ -65,19 +65,29 @@ void ShipCannonGroup::UpdateFrustumRect() {
     frustumPoints[0] = p1 + f * F - r * W;
 }
 
-bool ShipCannonGroup::IsInsideRect(const Vector3& q) const {
+bool ShipCannonGroup::IsInsideRect(const Vector3& q) const { return IsInsideZone(transform().position(), q); }
+
+bool ShipCannonGroup::IsInsideZone(const Vector3& p, const Vector3& q) const {
     const float F = ZoneLength();
-    if (Vec::HorizontalSqrDistance(transform().position(), q) > F * F) return false;
+    if (Vec::HorizontalSqrDistance(p, q) > F * F) return false;
     if (EdgeSide(frustumPoints[0], frustumPoints[1], q) < 0.0f) return false;
     if (EdgeSide(frustumPoints[1], frustumPoints[2], q) < 0.0f) return false;
     return EdgeSide(frustumPoints[2], frustumPoints[3], q) >= 0.0f;
 }
 
 void ShipCannonGroup::LateUpdate() {
+    // While the guns reload for a while yet, nobody reads the zone unless it is drawn or a
+    // fire button shows it; the check resumes a little before they are loaded, so the first
+    // shot after a reload comes on the same frame as it would with a check every frame.
+    if (!fireZoneRenderer && !checkWhileReloading && time - Time::timeSinceLevelLoadD() > kResumeBeforeLoaded) {
+        isEnemyInSight_ = false;
+        return;
+    }
     UpdateFrustumRect();
     // Only receivers within the zone's radius can be inside it.
-    const bool seen = DamageReciever::AnyEnemyNear(faction(), transform().position(), ZoneLength(),
-                                                   [this](const Vector3& q) { return IsInsideRect(q); });
+    const Vector3 p = transform().position();
+    const bool seen = DamageReciever::AnyEnemyNear(faction(), p, ZoneLength(),
+                                                   [this, &p](const Vector3& q) { return IsInsideZone(p, q); });
     if (seen != isEnemyInSight_) {
         isEnemyInSight_ = seen;
         if (fireZoneRenderer) fireZoneRenderer->SetHighlighted(seen);

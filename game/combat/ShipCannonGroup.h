@@ -35,6 +35,8 @@ public:
     float fireDistMultiplier = 1.0f;
     bool useAutoAiming = false;
     bool showFireZone = false;
+    bool checkWhileReloading = false;   // a fire button shows the zone's state while the guns reload
+    static constexpr double kResumeBeforeLoaded = 0.25;   // seconds: zone checks resume this long before loaded
     Ref<ShipFireZoneRenderer> fireZoneRenderer;   // the drawn zone, may be null
 
     Faction* faction() const { return faction_.get(); }
@@ -54,6 +56,7 @@ public:
     // --- zone ---
     void UpdateFrustumRect();                        // rebuild frustumPoints from the transform
     bool IsInsideRect(const Vector3& q) const;       // q inside the zone (x and z only)
+    bool IsInsideZone(const Vector3& groupPos, const Vector3& q) const;   // the same, the group's position given
     float ZoneLength() const { return fireDist * fireDistMultiplier; }
     float ZoneWidening() const { return farDist * farDistMultiplier; }
 

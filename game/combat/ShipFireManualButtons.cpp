@@ -52,6 +52,7 @@ void ShipFireManualButtons::Update() {
         // The zone drawing another controller (auto-fire) asked for stays.
         g->SetParams(groups_.model(), showFireZone || g->showFireZone, useAutoAiming, fireDistMultiplier,
                      fireFarDistMultiplier);
+        g->checkWhileReloading = true;   // its button shows whether an enemy is inside
         const int index = ButtonIndexForAngle(g->GetAngle());
         if (FireButton* b = buttons[static_cast<size_t>(index)].get())
             b->ShowButton(g, [this](IShipCannon* c) { DoFire(c); });

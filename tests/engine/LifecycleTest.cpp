@@ -168,6 +168,28 @@ TEST_F(LifecycleTest, DelayedDestroyUsesGameTime) {
     EXPECT_FALSE(r);
 }
 
+TEST_F(LifecycleTest, DelayedDestroysComeDueInTimeAndInRequestOrderWithinAFrame) {
+    const std::pair<const char*, float> asked[] = {{"late", 0.5f}, {"early1", 0.2f}, {"mid", 0.35f}, {"early2", 0.2f}};
+    for (auto [tag, delay] : asked) {
+        GameObject* go = GameObject::Create(tag);
+        go->AddComponent<Recorder>([tag = tag](Recorder& r) { r.tag = tag; });
+        Destroy(go, delay);
+    }
+    Take();
+    auto destroyed = [&] {
+        V out;
+        for (const std::string& s : Take())
+            if (s.ends_with(".OnDestroy")) out.push_back(s.substr(0, s.size() - 10));
+        return out;
+    };
+    world.AdvanceSeconds(0.25);
+    EXPECT_EQ(destroyed(), (V{"early1", "early2"}));
+    world.AdvanceSeconds(0.15);
+    EXPECT_EQ(destroyed(), (V{"mid"}));
+    world.AdvanceSeconds(0.15);
+    EXPECT_EQ(destroyed(), (V{"late"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectGetsNoStepsAndAwakesOnFirstActivation) {
     GameObject* go = GameObject::CreateInactive("x");
     go->AddComponent<Recorder>([](Recorder& r) { r.tag = "x"; });

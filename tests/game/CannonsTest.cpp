@@ -71,6 +71,16 @@ TEST(ShipCannonGroup, SightReloadAndPause) {
     world.AdvanceSeconds(0.2);
     EXPECT_TRUE(g->IsReadyToFire());
     EXPECT_FLOAT_EQ(g->GetReloadTimeLeftNormalized(), 0.0f);
+    EXPECT_TRUE(g->IsEnemyInSight());   // seen by the time the guns are loaded, ready for the next shot
+
+    // A group whose fire button shows the zone keeps looking while it reloads.
+    g->DoFire(&ball, 10.0f, false);
+    world.Advance();
+    EXPECT_FALSE(g->IsEnemyInSight());
+    g->checkWhileReloading = true;
+    world.Advance();
+    EXPECT_FALSE(g->IsReadyToFire());
+    EXPECT_TRUE(g->IsEnemyInSight());
 }
 
 TEST(ShipCannonGroup, AutoAimFiresAtPredictedPointOnly) {

@@ -183,7 +183,7 @@ TEST(HPListenerObjects, ThresholdsPerGroup) {
 namespace gw {
 namespace {
 
-// The grid-backed search answers exactly as a walk over every enemy would.
+// The grid-backed searches answer exactly as a walk over every enemy would.
 TEST(DamageReciever, NearSearchMatchesFullWalk) {
     Fixture fx;
     std::vector<DamageReciever*> all;
@@ -200,6 +200,15 @@ TEST(DamageReciever, NearSearchMatchesFullWalk) {
             bool brute = false;
             for (DamageReciever* r : DamageReciever::FindEnemies(fx.player.get())) brute = brute || within(r->transform().position());
             EXPECT_EQ(DamageReciever::AnyEnemyNear(fx.player.get(), c, radius, within), brute);
+            // The nearest enemy, also from far outside the crowd (every ring, then the walk).
+            const Vector3 from = q % 10 == 0 ? c * 8.0f : c;
+            DamageReciever* nearest = nullptr;
+            float best = 0.0f;
+            for (DamageReciever* r : DamageReciever::FindEnemies(fx.player.get())) {
+                const float d = Vec::SqrDistance(r->transform().position(), from);
+                if (!nearest || d < best) nearest = r, best = d;
+            }
+            EXPECT_EQ(DamageReciever::FindNearestEnemy(from, fx.player.get()), nearest);
         }
         // Ships move between frames; one leaves the registry within the frame of the last build.
         for (int i = 0; i < 20; ++i)
