@@ -1,0 +1,36 @@
+#include "game/maps/MinimapTitle.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/islands/IslandCapturable.h"
+#include "game/localisation/Texts.h"
+#include "game/maps/MinimapMarker.h"
+
+namespace gw {
+
+void MinimapTitle::Awake() {
+    if (MinimapMarker* m = marker.get()) token_ = m->onPositionChanged.Subscribe([this] { KeepUpright(); });
+}
+
+void MinimapTitle::OnDestroy() {
+    if (MinimapMarker* m = marker.get()) m->onPositionChanged.Unsubscribe(token_);
+    token_ = 0;
+}
+
+void MinimapTitle::KeepUpright() { transform().SetRotation(Quat::Identity()); }
+
+void MinimapTitle::SetFaction(Faction* faction) {
+    if (!faction) {
+        gameObject().SetActive(false);
+        return;
+    }
+    MinimapMarker* m = marker.get();
+    GameObject* target = m ? m->target.get() : nullptr;
+    Transform* parent = target ? target->transform().parent() : nullptr;
+    IslandCapturable* island = parent ? parent->gameObject().GetComponent<IslandCapturable>() : nullptr;
+    if (!island) return;
+    titleKey = island->IslandTitle;
+    if (Text* t = islandTitle.get()) t->text = Texts::Get(titleKey);
+}
+
+}  // namespace gw
