@@ -12,6 +12,7 @@
 #include "game/customisation/Catalogues.h"
 #include "game/economy/CargoKinds.h"
 #include "game/environment/WeatherContent.h"
+#include "game/maps/MapsContent.h"
 #include "game/localisation/Texts.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
@@ -49,6 +50,7 @@ bool LoadGameContent(std::string& error) {
         UpgradeCosts::Load();
         Tunables::Load();
         UiContent::Load();
+        MapsContent::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

@@ -12,6 +12,7 @@ inline constexpr int UI = 5;            // interface objects
 inline constexpr int Pickups = 6;       // loose loot
 inline constexpr int Monsters = 7;      // sea monsters and sharks
 inline constexpr int Water = 8;         // the sea surface
+inline constexpr int FogOfWar = 9;      // the unexplored cells: drawn only by the fog camera into the maps
 
 inline constexpr uint32_t Everything = 0xFFFFFFFFu;
 constexpr uint32_t Mask(int layer) { return 1u << static_cast<uint32_t>(layer); }   // a mask of one layer

@@ -7,50 +7,15 @@
 #include <vector>
 
 #include "game/art/ArtPalette.h"
+#include "game/art/SpritePainter.h"
 
 namespace gw {
 namespace {
 
-// Distance helpers in pixels: negative inside the shape.
-float Circle(Vector2 p, Vector2 c, float r) { return glm::length(p - c) - r; }
-float RoundBox(Vector2 p, Vector2 c, Vector2 half, float r) {
-    Vector2 q = glm::abs(p - c) - half + Vector2(r);
-    return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }   // one pixel of anti-aliasing
-
-// Paints every pixel with shade(p) (premultiplied by nothing: straight alpha); later
-// layers are blended over earlier ones.
-struct Canvas {
-    std::shared_ptr<Texture> t;
-    std::vector<Color> px;
-    Canvas(int w, int h, const char* name) : t(Texture::Create(w, h, name)), px(static_cast<size_t>(w * h), Color::Clear()) {}
-    void Layer(const std::function<float(Vector2)>& dist, const std::function<Color(Vector2)>& color) {
-        for (int y = 0; y < t->height(); ++y)
-            for (int x = 0; x < t->width(); ++x) {
-                Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                float a = Coverage(dist(p));
-                if (a <= 0.0f) continue;
-                Color c = color(p);
-                c.a *= a;
-                Color& d = px[static_cast<size_t>(y * t->width() + x)];
-                float oa = c.a + d.a * (1.0f - c.a);
-                if (oa <= 0.0f) continue;
-                d = {(c.r * c.a + d.r * d.a * (1 - c.a)) / oa, (c.g * c.a + d.g * d.a * (1 - c.a)) / oa,
-                     (c.b * c.a + d.b * d.a * (1 - c.a)) / oa, oa};
-            }
-    }
-    std::shared_ptr<Texture> Done() {
-        auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        for (int y = 0; y < t->height(); ++y)
-            for (int x = 0; x < t->width(); ++x) {
-                const Color& c = px[static_cast<size_t>(y * t->width() + x)];
-                t->SetPixel(x, y, b(c.r), b(c.g), b(c.b), b(c.a));
-            }
-        t->MarkDirty();
-        return t;
-    }
-};
+// Distance helpers in pixels (negative inside) and the painter live in SpritePainter.
+using Sdf::Circle;
+using Sdf::RoundBox;
+using Canvas = SpriteCanvas;
 
 Color Solid(Color c) { return c; }
 

@@ -41,6 +41,7 @@ void GameProbe::OnEnable() {
             Faction* f = i->GetActualFaction();
             out.push_back({{"id", i->id},
                            {"captured", i->IsCaptured()},
+                           {"explored", i->IsIslandVisited()},
                            {"faction", f ? f->name : std::string()},
                            {"pos", {pos.x, pos.y, pos.z}},
                            {"zone_radius", i->GetZoneRadius()}});
@@ -63,6 +64,9 @@ void GameProbe::OnEnable() {
         }
         s["islands_held"] = held;
         s["islands_total"] = total;
+        int explored = 0;
+        for (IslandCapturable* i : IslandCapturable::worldIslandsList()) explored += i->IsIslandVisited() ? 1 : 0;
+        s["explored"] = explored;
         s["zone"] = nullptr;
         if (GameObject* pl = SceneInfo::player()) {
             Vector3 pos = pl->transform().position();

@@ -106,6 +106,7 @@ json ScriptRunner::StateLine() {
                    {"fishing", p.Fishing.value()}};
     s["islands_held"] = 0;
     s["islands_total"] = 0;
+    s["explored"] = 0;
     s["zone"] = nullptr;
     s["enemies_alive"] = 0;
     s["windows"] = json::array();

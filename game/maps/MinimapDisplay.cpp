@@ -100,6 +100,7 @@ void MinimapDisplay::OnTraceChanged(const Vector3* position) {
     if (!pm) return;
     if (position) {
         pm->transform().SetLocalPosition(MinimapMarker::World2LocalPos(*position, scale));
+        pm->transform().SetAsLastSibling();   // over the markers registered after it
         pm->SetActive(true);
     } else {
         pm->SetActive(false);

@@ -10,6 +10,7 @@
 #include "game/islands/IslandCapturable.h"
 #include "game/maps/IMarkerFactionHandler.h"
 #include "game/maps/IMarkerStarsHandler.h"
+#include "game/ui/PopupWindow.h"
 
 namespace gw {
 namespace {
@@ -67,7 +68,16 @@ void WorldMap::MoveMapToPosition(Vector2 p) {
 void WorldMap::OnEnable() { Rebuild(); }
 
 void WorldMap::Open() {
-    if (GameObject* w = window.get()) w->SetActive(true);
+    if (PopupWindow* w = window.get()) w->ShowIfHidden();
+}
+
+void WorldMap::Close() {
+    if (PopupWindow* w = window.get(); w && w->IsOpen()) w->HideWindow();
+}
+
+bool WorldMap::IsOpen() const {
+    PopupWindow* w = window.get();
+    return w && w->IsOpen();
 }
 
 void WorldMap::OnDisable() { StopAllRoutines(); }

@@ -25,6 +25,7 @@
 namespace gw {
 
 class GameObject;
+class PopupWindow;
 class RectTransform;
 class ScrollRect;
 
@@ -48,7 +49,7 @@ public:
     Ref<GameObject> playersShip;
     Ref<GameObject> playersMarker;                    // may be null
     float scale = 1.0f;                               // map units per world unit
-    Ref<GameObject> window;                           // the window's root, shown by Open; WorldMap sits inside it
+    Ref<PopupWindow> window;                          // the window, shown by Open; WorldMap sits after its content
     std::vector<Ref<GameObject>> originAnchored;      // content placed at the world origin (the fog picture)
 
     // --- state ---
@@ -67,7 +68,9 @@ public:
     void ShowMapAtRecapturePos(ReCaptureIsland* recapture);    // open, then centre on the raid's island
     void MoveMapToPosition(Vector2 contentPosition);          // scroll so the content sits there
     void OnMarkerClicked(MinimapMarker* copy);                 // a tap on a traceable copy
-    void Open();                                               // show the window (the HUD button, the M key)
+    void Open();                                               // show the window (the minimap, the M key)
+    void Close();                                              // hide it
+    bool IsOpen() const;                                       // showing or shown
 
     // Bounds of the markers' targets at a map scale (the world origin always inside).
     static MapBounds GetBounds(MinimapMarkerSequence markers, float scale);

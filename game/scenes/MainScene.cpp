@@ -14,6 +14,7 @@
 #include "game/templates/IntroTemplate.h"
 #include "game/templates/IslandHud.h"
 #include "game/templates/IslandTemplates.h"
+#include "game/templates/MapTemplates.h"
 #include "game/templates/RaidTemplates.h"
 #include "game/templates/SeaShips.h"
 #include "game/templates/Tunables.h"
@@ -86,7 +87,16 @@ void BuildMainScene(Scene& /*scene*/) {
     GameObject* raids = GameObject::Create("Raids");
     auto* raidTimers = raids->AddComponent<ReCaptureIsland>([&](ReCaptureIsland& r) { r.spawnerTemplate = &raidSpawner; });
     // The defence panel, the attack button over the island and the raid panel.
-    IslandHud::Build(sea.hudCanvas, &sea.hud.popups->transform(), raidTimers);
+    IslandHudParts islandHud = IslandHud::Build(sea.hudCanvas, &sea.hud.popups->transform(), raidTimers);
+    // The fog of war, the minimap, the world map and the route arrow.
+    MapSetup maps;
+    maps.hud = sea.hudCanvas;
+    maps.ship = sea.ship;
+    maps.islands = islands;
+    maps.mainCamera = sea.camera;
+    maps.raids = raidTimers;
+    maps.raidPanel = islandHud.raidPanel;
+    MapTemplates::Build(maps);
     IntroTemplate::Build(sea.ship);   // played on the first start only
 }
 

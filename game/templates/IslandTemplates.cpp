@@ -22,6 +22,7 @@
 #include "game/islands/IslandParkZoneStateSwitcher.h"
 #include "engine/render/Camera.h"
 #include "game/scenes/WorldContent.h"
+#include "game/templates/MapTemplates.h"
 #include "game/templates/SeaShips.h"
 
 namespace gw::IslandTemplates {
@@ -216,6 +217,7 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
         z.island = island;
         z.stateCaptured = mark;
     });
+    MapTemplates::AddIslandMarker(island, outline);
     go->SetActive(true);
     return island;
 }

@@ -38,6 +38,7 @@
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/LootTemplates.h"
 #include "game/templates/HudTemplate.h"
+#include "game/templates/MapTemplates.h"
 #include "game/templates/ShipModels.h"
 #include "game/templates/Tunables.h"
 
@@ -121,6 +122,7 @@ void ComputerShip(GameObject& root, float agro) {
         ai._angleO = -90.0f;   // steering angles in the engine's yaw convention (0 along +z, clockwise)
     });
     LootAndSink(root, *r, true);
+    MapTemplates::AddShipMarker(root);
 }
 
 // A tower is a ship that cannot move: its model is the tower with a turning gun group.

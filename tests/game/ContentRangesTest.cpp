@@ -50,6 +50,8 @@ const BadValue kBadValues[] = {
     {"ui.json", "/windows/time_show", "0", "windows.time_show"},
     {"ui.json", "/preloader/load_speed", "-1", "preloader.load_speed"},
     {"ui.json", "/repeat_button/repeat_period_end", "2", "repeat_button.repeat_period_end"},
+    {"maps.json", "/minimap/scale", "0", "minimap.scale"},
+    {"maps.json", "/fog/texture", "100000", "fog.texture"},
 };
 
 TEST(ContentRanges, EveryBadValueNamesItsFileAndField) {

@@ -1,0 +1,71 @@
+#include "game/art/SpritePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+
+namespace Sdf {
+float Circle(Vector2 p, Vector2 c, float r) { return glm::length(p - c) - r; }
+
+float RoundBox(Vector2 p, Vector2 c, Vector2 half, float r) {
+    Vector2 q = glm::abs(p - c) - half + Vector2(r);
+    return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Segment(Vector2 p, Vector2 a, Vector2 b, float r) {
+    const Vector2 pa = p - a, ba = b - a;
+    const float len2 = glm::dot(ba, ba);
+    const float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(pa - ba * h) - r;
+}
+
+float Polygon(Vector2 p, const std::vector<Vector2>& v) {
+    if (v.size() < 3) return 1e9f;
+    float d = glm::dot(p - v[0], p - v[0]);
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const Vector2 e = v[j] - v[i], w = p - v[i];
+        const float len2 = glm::dot(e, e);
+        const Vector2 b = w - e * (len2 > 0.0f ? std::clamp(glm::dot(w, e) / len2, 0.0f, 1.0f) : 0.0f);
+        d = std::min(d, glm::dot(b, b));
+        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    }
+    return (inside ? -1.0f : 1.0f) * std::sqrt(d);
+}
+
+float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+}  // namespace Sdf
+
+SpriteCanvas::SpriteCanvas(int w, int h, const char* name)
+    : t_(Texture::Create(w, h, name)), px_(static_cast<size_t>(w * h), Color::Clear()) {}
+
+void SpriteCanvas::Layer(const std::function<float(Vector2)>& dist, const std::function<Color(Vector2)>& color) {
+    for (int y = 0; y < t_->height(); ++y)
+        for (int x = 0; x < t_->width(); ++x) {
+            Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            float a = Sdf::Coverage(dist(p));
+            if (a <= 0.0f) continue;
+            Color c = color(p);
+            c.a *= a;
+            Color& d = px_[static_cast<size_t>(y * t_->width() + x)];
+            float oa = c.a + d.a * (1.0f - c.a);
+            if (oa <= 0.0f) continue;
+            d = {(c.r * c.a + d.r * d.a * (1 - c.a)) / oa, (c.g * c.a + d.g * d.a * (1 - c.a)) / oa,
+                 (c.b * c.a + d.b * d.a * (1 - c.a)) / oa, oa};
+        }
+}
+
+std::shared_ptr<Texture> SpriteCanvas::Done() {
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (int y = 0; y < t_->height(); ++y)
+        for (int x = 0; x < t_->width(); ++x) {
+            const Color& c = px_[static_cast<size_t>(y * t_->width() + x)];
+            t_->SetPixel(x, y, b(c.r), b(c.g), b(c.b), b(c.a));
+        }
+    t_->MarkDirty();
+    return t_;
+}
+
+}  // namespace gw

@@ -1,0 +1,41 @@
+#pragma once
+// SpritePainter: paints interface pictures in code from distance functions (negative
+// inside a shape), one anti-aliased layer over another, into an RGBA texture.
+//
+//   SpriteCanvas cv(64, 64, "icon");
+//   cv.Layer([&](Vector2 p) { return Sdf::Circle(p, {32, 32}, 20); }, [](Vector2) { return Color::White(); });
+//   std::shared_ptr<Texture> t = cv.Done();
+//
+// Pixel centres are at (x + 0.5, y + 0.5), y up (the texture's bottom row is row 0).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace gw {
+
+namespace Sdf {
+float Circle(Vector2 p, Vector2 c, float r);                          // disc of radius r at c
+float RoundBox(Vector2 p, Vector2 c, Vector2 half, float r);          // box of half-size half, corners rounded by r
+float Segment(Vector2 p, Vector2 a, Vector2 b, float r);              // a stroke of half-width r from a to b
+float Polygon(Vector2 p, const std::vector<Vector2>& ring);           // a simple polygon, either orientation
+float Coverage(float d);                                              // one pixel of anti-aliasing
+}  // namespace Sdf
+
+class SpriteCanvas {
+public:
+    SpriteCanvas(int w, int h, const char* name);
+    // Blends color(p) over the picture wherever dist(p) < 0 (straight alpha).
+    void Layer(const std::function<float(Vector2)>& dist, const std::function<Color(Vector2)>& color);
+    std::shared_ptr<Texture> Done();                                  // writes the texture and marks it changed
+    int width() const { return t_->width(); }
+    int height() const { return t_->height(); }
+
+private:
+    std::shared_ptr<Texture> t_;
+    std::vector<Color> px_;
+};
+
+}  // namespace gw
