@@ -18,13 +18,12 @@
 #include "game/maps/MinimapTitle.h"
 #include "game/maps/PathMarkerRotation.h"
 #include "game/maps/WorldMap.h"
-#include "support/IslandFixture.h"
+#include "support/MapFixture.h"
 
 namespace gw {
 namespace {
-using testing::MakeHub;
 using testing::MakeIsland;
-using testing::NewFaction;
+using testing::MinimapRig;
 
 bool SameRotation(const Quaternion& a, const Quaternion& b) { return std::fabs(glm::dot(a, b)) > 0.9999f; }
 
@@ -33,51 +32,6 @@ UiSprite NamedSprite(const char* name) {
     s.texture = Texture::Create(2, 2, name);
     return s;
 }
-
-// A minimap with plain marker templates (an icon that is also the coloured graphic), the
-// player's ship and the hub.
-struct MinimapRig {
-    std::unique_ptr<Faction> own = NewFaction(1), pirates = NewFaction(0);
-    Template marker{"Marker", [](GameObject& root) {
-                        GameObject* icon = GameObject::Create("Icon", &root.transform());
-                        Image* img = icon->AddComponent<Image>();
-                        root.AddComponent<MinimapMarker>([&](MinimapMarker& m) {
-                            m.icon = img;
-                            m.graphics = {img, nullptr};   // a missing entry is skipped
-                        });
-                    }};
-    GameObject* ship = nullptr;
-    MinimapDisplay* display = nullptr;
-    GameObject* path = nullptr;
-
-    void Build(float scale = 0.01f) {
-        pirates->sailsColor = Color(0.2f, 0.1f, 0.1f, 1.0f);
-        ship = GameObject::Create("Ship");
-        MakeHub(own.get(), ship);
-        GameObject* holder = GameObject::Create("MapHolder");
-        holder->transform().SetLocalScale({3, 3, 3});
-        GameObject* markers = GameObject::Create("Markers", &holder->transform());
-        path = GameObject::Create("Path", &markers->transform());
-        path->SetActive(false);
-        GameObject* playerMarker = GameObject::Create("Player");
-        display = GameObject::Create("Minimap")->AddComponent<MinimapDisplay>([&](MinimapDisplay& d) {
-            d.markerTemplate = &marker;
-            d.markerIslandTemplate = &marker;
-            d.mapHolder = holder;
-            d.markersHolder = markers;
-            d.playersMarker = playerMarker;
-            d.pathMarker = path;
-            d.scale = scale;
-        });
-    }
-    template <typename T, typename F>
-    T* Displayable(const std::string& name, F&& init) {
-        GameObject* go = GameObject::CreateInactive(name);
-        T* c = go->AddComponent<T>(std::forward<F>(init));
-        go->SetActive(true);
-        return c;
-    }
-};
 
 TEST(Minimap, RegistersTwoFramesAfterEnableAndLeavesOnDisable) {
     TestWorld w;
