@@ -33,12 +33,31 @@ float StarShape(Vector2 p, Vector2 c, float r) {
 
 std::shared_ptr<Texture> IslandIcon(const std::vector<Vector2>& outline, float extent, int size) {
     SpriteCanvas cv(size, size, "island icon");
-    const float px = static_cast<float>(size) / extent;   // pixels per world unit
+    const float half = static_cast<float>(size) * 0.5f, px = static_cast<float>(size) / extent;   // pixels per world unit
     std::vector<Vector2> ring;
     ring.reserve(outline.size());
-    for (Vector2 o : outline) ring.emplace_back(static_cast<float>(size) * 0.5f + o.x * px, static_cast<float>(size) * 0.5f + o.y * px);
-    auto shape = [&](Vector2 p) { return Sdf::Polygon(p, ring); };
+    Vector2 lo(1e9f), hi(-1e9f);
+    for (Vector2 o : outline) {
+        ring.emplace_back(half + o.x * px, half + o.y * px);
+        lo = glm::min(lo, ring.back());
+        hi = glm::max(hi, ring.back());
+    }
+    // The distance to the shore, worked out once per pixel for all the layers (an island
+    // picture is painted for every island when the sea is built). Far outside, any large
+    // value does.
     const float shore = std::max(1.0f, static_cast<float>(size) / 48.0f);
+    const float reach = shore * 3.0f;
+    std::vector<float> field(static_cast<size_t>(size * size), 1e9f);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            if (p.x < lo.x - reach || p.y < lo.y - reach || p.x > hi.x + reach || p.y > hi.y + reach) continue;
+            field[static_cast<size_t>(y * size + x)] = Sdf::Polygon(p, ring);
+        }
+    auto shape = [&](Vector2 p) {
+        const int x = std::clamp(static_cast<int>(p.x), 0, size - 1), y = std::clamp(static_cast<int>(p.y), 0, size - 1);
+        return field[static_cast<size_t>(y * size + x)];
+    };
     cv.Layer([&](Vector2 p) { return shape(p) - shore * 1.5f; }, [](Vector2) { return ArtPalette::SeaShallow.WithAlpha(0.8f); });
     cv.Layer([&](Vector2 p) { return shape(p) - shore * 0.5f; }, [](Vector2) { return ArtPalette::Shade(ArtPalette::SandWet, 0.7f); });
     cv.Layer([&](Vector2 p) { return shape(p) + shore * 0.5f; }, [](Vector2) { return ArtPalette::Sand; });

@@ -12,7 +12,7 @@ namespace gw::MapArt {
 
 // The island's outline (local x, z in world units) drawn into a square picture that spans
 // `extent` world units, centred on the island: sand, grass, a dark shore line.
-std::shared_ptr<Texture> IslandIcon(const std::vector<Vector2>& outline, float extent, int size = 96);
+std::shared_ptr<Texture> IslandIcon(const std::vector<Vector2>& outline, float extent, int size = 64);
 std::shared_ptr<Texture> ShipArrow(int size = 32);        // a white arrow pointing up, dark rim (tinted by faction)
 std::shared_ptr<Texture> PlayerArrow(int size = 48);      // the player's arrow: gold with a white rim
 std::shared_ptr<Texture> PlayerDot(int size = 48);        // the player on the world map: a ringed dot

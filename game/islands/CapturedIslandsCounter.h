@@ -1,6 +1,9 @@
 #pragma once
 // CapturedIslandsCounter: "captured / total" on the interface, with the total hidden as
 // "??" until every island has been seen; hidden once every island is the player's.
+// Worked out each time it is enabled, and again whenever a capture, a loss or a newly
+// seen island changes the figures (a cheap walk of the island list per frame, the text
+// composed only on a change).
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -8,15 +11,23 @@
 
 namespace gw {
 
+class GameObject;
 class Text;
 
 class CapturedIslandsCounter : public Component {
 public:
     Ref<Text> counterText;
+    Ref<GameObject> panel;     // hidden with the text when every island is held, may be null
 
     // The counter's text for the live island list; false when it should be hidden.
     static bool MakeText(std::string& text);
     void OnEnable() override;
+    void Update() override;
+
+private:
+    void Refresh();
+    int captured_ = -1, total_ = -1;
+    bool allVisited_ = false;
 };
 
 }  // namespace gw

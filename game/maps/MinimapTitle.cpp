@@ -1,9 +1,8 @@
 #include "game/maps/MinimapTitle.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 #include "game/islands/IslandCapturable.h"
-#include "game/localisation/Texts.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/maps/MinimapMarker.h"
 
 namespace gw {
@@ -28,9 +27,10 @@ void MinimapTitle::SetFaction(Faction* faction) {
     GameObject* target = m ? m->target.get() : nullptr;
     Transform* parent = target ? target->transform().parent() : nullptr;
     IslandCapturable* island = parent ? parent->gameObject().GetComponent<IslandCapturable>() : nullptr;
-    if (!island) return;
-    titleKey = island->IslandTitle;
-    if (Text* t = islandTitle.get()) t->text = Texts::Get(titleKey);
+    LocalizedText* t = islandTitle.get();
+    if (!island || !t) return;
+    t->LocalizationKey = island->IslandTitle;
+    t->Localize();
 }
 
 }  // namespace gw

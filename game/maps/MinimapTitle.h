@@ -10,19 +10,18 @@
 
 namespace gw {
 
+class LocalizedText;
 class MinimapMarker;
-class Text;
 
 class MinimapTitle : public Component, public IMarkerFactionHandler {
 public:
     Ref<MinimapMarker> marker;
-    Ref<Text> islandTitle;         // shows the text of titleKey in the current language
-    std::string titleKey;          // the island's title key, set by SetFaction
+    Ref<LocalizedText> islandTitle;   // the island's name, in the current language
 
     void Awake() override;
     void OnDestroy() override;
-    // The title key becomes the island's (the parent of the marker's target) and the text is
-    // looked up again; no faction hides the title.
+    // The title's key becomes the island's (the parent of the marker's target) and the text is
+    // localised again; no faction hides the title.
     void SetFaction(Faction* faction) override;
     void SetOffset(const Vector3&) override {}
     void SetRotation(float) override {}

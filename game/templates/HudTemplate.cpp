@@ -13,6 +13,7 @@
 #include "game/art/Sounds.h"
 #include "game/combat/AmmoSelector.h"
 #include "game/combat/FireButton.h"
+#include "game/islands/CapturedIslandsCounter.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/ship/ControlStick.h"
@@ -238,10 +239,20 @@ HudParts Hud::Build() {
                                    TextAnchor::UpperLeft);
     cargo->GetComponent<RectTransform>()->Stretch(14, 8, 8, 10);
 
-    // Islands held, top centre.
+    // Islands held, top centre: "Islands" and the counter ("3 / ??" until every island is seen).
     Image* isl = UiFactory::Panel(hud, "IslandsPanel", UiAnchors::Top({0, -16}), {260, 48}, kPanel,
                                   ProceduralSprites::RoundedRect(14));
-    Text* islands = UiFactory::Label(&isl->transform(), "Islands", "", 24, UiAnchors::Stretch(), {0, 0}, Color::White());
+    Text* islandsLabel = UiFactory::Label(&isl->transform(), "Label", "", 24, UiAnchors::Stretch(), {0, 0}, Color::White(),
+                                          TextAnchor::MiddleRight);
+    islandsLabel->GetComponent<RectTransform>()->Stretch(10, 0, 138, 0);
+    LocalizedText::Set(islandsLabel, "hud_islands");
+    Text* islands = UiFactory::Label(&isl->transform(), "Islands", "", 24, UiAnchors::Stretch(), {0, 0}, Color::White(),
+                                     TextAnchor::MiddleLeft);
+    islands->GetComponent<RectTransform>()->Stretch(134, 0, 10, 0);
+    canvas->gameObject().AddComponent<CapturedIslandsCounter>([&](CapturedIslandsCounter& c) {
+        c.counterText = islands;
+        c.panel = &isl->gameObject();
+    });
 
     // Pause, top right: also what the back key does when no window is open, and what
     // happens when the game loses focus.
@@ -261,7 +272,6 @@ HudParts Hud::Build() {
         v.goldPulse = goldPulse;
         v.cargoText = cargo;
         v.holdPanel = hold->GetComponent<RectTransform>();
-        v.islandsText = islands;
         v.deathWindow = p.deathWindow;
         v.pauseWindow = p.pauseWindow;
     });

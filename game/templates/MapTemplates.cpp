@@ -23,7 +23,7 @@
 #include "game/art/MapArt.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/islands/ReCaptureIsland.h"
-#include "game/localisation/Texts.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/maps/FOWVoronoi.h"
 #include "game/maps/MapsContent.h"
 #include "game/maps/MinimapDisplay.h"
@@ -143,9 +143,10 @@ void RegisterMarkerTemplates() {
         band->raycastTarget = false;
         Text* name = UiFactory::Label(&band->transform(), "Text", "", 17, UiAnchors::Stretch(), {-8, 0}, Color::White());
         name->raycastTarget = false;
+        LocalizedText* localized = name->gameObject().AddComponent<LocalizedText>([](LocalizedText& l) { l.mapFont = true; });
         band->gameObject().AddComponent<MinimapTitle>([&](MinimapTitle& m) {
             m.marker = marker;
-            m.islandTitle = name;
+            m.islandTitle = localized;
         });
         // Difficulty stars under the name, shown for islands the player does not hold.
         RectTransform* row = UiFactory::Element(t, "Stars", UiAnchors::Center({0, -h - 32.0f}), {66, 20});
@@ -247,10 +248,11 @@ MinimapDisplay* BuildMinimap(Transform* hud, GameObject* ship, Button** button) 
     Image* player = UiFactory::Panel(p, "Player", UiAnchors::Center(), {c.playerMarker, c.playerMarker}, Color::White(), sp.player);
     player->raycastTarget = false;
 
-    Text* hint = UiFactory::Label(hud, "MinimapHint", Texts::Get("minimap_hint"), 16,
+    Text* hint = UiFactory::Label(hud, "MinimapHint", "", 16,
                                   UiAnchors::TopRight({-20, -100.0f - size - 6.0f}), {size, 22}, Color(1, 1, 1, 0.85f),
                                   TextAnchor::MiddleCenter);
     hint->raycastTarget = false;
+    LocalizedText::Set(hint, "minimap_hint");
 
     return root.AddComponent<MinimapDisplay>([&](MinimapDisplay& d) {
         d.markerTemplate = Templates::Find(kMinimapMarker);
@@ -294,9 +296,10 @@ WorldMap* BuildWorldMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow**
     for (Image* i : {raid, path, player}) i->raycastTarget = false;
     raid->gameObject().SetActive(false);
     path->gameObject().SetActive(false);
-    Text* hint = UiFactory::Label(&w.box->transform(), "Hint", Texts::Get("worldmap_hint"), 18, UiAnchors::Bottom({0, 12}),
-                                  {900, 26}, Color(1, 1, 1, 0.8f));
+    Text* hint = UiFactory::Label(&w.box->transform(), "Hint", "", 18, UiAnchors::Bottom({0, 12}), {900, 26},
+                                  Color(1, 1, 1, 0.8f));
     hint->raycastTarget = false;
+    LocalizedText::Set(hint, "worldmap_hint");
 
     // The map's own logic sits after the content, so the content is live when an opening builds it.
     GameObject* logic = GameObject::Create("MapBuilder", &w.root->transform());

@@ -10,7 +10,6 @@
 #include "game/core/PlayersResources.h"
 #include "game/core/SceneInfo.h"
 #include "game/economy/CargoKinds.h"
-#include "game/islands/IslandCapturable.h"
 #include "game/localisation/Texts.h"
 #include "game/ui/PopupWindow.h"
 
@@ -19,11 +18,8 @@ void HudView::OnEnable() {
     valueToken_ = PlayerData::onValueChanged().Subscribe([this](const std::string& key) {
         if (key.rfind("res_", 0) == 0) dirty_ = true;
     });
-    // The hold and the island counter are composed of texts: compose them again in the new language.
-    languageToken_ = Texts::onLanguageChanged().Subscribe([this] {
-        dirty_ = true;
-        lastIslandsHeld_ = -1;
-    });
+    // The hold is composed of texts: compose it again in the new language.
+    languageToken_ = Texts::onLanguageChanged().Subscribe([this] { dirty_ = true; });
     dirty_ = true;
 }
 
@@ -54,16 +50,6 @@ void HudView::Refresh() {
 
 void HudView::Update() {
     if (dirty_) Refresh();
-    int held = 0, total = 0;
-    for (IslandCapturable* i : IslandCapturable::worldIslandsList()) {
-        ++total;
-        held += i->IsCaptured() ? 1 : 0;
-    }
-    if (held != lastIslandsHeld_ || total != lastIslandsTotal_) {
-        lastIslandsHeld_ = held;
-        lastIslandsTotal_ = total;
-        if (Text* t = islandsText.get()) t->text = fmt::format("{0}  {1} / {2}", Texts::Get("hud_islands"), held, total);
-    }
 }
 
 void HudView::ShowDeath(bool show) {

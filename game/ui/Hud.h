@@ -1,7 +1,7 @@
 #pragma once
 // HudView: the live part of the sea scene's heads-up display (built by the HUD template,
-// game/templates/HudTemplate): gold and the cargo hold, the captured-island counter, and
-// the pause and death windows.
+// game/templates/HudTemplate): gold and the cargo hold, and the pause and death windows
+// (the captured-island counter is CapturedIslandsCounter).
 #include <string>
 
 #include "engine/core/Event.h"
@@ -14,14 +14,13 @@ class PopupWindow;
 class RectTransform;
 class Text;
 
-// Keeps the gold, cargo and island figures up to date and shows the windows.
+// Keeps the gold and cargo figures up to date and shows the windows.
 class HudView : public Component {
 public:
     Ref<Text> goldText;
     Ref<Component> goldPulse;       // enabled when gold comes in (a bounce), may be null
     Ref<Text> cargoText;
     Ref<RectTransform> holdPanel;   // grows with the lines of the hold
-    Ref<Text> islandsText;
     Ref<PopupWindow> deathWindow;
     Ref<PopupWindow> pauseWindow;
 
@@ -36,8 +35,6 @@ private:
     EventToken valueToken_ = 0;
     EventToken languageToken_ = 0;
     bool dirty_ = true;
-    int lastIslandsHeld_ = -1;
-    int lastIslandsTotal_ = -1;
     int lastGold_ = -1;
 };
 

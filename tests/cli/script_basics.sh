@@ -20,7 +20,7 @@ import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
 state, report = lines[0], lines[-1]
 for k in ["t", "pos", "yaw", "hp", "hp_max", "dead", "gold", "cargo", "levels", "islands_held",
-          "islands_total", "zone", "enemies_alive", "windows", "paused", "scene"]:
+          "islands_total", "zone", "enemies_alive", "windows", "paused", "scene", "explored"]:
     assert k in state, k
 assert state["scene"] == "main", state["scene"]
 assert 2.0 <= state["t"] < 2.8, state["t"]   # 2 s of waiting after the curtain over the hand-over lifted

@@ -158,7 +158,7 @@ TEST(FogOfWar, ExploredSeaSurvivesARestartAndTheDevelopmentReset) {
         rig.Build({{0, 0, 0}, {1000, 0, 0}}, {1000, 0, 0});
         w.Advance(2);
         EXPECT_TRUE(rig.islands[1]->IsIslandVisited());
-        w.scene().DestroyAll();
+        for (GameObject* root : w.scene().roots()) DestroyImmediate(root);   // the scene ends; the store stays
     }
     FogRig again;
     again.Build({{0, 0, 0}, {1000, 0, 0}}, {0, 0, 0});

@@ -325,6 +325,11 @@ TEST(CapturedIslandsCounter, CountsAndHidesTheTotalUntilAllAreSeen) {
     counter->SetEnabled(true);
     EXPECT_EQ(text->text, "12 / 12");
     EXPECT_FALSE(text->enabled());
+    // On the HUD it follows the islands while it stays enabled: a raid takes one back.
+    islands[3]->SetUncaptured();
+    world.Advance(1);
+    EXPECT_EQ(text->text, "11 / 12");
+    EXPECT_TRUE(text->enabled());
 }
 
 TEST(IslandDefenceInfo, CountsLiveDefendersAndHidesWhenTheDefenceIsGone) {

@@ -93,7 +93,7 @@ TEST(LanguageTables, EveryTextOfTheSeaSceneChangesWithTheLanguage) {
         return t ? t->text : std::string("(none at ") + path + ")";
     };
     EXPECT_EQ(textAt("HUD/FireRight/Text"), "ПРАВЫЙ");
-    EXPECT_EQ(textAt("HUD/IslandsPanel/Islands").rfind("Острова", 0), 0u) << textAt("HUD/IslandsPanel/Islands");
+    EXPECT_EQ(textAt("HUD/IslandsPanel/Label"), "Острова");
 
     // Shown texts change at once; hidden ones (closed windows) as they are shown.
     auto check = [] {
@@ -123,7 +123,7 @@ TEST(LanguageTables, EveryTextOfTheSeaSceneChangesWithTheLanguage) {
     }
     world.Advance(1);
     EXPECT_GE(check(), 10);   // and the windows' titles and buttons, the defence panel
-    EXPECT_EQ(textAt("HUD/IslandsPanel/Islands").rfind("Islas", 0), 0u) << textAt("HUD/IslandsPanel/Islands");
+    EXPECT_EQ(textAt("HUD/IslandsPanel/Label"), "Islas");
     EXPECT_EQ(textAt("HUD/Hold/Cargo"), "Bodega vacía");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/maps/MinimapDisplay.h"
 #include "game/maps/MinimapDisplayable.h"
 #include "game/maps/MinimapDisplayableFactionClr.h"
@@ -282,7 +283,7 @@ TEST(Minimap, MarkerPartsShowTheFactionUpright) {
     rig.pirates->baseColor = Color(0.1f, 0.2f, 0.3f, 1.0f);
     rig.pirates->iconColor = Color(0.9f, 0.8f, 0.7f, 1.0f);
     IslandCapturable* isl = MakeIsland("p", rig.pirates.get(), {0, 0, 0});
-    isl->IslandTitle = "island_title_key";
+    isl->IslandTitle = "island_i2";
     GameObject* target = GameObject::Create("MapMarker", &isl->transform());
     target->transform().SetEulerAngles({0, 90, 0});
 
@@ -299,9 +300,10 @@ TEST(Minimap, MarkerPartsShowTheFactionUpright) {
         f.flagHolder = holder;
     });
     Text* text = UiFactory::Label(&root->transform(), "Title", "", 12, UiAnchors::Center(), {10, 10});
+    auto* localized = text->gameObject().AddComponent<LocalizedText>();
     auto* title = text->gameObject().AddComponent<MinimapTitle>([&](MinimapTitle& t) {
         t.marker = marker;
-        t.islandTitle = text;
+        t.islandTitle = localized;
     });
     Image* coloured = UiFactory::Panel(&root->transform(), "Dot", UiAnchors::Center(), {10, 10}, Color::White());
     auto* dot = coloured->gameObject().AddComponent<MinimapFactionColoredImage>();
@@ -318,7 +320,8 @@ TEST(Minimap, MarkerPartsShowTheFactionUpright) {
     EXPECT_EQ(icon->color, rig.pirates->iconColor);
     EXPECT_EQ(flagGo->transform().localPosition(), Vector3(4, 5, 0));
     EXPECT_TRUE(SameRotation(holder->transform().localRotation(), Quat::Euler(0, 0, 10)));
-    EXPECT_EQ(title->titleKey, "island_title_key");
+    EXPECT_EQ(localized->LocalizationKey, "island_i2");
+    EXPECT_EQ(text->text, "Saltmarsh Key");
     EXPECT_EQ(coloured->color, rig.pirates->sailsColor);
 
     marker->UpdatePosition(0.01f);   // the marker turns by -90; flag and title stay upright
