@@ -32,7 +32,9 @@ float StarShape(Vector2 p, Vector2 c, float r) {
 }  // namespace
 
 std::shared_ptr<Texture> IslandIcon(const std::vector<Vector2>& outline, float extent, int size) {
-    SpriteCanvas cv(size, size, "island icon");
+    // Painted straight into the texture, one distance to the shore per pixel and only around
+    // the island: a picture is made for every island each time the sea is built.
+    auto tex = Texture::Create(size, size, "island icon");
     const float half = static_cast<float>(size) * 0.5f, px = static_cast<float>(size) / extent;   // pixels per world unit
     std::vector<Vector2> ring;
     ring.reserve(outline.size());
@@ -42,30 +44,33 @@ std::shared_ptr<Texture> IslandIcon(const std::vector<Vector2>& outline, float e
         lo = glm::min(lo, ring.back());
         hi = glm::max(hi, ring.back());
     }
-    // The distance to the shore, worked out once per pixel for all the layers (an island
-    // picture is painted for every island when the sea is built). Far outside, any large
-    // value does.
     const float shore = std::max(1.0f, static_cast<float>(size) / 48.0f);
-    const float reach = shore * 3.0f;
-    std::vector<float> field(static_cast<size_t>(size * size), 1e9f);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
+    const float reach = shore * 1.5f + 1.0f;   // the outermost layer ends here
+    // Layers from the outside in: shallows, wet sand, sand, grass (lighter to the north).
+    const float inset[4] = {-1.5f * shore, -0.5f * shore, 0.5f * shore, 3.5f * shore};
+    const Color shallows = ArtPalette::SeaShallow.WithAlpha(0.8f), wet = ArtPalette::Shade(ArtPalette::SandWet, 0.7f);
+    const Sdf::PolygonShape shape(ring);
+    const int x0 = std::max(0, static_cast<int>(lo.x - reach)), x1 = std::min(size - 1, static_cast<int>(hi.x + reach));
+    const int y0 = std::max(0, static_cast<int>(lo.y - reach)), y1 = std::min(size - 1, static_cast<int>(hi.y + reach));
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
             const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            if (p.x < lo.x - reach || p.y < lo.y - reach || p.x > hi.x + reach || p.y > hi.y + reach) continue;
-            field[static_cast<size_t>(y * size + x)] = Sdf::Polygon(p, ring);
+            const float d = shape(p);
+            const Color grass = ArtPalette::Shade(ArtPalette::Grass, 0.85f + 0.3f * p.y / static_cast<float>(size));
+            const Color layer[4] = {shallows, wet, ArtPalette::Sand, grass};
+            Color out = Color::Clear();
+            for (int k = 0; k < 4; ++k) {   // straight-alpha "over", as SpritePainter does
+                const float a = Sdf::Coverage(d + inset[k]) * layer[k].a;
+                if (a <= 0.0f) continue;
+                const float oa = a + out.a * (1.0f - a);
+                out = {(layer[k].r * a + out.r * out.a * (1 - a)) / oa, (layer[k].g * a + out.g * out.a * (1 - a)) / oa,
+                       (layer[k].b * a + out.b * out.a * (1 - a)) / oa, oa};
+            }
+            if (out.a > 0.0f) tex->SetPixel(x, y, byte(out.r), byte(out.g), byte(out.b), byte(out.a));
         }
-    auto shape = [&](Vector2 p) {
-        const int x = std::clamp(static_cast<int>(p.x), 0, size - 1), y = std::clamp(static_cast<int>(p.y), 0, size - 1);
-        return field[static_cast<size_t>(y * size + x)];
-    };
-    cv.Layer([&](Vector2 p) { return shape(p) - shore * 1.5f; }, [](Vector2) { return ArtPalette::SeaShallow.WithAlpha(0.8f); });
-    cv.Layer([&](Vector2 p) { return shape(p) - shore * 0.5f; }, [](Vector2) { return ArtPalette::Shade(ArtPalette::SandWet, 0.7f); });
-    cv.Layer([&](Vector2 p) { return shape(p) + shore * 0.5f; }, [](Vector2) { return ArtPalette::Sand; });
-    cv.Layer([&](Vector2 p) { return shape(p) + shore * 3.5f; }, [&](Vector2 p) {
-        const float t = p.y / static_cast<float>(size);   // lighter towards the north
-        return ArtPalette::Shade(ArtPalette::Grass, 0.85f + 0.3f * t);
-    });
-    return cv.Done();
+    tex->MarkDirty();
+    return tex;
 }
 
 std::shared_ptr<Texture> ShipArrow(int size) {

@@ -20,17 +20,29 @@ float Segment(Vector2 p, Vector2 a, Vector2 b, float r) {
     return glm::length(pa - ba * h) - r;
 }
 
-float Polygon(Vector2 p, const std::vector<Vector2>& v) {
-    if (v.size() < 3) return 1e9f;
-    float d = glm::dot(p - v[0], p - v[0]);
-    bool inside = false;
+float Polygon(Vector2 p, const std::vector<Vector2>& v) { return PolygonShape(v)(p); }
+
+PolygonShape::PolygonShape(const std::vector<Vector2>& v) {
+    if (v.size() < 3) return;
+    edges_.reserve(v.size());
     for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        const Vector2 e = v[j] - v[i], w = p - v[i];
+        const Vector2 e = v[j] - v[i];
         const float len2 = glm::dot(e, e);
-        const Vector2 b = w - e * (len2 > 0.0f ? std::clamp(glm::dot(w, e) / len2, 0.0f, 1.0f) : 0.0f);
+        edges_.push_back({v[i], e, len2 > 0.0f ? 1.0f / len2 : 0.0f});
+    }
+}
+
+float PolygonShape::operator()(Vector2 p) const {
+    if (edges_.empty()) return 1e9f;
+    float d = 1e30f;
+    bool inside = false;
+    for (const Edge& ed : edges_) {
+        const Vector2 w = p - ed.a;
+        const Vector2 b = w - ed.e * std::clamp(glm::dot(w, ed.e) * ed.invLen2, 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-            inside = !inside;
+        // Crossings of a ray to +x, for the inside test (the edge runs from a to a + e).
+        const float ay = ed.a.y, by = ed.a.y + ed.e.y;
+        if ((ay > p.y) != (by > p.y) && p.x < ed.e.x * (p.y - ay) / ed.e.y + ed.a.x) inside = !inside;
     }
     return (inside ? -1.0f : 1.0f) * std::sqrt(d);
 }

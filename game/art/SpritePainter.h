@@ -22,6 +22,20 @@ float RoundBox(Vector2 p, Vector2 c, Vector2 half, float r);          // box of 
 float Segment(Vector2 p, Vector2 a, Vector2 b, float r);              // a stroke of half-width r from a to b
 float Polygon(Vector2 p, const std::vector<Vector2>& ring);           // a simple polygon, either orientation
 float Coverage(float d);                                              // one pixel of anti-aliasing
+
+// A polygon prepared for many distance queries (its edges and their lengths worked out once).
+class PolygonShape {
+public:
+    explicit PolygonShape(const std::vector<Vector2>& ring);
+    float operator()(Vector2 p) const;                                // as Polygon(p, ring)
+
+private:
+    struct Edge {
+        Vector2 a, e;        // start and direction (b - a)
+        float invLen2;       // 1 / |e|^2, 0 for a point
+    };
+    std::vector<Edge> edges_;
+};
 }  // namespace Sdf
 
 class SpriteCanvas {
