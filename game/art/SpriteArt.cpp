@@ -261,6 +261,23 @@ std::shared_ptr<Texture> SpriteArt::Bar(int w, int h) {
     return cv.Done();
 }
 
+std::shared_ptr<Texture> SpriteArt::EdgeArrow(int size) {
+    Canvas cv(size, size, "edge arrow");
+    const float s = static_cast<float>(size);
+    const Vector2 c(s * 0.5f, s * 0.5f);
+    // A broad arrowhead: the intersection of two half-planes and a notch at the back.
+    auto head = [&](Vector2 p, float k) {
+        Vector2 q = (p - c) / k;
+        float upper = (q.y * 0.8f + q.x * 0.6f) - s * 0.22f;
+        float lower = (-q.y * 0.8f + q.x * 0.6f) - s * 0.22f;
+        float back = -q.x - s * 0.3f + std::fabs(q.y) * 0.55f;
+        return std::max({upper, lower, back});
+    };
+    cv.Layer([&](Vector2 p) { return head(p, 1.0f); }, [&](Vector2) { return Color(0.05f, 0.05f, 0.08f, 0.85f); });
+    cv.Layer([&](Vector2 p) { return head(p, 0.78f); }, [&](Vector2) { return Color::White(); });
+    return cv.Done();
+}
+
 std::shared_ptr<Texture> SpriteArt::SoftDot(int size) {
     Canvas cv(size, size, "soft dot");
     float s = static_cast<float>(size);

@@ -20,6 +20,7 @@ std::shared_ptr<Texture> Flag(const Color& base, const Color& stripe, Emblem emb
                               const Color& emblemColor, int width = 96, int height = 64);  // a faction flag
 std::shared_ptr<Texture> Bar(int width = 64, int height = 12);                            // white rounded bar, tint by colour
 std::shared_ptr<Texture> SoftDot(int size = 32);                                          // round particle with a soft edge
+std::shared_ptr<Texture> EdgeArrow(int size = 48);                                        // a white arrowhead pointing right (+x), dark rim; tint by colour
 std::shared_ptr<Texture> GameIcon(int size = 256);                                        // the application icon: a ship at sea
 
 }  // namespace gw::SpriteArt

@@ -18,14 +18,14 @@ IslandContent TestIsland() {
     c.id = kIslandTestIslandId;
     c.title = "island_i2";
     c.pos = {0.0f, 0.0f};
-    c.radius = 42.0f;
+    c.radius = 60.0f;   // a large island: its hills stand higher than the camera sails
     c.faction = Factions::Find("pirates");
     c.shipsCount = 3;
     c.shipsSkill = 2;
     c.towersSkill = 1;
     c.zoneRadius = 130.0f;
     c.towerPoints = {{30.0f, 16.0f}, {-30.0f, 16.0f}, {0.0f, -34.0f}};
-    c.parking = {0.0f, -75.0f};
+    c.parking = {0.0f, -95.0f};
     c.seed = 4242;
     return c;
 }

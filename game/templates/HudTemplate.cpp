@@ -5,12 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/Sounds.h"
+#include "game/art/SpriteArt.h"
 #include "game/combat/AmmoSelector.h"
 #include "game/combat/FireButton.h"
 #include "game/islands/CapturedIslandsCounter.h"
@@ -26,7 +28,9 @@
 #include "game/ui/ButtonClickSound.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/IconTemplates.h"
+#include "game/ui/EnemyEdgeMarkers.h"
 #include "game/ui/Hud.h"
+#include "game/ui/IslandNameBanner.h"
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/TabletCanvasScaler.h"
@@ -199,6 +203,43 @@ AmmoSelector* MakeAmmoChoice(Transform* hud) {
     return column->gameObject().AddComponent<AmmoSelector>([&](AmmoSelector& a) { a.choices = std::move(choices); });
 }
 
+// Arrows towards enemies off screen: a pool of eight under a full-screen layer.
+EnemyEdgeMarkers* MakeEdgeMarkers(Transform* hud) {
+    RectTransform* layer = UiFactory::Element(hud, "EdgeMarkers", UiAnchors::Stretch(), {0, 0});
+    UiSprite arrowSprite;
+    arrowSprite.texture = SpriteArt::EdgeArrow(48);
+    std::vector<Ref<Image>> arrows;
+    for (int i = 0; i < 8; ++i) {
+        Image* a = UiFactory::Panel(&layer->transform(), "Arrow" + std::to_string(i), UiAnchors::Center(), {34, 34},
+                                    Color::White(), arrowSprite);
+        a->raycastTarget = false;
+        a->gameObject().SetActive(false);
+        arrows.emplace_back(a);
+    }
+    return layer->gameObject().AddComponent<EnemyEdgeMarkers>([&](EnemyEdgeMarkers& m) {
+        m.arrows = std::move(arrows);
+        m.layer = layer;
+    });
+}
+
+// The nearest island's name, under the island counter.
+IslandNameBanner* MakeIslandName(Transform* hud) {
+    Image* panel = UiFactory::Panel(hud, "IslandName", UiAnchors::Top({0, -136}), {420, 44}, Color(0.05f, 0.12f, 0.2f, 0.5f),
+                                    ProceduralSprites::RoundedRect(14));
+    panel->raycastTarget = false;
+    Text* name = UiFactory::Label(&panel->transform(), "Name", "", 26, UiAnchors::Stretch(), {0, 0},
+                                  Color(1.0f, 0.93f, 0.75f, 1.0f));
+    name->raycastTarget = false;
+    auto* group = panel->gameObject().AddComponent<CanvasGroup>([](CanvasGroup& g) {
+        g.alpha = 0.0f;
+        g.blocksRaycasts = false;
+    });
+    return panel->gameObject().AddComponent<IslandNameBanner>([&](IslandNameBanner& b) {
+        b.text = name;
+        b.group = group;
+    });
+}
+
 }  // namespace
 
 HudParts Hud::Build() {
@@ -217,6 +258,8 @@ HudParts Hud::Build() {
         MakeFireButton(hud, "FireLeft", "fire_left", UiAnchors::BottomRight({-260, 100})),
     };
     p.ammo = MakeAmmoChoice(hud);
+    p.edgeMarkers = MakeEdgeMarkers(hud);
+    p.islandName = MakeIslandName(hud);
 
     // Gold and the hold, top left.
     Image* purse = UiFactory::Panel(hud, "Purse", UiAnchors::TopLeft({16, -16}), {300, 52}, kPanel,

@@ -11,6 +11,8 @@
 namespace gw {
 
 class AmmoSelector;
+class EnemyEdgeMarkers;
+class IslandNameBanner;
 class Button;
 class ControlStick;
 class FireButton;
@@ -21,6 +23,8 @@ struct HudParts {
     ControlStick* stick = nullptr;
     std::array<FireButton*, 4> fireButtons{};   // ahead, right, behind, left; hidden until a model has the guns
     AmmoSelector* ammo = nullptr;                // ball, fire ball, chain shot for the fire buttons
+    EnemyEdgeMarkers* edgeMarkers = nullptr;     // arrows at the edge towards enemies off screen
+    IslandNameBanner* islandName = nullptr;      // the nearest island's name as the ship comes near
     GameObject* popups = nullptr;                // parent of floating lines and bars
     GameObject* deathPanel = nullptr;            // the death window's object
     PopupWindow* deathWindow = nullptr;

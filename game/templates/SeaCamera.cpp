@@ -3,7 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/art/SeaArt.h"
+#include "engine/physics/Layers.h"
 #include "game/ship/CameraFollow3D.h"
+#include "game/ship/CameraFraming.h"
 #include "game/templates/Tunables.h"
 
 namespace gw::SeaCamera {
@@ -25,6 +27,12 @@ GameObject* Make(GameObject* target, const std::string& rigName) {
         f.target = target;
         f.offset = rig.offset;
         f.rotation_speed = rig.followSpeed;
+    });
+    // After the follow: pulls back with the hull level and keeps above islands, towers and rocks.
+    cam->AddComponent<CameraFraming>([&](CameraFraming& c) {
+        c.offsetLow = rig.offset;
+        c.offsetHigh = rig.offsetTop;
+        c.obstacleMask = Layers::Mask(Layers::Islands) | Layers::Mask(Layers::Ships) | Layers::Mask(Layers::Monsters);
     });
     return cam;
 }

@@ -54,7 +54,8 @@ struct CameraRig {
     float fieldOfView = 55.0f;   // degrees, vertical
     float farClip = 2600.0f;
     float tilt = 25.0f;          // looking down, degrees
-    Vector3 offset{0.0f, 18.0f, -33.0f};   // from the ship, in the frame of the camera's heading
+    Vector3 offset{0.0f, 18.0f, -33.0f};   // from the ship, in the frame of the camera's heading, at hull level 0
+    Vector3 offsetTop{0.0f, 36.0f, -64.0f};   // the same at the top hull level: the view pulls back as the ship grows
     float followSpeed = 40.0f;   // degrees per second the heading follows the ship's
 };
 
