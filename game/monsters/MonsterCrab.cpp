@@ -55,7 +55,10 @@ bool MonsterCrab::MoveTowards(const Vector3& p, float reach) {
     const float want = Mathf::Rad2Deg * std::atan2(d.x, d.z);
     const float yaw = Mathf::MoveTowardsAngle(transform().eulerAngles().y, want, man * Time::deltaTime());
     transform().SetRotation(Quat::Euler(0.0f, yaw, 0.0f));
-    return glm::dot(d, d) < reach * reach && std::fabs(Mathf::DeltaAngle(yaw, want)) < 10.0f;
+    // On the spot (within a unit) there is no direction left to face: a crab back on its
+    // post would otherwise chase its own heading round the post for ever.
+    const float d2 = glm::dot(d, d);
+    return d2 < reach * reach && (d2 < 1.0f || std::fabs(Mathf::DeltaAngle(yaw, want)) < 10.0f);
 }
 
 void MonsterCrab::Idle() {
