@@ -14,6 +14,7 @@
 #include "game/environment/WeatherContent.h"
 #include "game/maps/MapsContent.h"
 #include "game/localisation/Texts.h"
+#include "game/scenes/SeaZonesContent.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,7 @@
 #include "game/debug/ScriptHooks.h"
 #include "game/ship/UpgradeCosts.h"
 #include "game/templates/LootTemplates.h"
+#include "game/templates/DangerTunables.h"
 #include "game/templates/Tunables.h"
 #include "game/ui/FullScreenSwitch.h"
 #include "game/ui/UiContent.h"
@@ -46,6 +48,8 @@ bool LoadGameContent(std::string& error) {
         CargoKinds::Load();
         WorldContent::Load();
         WeatherContent::Load();
+        SeaZonesContent::Load();
+        DangerTunables::Load();
         Texts::Load();
         UpgradeCosts::Load();
         Tunables::Load();

@@ -13,6 +13,7 @@ inline constexpr int Pickups = 6;       // loose loot
 inline constexpr int Monsters = 7;      // sea monsters and sharks
 inline constexpr int Water = 8;         // the sea surface
 inline constexpr int FogOfWar = 9;      // the unexplored cells: drawn only by the fog camera into the maps
+inline constexpr int Fish = 10;         // fish shoals (the ambient sharks hunt them)
 
 inline constexpr uint32_t Everything = 0xFFFFFFFFu;
 constexpr uint32_t Mask(int layer) { return 1u << static_cast<uint32_t>(layer); }   // a mask of one layer

@@ -35,6 +35,16 @@ struct ScriptHooks {
     std::function<GameObject*()> parkButton;
     // More "print" targets by name ("market", "ship"): each returns its JSON line.
     std::map<std::string, std::function<nlohmann::json()>> printers;
+    // Zone kinds of {"print": "zones"}: each kind lists its zones. AddZoneKind adds a kind in
+    // one line (a kind added again replaces the old list: a reloaded scene adds its own).
+    struct Zone {
+        std::string id;
+        Vector3 pos{0.0f};
+        float radius = 0.0f;
+    };
+    std::vector<std::pair<std::string, std::function<std::vector<Zone>()>>> zoneKinds;
+    void AddZoneKind(const std::string& kind, std::function<std::vector<Zone>()> list);
+    nlohmann::json ZonesLine() const;                                // [{"kind", "id", "pos", "radius"}]
 };
 
 ScriptHooks& Hooks();   // the run's hooks

@@ -231,13 +231,15 @@ bool ScriptRunner::Run(const Command& c) {
         std::string what = v.is_string() ? v.get<std::string>() : "";
         if (what == "state") {
             std::fprintf(out_, "%s\n", StateLine().dump().c_str());
+        } else if (what == "zones") {
+            std::fprintf(out_, "%s\n", h.ZonesLine().dump().c_str());
         } else if (what == "islands") {
             json isl = h.islands ? h.islands() : json::array();
             std::fprintf(out_, "%s\n", isl.dump().c_str());
         } else if (auto it = h.printers.find(what); it != h.printers.end() && it->second) {
             std::fprintf(out_, "%s\n", it->second().dump().c_str());
         } else {
-            std::string known = "\"state\", \"islands\"";
+            std::string known = "\"state\", \"islands\", \"zones\"";
             for (const auto& [key, fn] : h.printers)
                 if (fn) known += ", \"" + key + "\"";
             Bad(c.line, "print needs one of " + known);

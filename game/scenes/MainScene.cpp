@@ -10,6 +10,7 @@
 #include "game/islands/ReCaptureDefenderSpawner.h"
 #include "game/islands/ReCaptureIsland.h"
 #include "game/scenes/SeaScene.h"
+#include "game/scenes/SeaZones.h"
 #include "game/scenes/WorldContent.h"
 #include "game/templates/IntroTemplate.h"
 #include "game/templates/IslandHud.h"
@@ -55,7 +56,7 @@ void BuildMainScene(Scene& /*scene*/) {
     setup.marketRestockSeconds = world.marketRestockSeconds;
     SeaSceneParts sea = SeaScene::Build(setup);
     // The mist layer that follows the ship and the mist zones that colour it.
-    WeatherTemplates::Build(sea.ship);
+    WeatherMistMaterial* mist = WeatherTemplates::Build(sea.ship);
     RaidTemplates::Arrow();
     RaidTemplates::RaiderMarker();
     const Template& raidSpawner = Templates::Register("raid_spawner", RaidSpawner);
@@ -64,6 +65,8 @@ void BuildMainScene(Scene& /*scene*/) {
                          world.borderSegments);
     GameObject* islands = GameObject::Create("Islands");
     for (const IslandContent& c : world.islands) IslandTemplates::MakeIsland(c, &islands->transform());
+    // Fishing grounds, monster and rock zones, the megalodon and the sharks.
+    SeaZones::Build(sea, mist, &islands->transform());
 
     // Roaming pirates and the raids on held islands.
     const SpawnersTuning& st = Tunables::Spawners();

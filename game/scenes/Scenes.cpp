@@ -6,6 +6,7 @@
 #include "game/scenes/IslandTestScene.h"
 #include "game/scenes/BattleTestScene.h"
 #include "game/scenes/LoaderScene.h"
+#include "game/scenes/DangersTestScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/UiDemoScene.h"
 #include "game/scenes/SeaTestScene.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
     SceneManager::Register("art-demo", WithLanguage(BuildArtDemoScene));
     SceneManager::Register("island-test", WithLanguage(BuildIslandTestScene));
     SceneManager::Register("battle-test", WithLanguage(BuildBattleTestScene));
+    SceneManager::Register("dangers-test", WithLanguage(BuildDangersTestScene));
 }
 
 }  // namespace gw
