@@ -101,6 +101,8 @@ bool GameProbe::FightStep(double elapsed) {
         float off = std::fabs(Mathf::DeltaAngle(Vec::Yaw(me->transform().forward()), Vec::Yaw(to)));
         float push = off < 60.0f ? 1.0f : 0.45f;
         if (slowTurns && off > 45.0f && glm::length(to) < 60.0f) push = 0.1f;   // a point close abeam: turn first
+        // Loot close by but not ahead: all but stop and turn, or the ship circles it for ever.
+        if (slowTurns && off > 20.0f && glm::length(to) < 30.0f) push = 0.02f;
         h.holdStick(-Vec::Yaw(to), push);
     };
     // The nearest enemy close at hand; towers count when no ship is near.

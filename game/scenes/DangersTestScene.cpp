@@ -31,16 +31,16 @@ void BuildDangersTestScene(Scene& /*scene*/) {
     RockZoneContent rocks;
     rocks.id = "test_rocks";
     rocks.index = t.rockZones.minGuardianIndex + 1;   // far enough out for a guardian
-    rocks.pos = Vector2(95.0f, 70.0f);
+    rocks.pos = Vector2(55.0f, 95.0f);
     SeaZones::MakeRockZones({rocks}, sea.ship);
 
     MonsterZoneContent monsters;
     monsters.id = "test_monsters";
-    monsters.points = {Vector2(0.0f, 330.0f), Vector2(-60.0f, 360.0f)};
+    monsters.points = {Vector2(0.0f, 250.0f), Vector2(-60.0f, 280.0f)};
     MonstersZone* zone = SeaZones::MakeMonsterZone(monsters, sea.ship, mist, &GameObject::Create("MonsterZones")->transform());
     zone->respawnMonsterTimeoutMin = zone->respawnMonsterTimeoutMax = 0;   // no quiet time: awake from the start
 
-    SeaZones::MakeMegalodon(sea.ship, 4, 5, 0.0f);
+    SeaZones::MakeMegalodon(sea.ship, 2, 3, 0.0f);
     SeaZones::MakeSharks(2, 60.0f);
 }
 

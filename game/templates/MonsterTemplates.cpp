@@ -505,14 +505,17 @@ void BuildRocksLayout(GameObject& root, int layout) {
             c.height = 12.0f;
         });
     }
-    // Spawn places in the open water between the rocks: the first free spots on a circle.
+    // Spawn places in open water just off the cluster, where a ship can reach the treasure
+    // thrown around them: beyond the outermost rock, on the first sides free of rocks.
+    float rim = 0.0f;
+    for (size_t i = 0; i < centres.size(); ++i) rim = std::max(rim, glm::length(centres[i]) + radii[i]);
     const int places = 1 + layout % 2;
     int made = 0;
     for (int k = 0; k < 24 && made < places; ++k) {
         const float a = static_cast<float>(layout) * 1.3f + static_cast<float>(k) * 2.4f;
-        const Vector3 p(std::sin(a) * t.rocksRadius * 0.75f, 0.0f, std::cos(a) * t.rocksRadius * 0.75f);
+        const Vector3 p(std::sin(a) * (rim + 14.0f), 0.0f, std::cos(a) * (rim + 14.0f));
         bool free = true;
-        for (size_t i = 0; i < centres.size() && free; ++i) free = glm::length(p - centres[i]) > radii[i] + 5.0f;
+        for (size_t i = 0; i < centres.size() && free; ++i) free = glm::length(p - centres[i]) > radii[i] + 12.0f;
         if (!free) continue;
         GameObject* place = GameObject::Create("SpawnPlace" + std::to_string(made), &root.transform());
         place->transform().SetLocalPosition(p);
