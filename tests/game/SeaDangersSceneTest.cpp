@@ -11,6 +11,7 @@
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #include "game/ai/SpawnPlace.h"
+#include "game/economy/ActionDrop.h"
 #include "game/economy/CargoKinds.h"
 #include "game/economy/ShipsPickerResourcesList.h"
 #include "game/monsters/MonstersZone.h"
@@ -93,14 +94,20 @@ TEST_F(DangersSceneFixture, SailIntoAMonsterZoneFightTheMonsterCollectItsLoot) {
     Ref<TentacleMonster> monster(zone->monster.get());
     if (Hooks().stopAutopilot) Hooks().stopAutopilot();
     int killed = 0;
-    monster->onKilled.Subscribe([&] { ++killed; });
+    Vector3 dropAt(0.0f);
+    monster->onKilled.Subscribe([&] {
+        ++killed;
+        dropAt = monster->dropSpawner->transform().position();
+    });
     const int before = Loot();
     ASSERT_TRUE(Drive([](double e) { return Hooks().fight(e); }, 150.0, [&] { return killed > 0; }))
         << "the fight autopilot beat the monster";
     EXPECT_FALSE(ScriptRunner::StateLine()["dead"].get<bool>());
-    // Its three drops float where its head was; the autopilot picks them up.
     world.Advance(5);
-    Drive([](double e) { return Hooks().fight(e); }, 40.0, [] { return false; });
+    // Back to where it sank, and the autopilot picks its drops up.
+    const Vector2 drops(dropAt.x, dropAt.z);
+    Drive([drops](double e) { return Hooks().sailTo(drops, e); }, 40.0, [] { return false; });
+    Drive([](double e) { return Hooks().fight(e); }, 30.0, [&] { return Loot() > before; });
     if (Hooks().stopAutopilot) Hooks().stopAutopilot();
     EXPECT_GT(Loot(), before) << "the monster's loot reached the hold and the purse";
     EXPECT_FALSE(zone->isMonsterSpawned);
