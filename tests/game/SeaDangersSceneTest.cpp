@@ -14,7 +14,9 @@
 #include "game/economy/ActionDrop.h"
 #include "game/economy/CargoKinds.h"
 #include "game/economy/ShipsPickerResourcesList.h"
+#include "game/monsters/MonsterCrab.h"
 #include "game/monsters/MonstersZone.h"
+#include "game/monsters/SharkMegaladone.h"
 #include "game/monsters/RocksZone.h"
 #include "game/monsters/TentacleMonster.h"
 #include "game/scenes/SeaZonesContent.h"
@@ -152,4 +154,41 @@ TEST_F(DangersSceneFixture, ATakenTreasureStaysTakenForAnHourAcrossARestart) {
     zoneObj = GameObject::Find("RockZones/" + r0.id);
     ASSERT_NE(zoneObj, nullptr);
     EXPECT_GT(zoneObj->GetComponentsInChildren<ShipsPickerResourcesList>().size(), 0u);
+}
+
+// The megalodon's and the crab's death as the templates bind them: loot, sinking, and the
+// crab's rock zone remembering its guardian killed.
+TEST_F(DangersSceneFixture, BeatenMegalodonAndCrabLeaveLootAndAreGone) {
+    ASSERT_TRUE(world.LoadScene("dangers-test"));
+    world.Advance(60);   // the spawn places lay out their treasure and guardian
+    SharkMegaladone* mega = nullptr;
+    MonsterCrab* crab = nullptr;
+    for (GameObject* root : world.scene().roots()) {
+        if (!mega) mega = root->GetComponentInChildren<SharkMegaladone>(true);
+        if (!crab) crab = root->GetComponentInChildren<MonsterCrab>(true);
+    }
+    ASSERT_NE(mega, nullptr);
+    ASSERT_NE(crab, nullptr);
+    if (!mega->gameObject().activeSelf()) mega->StartSwim();
+    world.Advance(2);
+    const size_t loose = ShipsPickerResourcesList::pickersList().size();
+    mega->RecieveDamage(1e6f, true);
+    world.AdvanceSeconds(3.5);
+    EXPECT_FALSE(mega->gameObject().activeSelf()) << "sunk and hidden, to be summoned again";
+    EXPECT_GT(ShipsPickerResourcesList::pickersList().size(), loose) << "it threw loot";
+    mega->StartSwim();
+    world.Advance(2);
+    EXPECT_TRUE(mega->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(mega->hp, mega->GetMaxHP()) << "a new one, whole";
+
+    RocksZone* zone = crab->GetComponentInParent<RocksZone>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_FALSE(zone->IsMonsterKilled());
+    Ref<MonsterCrab> crabRef(crab);
+    const size_t before = ShipsPickerResourcesList::pickersList().size();
+    crab->RecieveDamage(1e6f, true);
+    EXPECT_TRUE(zone->IsMonsterKilled()) << "its zone remembers the guardian killed";
+    world.AdvanceSeconds(4.0);
+    EXPECT_FALSE(crabRef) << "sunk and gone";
+    EXPECT_GT(ShipsPickerResourcesList::pickersList().size(), before);
 }
