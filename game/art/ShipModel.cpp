@@ -137,19 +137,32 @@ ShipModelParts ShipArt::BuildShipModel(Transform* parent, const ShipHullPlan& pl
     hull->AddFlatQuad(s0.railR, s0.chineR, s0.chineL, s0.railL, plankDark);
     hull->AddFlatTriangle(s0.chineR, s0.keelP, s0.chineL, plankDark);
     details->AddFlatQuad(s0.deckR, s0.railR, s0.railL, s0.deckL, ArtPalette::WoodDark);
-    // Stern windows in gold on bigger ships.
-    if (plan.level >= 4)
-        ArtShapes::Box(*details, {0, s0.railR.y - 0.45f, s0.railR.z - 0.03f}, {W * 0.9f, 0.25f, 0.06f}, ArtPalette::Gold);
-
-    // Raised quarterdeck from level 5, forecastle from level 9.
+    // Every hull has a deck of planks, a raised stern with lit windows and a bow with a bowsprit,
+    // so even a sloop reads as a ship from the camera behind it; bigger ships add more.
+    const Ring& mid = rings[3];
+    const float deckW = mid.deckR.x;
+    for (float f : {-0.55f, -0.18f, 0.18f, 0.55f})   // seams between the deck planks
+        ArtShapes::Box(*details, {deckW * f, H - 0.28f, -0.1f * L}, {0.05f, 0.02f, L * 1.5f}, ArtPalette::Wood);
+    const int windows = plan.level < 4 ? 2 : 3;
+    for (int w = 0; w < windows; ++w) {
+        float x = (static_cast<float>(w) - 0.5f * static_cast<float>(windows - 1)) * W * 0.55f;
+        ArtShapes::Box(*details, {x, s0.railR.y - 0.42f, s0.railR.z - 0.03f}, {W * 0.32f, 0.26f, 0.07f}, ArtPalette::Gold);
+    }
+    if (plan.level >= 4)   // a gilded rail below the windows of bigger ships
+        ArtShapes::Box(*details, {0, s0.railR.y - 0.68f, s0.railR.z - 0.03f}, {W * 1.5f, 0.07f, 0.07f}, ArtPalette::Gold);
+    // The raised quarterdeck: a low one on small ships, a full one from level 5; forecastle from level 9.
     if (plan.level >= 5)
         ArtShapes::Box(*details, {0, H + 0.25f, -L * 0.72f}, {W * 1.5f, 0.5f, L * 0.42f}, ArtPalette::WoodLight);
+    else
+        ArtShapes::Box(*details, {0, H + 0.1f, -L * 0.78f}, {W * 1.3f, 0.32f, L * 0.3f}, ArtPalette::WoodLight);
+    ArtShapes::Box(*details, {0, H + (plan.level >= 5 ? 0.55f : 0.3f), -L * 0.5f}, {W * 1.45f, 0.12f, 0.12f},
+                   ArtPalette::WoodDark);   // the quarterdeck's front rail
     if (plan.level >= 9)
         ArtShapes::Box(*details, {0, H + 0.2f, L * 0.6f}, {W * 1.2f, 0.4f, L * 0.3f}, ArtPalette::WoodLight);
-    // Bowsprit from level 2.
-    if (plan.level >= 2)
-        ArtShapes::Spar(*details, {0, H + 0.3f, L * 0.85f}, {0, H + 1.2f + plan.length * 0.05f, L * 1.25f}, 0.09f, 5,
-                        ArtPalette::WoodDark);
+    // Bowsprit on every ship, with a gilded cap at the stem.
+    ArtShapes::Spar(*details, {0, H + 0.3f, L * 0.85f}, {0, H + 0.9f + plan.length * 0.06f, L * (1.18f + 0.004f * plan.length)},
+                    0.07f + plan.width * 0.01f, 5, ArtPalette::WoodDark);
+    ArtShapes::Box(*details, {0, H + 0.42f, L * 0.97f}, {0.18f, 0.3f, 0.22f}, ArtPalette::Gold);
 
     // Masts, yards and sails.
     float zs[3];
