@@ -105,35 +105,38 @@ ParticleSettings EffectsArt::Explosion() {
 }
 
 ParticleSettings EffectsArt::DamageSmoke() {
+    // Thin smoke that climbs fast and is gone before it can hide the ship it rises from.
     ParticleSettings s;
     s.duration = 1.0f;
     s.looping = true;
-    s.emissionRate = 12.0f;
-    s.lifetime = {1.5f, 2.5f};
-    s.speed = {1.0f, 2.0f};
-    s.size = {0.6f, 1.0f};
-    s.sizeOverLife = {1.0f, 3.0f};
-    s.colorStart = {0.2f, 0.19f, 0.18f, 0.7f};
-    s.colorEnd = {0.45f, 0.45f, 0.45f, 0.0f};
+    s.emissionRate = 10.0f;
+    s.lifetime = {1.0f, 1.6f};
+    s.speed = {3.5f, 5.0f};
+    s.size = {0.5f, 0.8f};
+    s.sizeOverLife = {1.0f, 2.6f};
+    s.colorStart = {0.4f, 0.38f, 0.36f, 0.45f};
+    s.colorEnd = {0.65f, 0.65f, 0.65f, 0.0f};
     s.direction = Vec::Up;
-    s.spreadAngle = 12.0f;
-    s.maxParticles = 48;
+    s.spreadAngle = 10.0f;
+    s.maxParticles = 32;
     return s;
 }
 
 ParticleSettings EffectsArt::Flames(Color c, float rate, float size) {
+    // Tongues of flame that glow (additive), shrink as they climb and die within a second.
     ParticleSettings s;
     s.looping = true;
     s.emissionRate = rate;
-    s.lifetime = {1.2f, 2.0f};
-    s.speed = {1.0f, 2.0f};
+    s.lifetime = {0.5f, 0.9f};
+    s.speed = {2.0f, 3.2f};
     s.size = {size * 0.7f, size};
-    s.sizeOverLife = {0.8f, 2.2f};
+    s.sizeOverLife = {1.0f, 0.35f};
     s.colorStart = c;
     s.colorEnd = c.WithAlpha(0.0f);
     s.direction = {0, 1, 0};
-    s.spreadAngle = 15.0f;
-    s.maxParticles = 64;
+    s.spreadAngle = 12.0f;
+    s.additive = true;
+    s.maxParticles = 48;
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneInfo.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kScriptFinger = 8;         // apart from the mouse (0) and script taps (9)
 constexpr float kArriveDistance = 10.0f;
 constexpr double kGiveUpSeconds = 120.0;
+constexpr float kSailsSpeed = 1.5f;       // units per second: slower than this, the ship lies still
 constexpr float kDetourLook = 160.0f;     // how far ahead an island counts as in the way
 constexpr float kDetourBeam = 3.0f;       // side rays, half a broad beam
 constexpr float kDetourClearance = 22.0f; // room between the shore and the course round it
@@ -183,7 +185,10 @@ void ControlledByPlayerShip::Update() {
         stick->inputInfo.angle = heldAngle_;
     }
     move->SetInput(stick->inputInfo);
-    if (Ship* ship = move->ship()) ship->ShowSails(stick->inputInfo.active);
+    // The sails stay set while the ship still makes way, and are furled once it lies still.
+    const Rigidbody* body = move->rb.get();
+    const bool underWay = body && glm::length(body->velocity()) > kSailsSpeed;
+    if (Ship* ship = move->ship()) ship->ShowSails((stick->inputInfo.active && stick->inputInfo.dist > 0.05f) || underWay);
 }
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 #pragma once
 // ControlledByPlayerShip: hands the player's stick to the ship's movement every frame and
-// sets the sails while the helm is held.
+// sets the sails while the helm is held or the ship still makes way.
 #include <optional>
 
 #include "engine/core/Math.h"

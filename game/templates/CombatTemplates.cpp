@@ -86,7 +86,7 @@ Template::Builder Projectile(float radius, Color colour, float damage, Look look
     };
 }
 
-void BuildHPBar2D(GameObject& root) {
+void BuildHPBar2D(GameObject& root, Color fillColour) {
     auto* rt = root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {90, 12}; });
     (void)rt;
     root.AddComponent<Image>([](Image& i) {
@@ -101,10 +101,10 @@ void BuildHPBar2D(GameObject& root) {
         r.anchorMax = {1, 1};
         r.sizeDelta = {-4, -4};
     });
-    auto* img = fill->AddComponent<Image>([](Image& i) {
+    auto* img = fill->AddComponent<Image>([&](Image& i) {
         i.type = Image::Type::Filled;
         i.fillMethod = Image::FillMethod::Horizontal;
-        i.color = {0.85f, 0.18f, 0.14f, 1.0f};
+        i.color = fillColour;
         i.raycastTarget = false;
     });
     root.AddComponent<HPBar2DIndicator>([&](HPBar2DIndicator& h) { h.filler = img; });
@@ -133,7 +133,9 @@ void Register() {
         root.AddComponent<MeshRenderer>();
         root.AddComponent<ShipFireZoneRenderer>();
     });
-    Templates::Register(kHPBar2D, BuildHPBar2D);
+    // Enemies' bars are red; the player's own is green, so it is never taken for a foe's.
+    Templates::Register(kHPBar2D, [](GameObject& root) { BuildHPBar2D(root, {0.85f, 0.18f, 0.14f, 1.0f}); });
+    Templates::Register(kHPBar2DPlayer, [](GameObject& root) { BuildHPBar2D(root, {0.25f, 0.82f, 0.35f, 1.0f}); });
 }
 
 }  // namespace gw::CombatTemplates

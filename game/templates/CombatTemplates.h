@@ -17,7 +17,8 @@ inline constexpr const char* kFire = "fx_fire_burning";
 inline constexpr const char* kExplosion = "fx_hit_explosion";
 inline constexpr const char* kSplash = "fx_water_splash";
 inline constexpr const char* kMuzzle = "fx_cannon_muzzle";
-inline constexpr const char* kHPBar2D = "ui_hp_bar_2d";
+inline constexpr const char* kHPBar2D = "ui_hp_bar_2d";                 // red: enemies
+inline constexpr const char* kHPBar2DPlayer = "ui_hp_bar_2d_player";    // green: the player's own ship
 void Register();   // add (or replace) every template above in the run's catalogue
 }  // namespace CombatTemplates
 

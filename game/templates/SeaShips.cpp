@@ -64,8 +64,8 @@ void Hull(GameObject& root, const HullTuning& t) {
 }
 
 // The screen-space bar over a receiver, fed by its hit-point changes.
-void ScreenBar(GameObject& root, DamageReciever& r) {
-    auto* bar = root.AddComponent<HPBar2D>([](HPBar2D& b) { b.visualsTemplate = Templates::Find(CombatTemplates::kHPBar2D); });
+void ScreenBar(GameObject& root, DamageReciever& r, const char* look = CombatTemplates::kHPBar2D) {
+    auto* bar = root.AddComponent<HPBar2D>([&](HPBar2D& b) { b.visualsTemplate = Templates::Find(look); });
     Ref<HPBar2D> ref(bar);
     r.onHPModified.Subscribe([ref](float h) {
         if (ref) ref->SetHP(h);
@@ -215,7 +215,7 @@ GameObject* MakePlayerShip(const HudParts& hud, bool storedState) {
         if (Ship* s = shipRef.get()) s->InitShip();   // a new hull level shows its model at once
     });
     auto* r = ship->AddComponent<DamageReciever>();
-    ScreenBar(*ship, *r);
+    ScreenBar(*ship, *r, CombatTemplates::kHPBar2DPlayer);
     // The buttons before auto-fire: an armed side fires its chosen shot before auto-fire's ball.
     auto* manual = ship->AddComponent<ShipFireManualButtons>([&](ShipFireManualButtons& m) {
         m.bulletTemplate = Templates::Find(kBall);

@@ -70,14 +70,15 @@ void BuildModel(GameObject& root, int level) {
             s.stateClosed = sp.closed;
         });
     }
-    // Smoke below 60 % of the hit points, fire below 30 %.
-    const float len = parts.plan.length, deck = parts.plan.deckHeight;
+    // Smoke below 60 % of the hit points, fire below 30 %. The smoke rises over the rail, off
+    // the line the camera behind looks along the deck, so the ship stays in sight through it.
+    const float len = parts.plan.length, deck = parts.plan.deckHeight, beam = parts.plan.width;
     GameObject* damage = GameObject::Create("Damage", &root.transform());
     GameObject* smoke = GameObject::Create("Smoke", &damage->transform());
-    smoke->transform().SetLocalPosition({0.3f, deck + 0.4f, -0.15f * len});
+    smoke->transform().SetLocalPosition({0.5f * beam, deck + 0.4f, -0.1f * len});
     AddEffect(*smoke, EffectsArt::DamageSmoke());
     GameObject* fire = GameObject::Create("Fire", &damage->transform());
-    fire->transform().SetLocalPosition({-0.4f, deck + 0.3f, 0.2f * len});
+    fire->transform().SetLocalPosition({-0.4f * beam, deck + 0.3f, 0.2f * len});
     AddEffect(*fire, EffectsArt::Flames({1.0f, 0.55f, 0.15f, 0.9f}, 16.0f, 0.7f));
     damage->AddComponent<HPListenerObjects>(
         [&](HPListenerObjects& h) { h.objectsGroups = {{smoke, 0.6f}, {fire, 0.3f}}; });

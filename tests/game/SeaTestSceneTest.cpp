@@ -54,8 +54,14 @@ TEST(SeaTestSceneTest, HoldingTheStickSailsToTheIslandAhead) {
     EXPECT_GT(toIsland, 12.0f);
     EXPECT_LT(toIsland, 30.0f);
 
+    // Let go: the sails stay set while the ship still makes way, and are furled once it lies still.
     Hooks().releaseStick();
-    world.AdvanceSeconds(1);
+    world.Advance(2);
+    if (glm::length(ship->GetComponent<Rigidbody>()->velocity()) > 2.0f) {
+        EXPECT_TRUE(ship->GetComponent<Ship>()->isSailsEnabled());
+    }
+    world.AdvanceSeconds(8);
+    EXPECT_LT(glm::length(ship->GetComponent<Rigidbody>()->velocity()), 1.5f);
     EXPECT_FALSE(ship->GetComponent<Ship>()->isSailsEnabled());
 
     // The camera has swung round behind the ship.
@@ -280,6 +286,36 @@ TEST(SeaTestSceneTest, SailToSteersRoundAnIslandInTheWay) {
     EXPECT_LT(glm::distance(Vector2(p.x, p.z), target), 12.0f);
     EXPECT_LT(t, 40.0);
     EXPECT_GT(slowest, 4.0f) << "it ran into the island";
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// The sails are set while the ship makes way, not only while the stick is held, and are
+// furled once it lies still.
+TEST(SeaTestSceneTest, SailsStaySetWhileTheShipMakesWay) {
+    TestWorld world;
+    RegisterScenes();
+    ASSERT_TRUE(world.LoadScene("sea-test"));
+    world.Advance(2);
+    Ship* ship = SceneInfo::player()->GetComponent<Ship>();
+    Rigidbody* body = SceneInfo::player()->GetComponent<Rigidbody>();
+    ASSERT_TRUE(Hooks().holdStick(180.0f, 1.0f));   // south: open water
+    world.AdvanceSeconds(3);
+    EXPECT_TRUE(ship->isSailsEnabled());
+    Hooks().releaseStick();
+    int frames = 0, setWhileMoving = 0, furledWhileMoving = 0;
+    while (glm::length(body->velocity()) > 1.5f && frames++ < 900) {
+        world.Advance();
+        if (glm::length(body->velocity()) > 1.6f) (ship->isSailsEnabled() ? setWhileMoving : furledWhileMoving)++;
+    }
+    EXPECT_GT(setWhileMoving, 30) << "the ship glided on with its sails furled";
+    EXPECT_EQ(furledWhileMoving, 0);
+    world.Advance(2);
+    EXPECT_FALSE(ship->isSailsEnabled());
 }
 
 }  // namespace
