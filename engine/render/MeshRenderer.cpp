@@ -19,13 +19,13 @@ void MeshRenderer::MarkStaticChanged() {
 
 void MeshRenderer::OnEnable() {
     auto& r = RenderRegistry::Get();
-    r.renderers.Add(this);
+    r.renderers.Add(this, registrySlot_);
     if (isStatic) ++r.staticVersion;
 }
 
 void MeshRenderer::OnDisable() {
     auto& r = RenderRegistry::Get();
-    r.renderers.Remove(this);
+    r.renderers.Remove(this, registrySlot_);
     if (isStatic) ++r.staticVersion;
 }
 

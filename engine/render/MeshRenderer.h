@@ -26,7 +26,10 @@ public:
     static const std::vector<MeshRenderer*>& All();   // every enabled renderer of the run
 
 private:
+    template <typename T>
+    friend struct LiveList;
     bool ownsMaterial_ = false;
+    int registrySlot_ = -1;                // place in RenderRegistry's renderers
 };
 
 }  // namespace gw

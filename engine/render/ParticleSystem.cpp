@@ -25,8 +25,8 @@ void ParticleSystem::Awake() {
     if (settings.playOnAwake) Play();
 }
 
-void ParticleSystem::OnEnable() { RenderRegistry::Get().particles.Add(this); }
-void ParticleSystem::OnDisable() { RenderRegistry::Get().particles.Remove(this); }
+void ParticleSystem::OnEnable() { RenderRegistry::Get().particles.Add(this, registrySlot_); }
+void ParticleSystem::OnDisable() { RenderRegistry::Get().particles.Remove(this, registrySlot_); }
 
 void ParticleSystem::Update() {
     Simulate(settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());

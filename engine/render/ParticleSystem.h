@@ -83,6 +83,9 @@ public:
     void Update() override;
 
 private:
+    template <typename T>
+    friend struct LiveList;
+    int registrySlot_ = -1;     // place in RenderRegistry's particle systems
     void Spawn();
     float Rand01();
     std::vector<Particle> particles_;

@@ -23,7 +23,7 @@ void SpriteRenderer::Corners(const Vector3& camRight, const Vector3& camUp, Vect
     out[3] = o + right;
 }
 
-void SpriteRenderer::OnEnable() { RenderRegistry::Get().sprites.Add(this); }
-void SpriteRenderer::OnDisable() { RenderRegistry::Get().sprites.Remove(this); }
+void SpriteRenderer::OnEnable() { RenderRegistry::Get().sprites.Add(this, registrySlot_); }
+void SpriteRenderer::OnDisable() { RenderRegistry::Get().sprites.Remove(this, registrySlot_); }
 
 }  // namespace gw

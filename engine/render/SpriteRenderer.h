@@ -30,6 +30,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    template <typename T>
+    friend struct LiveList;
+    int registrySlot_ = -1;     // place in RenderRegistry's sprites
 };
 
 }  // namespace gw

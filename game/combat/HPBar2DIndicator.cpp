@@ -12,10 +12,13 @@
 
 namespace gw {
 
-void HPBar2DIndicator::Start() {
+void HPBar2DIndicator::Start() { FindLayer(); }
+
+void HPBar2DIndicator::FindLayer() {
     Transform* parent = transform().parent();
-    RectTransform* layer = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    if (layer) borders = layer->size() * 0.5f;
+    layer_ = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    self_ = GetComponent<RectTransform>();
+    if (layer_) borders = layer_->size() * 0.5f;
 }
 
 void HPBar2DIndicator::Init() {
@@ -23,11 +26,16 @@ void HPBar2DIndicator::Init() {
     graphicsCollected_ = true;
     graphics.clear();
     for (Graphic* g : gameObject().GetComponentsInChildren<Graphic>(true)) graphics.emplace_back(g);
+    FindLayer();
 }
 
 void HPBar2DIndicator::SetAlpha(float a) {
     for (auto& g : graphics)
         if (g) g->color.a = a;
+    // A bar no one can see leaves its canvas until it is shown again: a fleet's bars would
+    // otherwise be walked, moved and redrawn every frame while invisible.
+    if (a > 0.0f && !gameObject().activeSelf()) gameObject().SetActive(true);
+    else if (a <= 0.0f && gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
 void HPBar2DIndicator::SetProgress(float h) {
@@ -65,11 +73,12 @@ void HPBar2DIndicator::UpdatePos(const Vector3& world) {
         if (time <= fadeTime) Show();           // back in view: shown in full
     }
     // Behind the camera the projection mirrors; the sign of the depth folds it to an edge.
+    if (!gameObject().activeSelf()) return;   // hidden: nothing to place
     sp.y *= Mathf::Sign(sp.z);
     Vector2 p{Mathf::Clamp(sp.x, 0.0f, w), Mathf::Clamp(sp.y, 0.0f, h)};
-    Transform* parent = transform().parent();
-    RectTransform* layer = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    RectTransform* self = GetComponent<RectTransform>();
+    if (!layer_ || !self_ || transform().parent() != &layer_->transform()) FindLayer();
+    RectTransform* layer = layer_.get();
+    RectTransform* self = self_.get();
     if (!layer || !self) return;
     Vector2 local{0.0f};
     if (!RectTransform::ScreenPointToLocalPointInRectangle(*layer, p, nullptr, local)) return;

@@ -2,6 +2,7 @@
 // HPBar2DIndicator: a screen-space hit-point bar that follows a point of the world. It
 // shows after a change, fades, fades out when its point leaves the screen, comes back in
 // full when it returns, and folds to the screen edge (points behind the camera included).
+// Fully faded, it switches its object off (off its canvas) until it is shown again.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +12,7 @@ namespace gw {
 
 class Graphic;
 class Image;
+class RectTransform;
 
 class HPBar2DIndicator : public Component {
 public:
@@ -35,7 +37,9 @@ public:
     void Update() override;
 
 private:
+    void FindLayer();                  // the 2D layer it moves in and its own rectangle
     bool graphicsCollected_ = false;
+    Ref<RectTransform> layer_, self_;
 };
 
 }  // namespace gw

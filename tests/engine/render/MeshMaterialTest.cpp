@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace gw {
@@ -91,6 +92,29 @@ TEST(MeshRenderer, StaticRenderersBumpTheBatchVersionOnlyWhenTheirSetChanges) {
     EXPECT_GT(reg.staticVersion, v1);
     EXPECT_EQ(MeshRenderer::All().size(), 1u);
     EXPECT_EQ(MeshRenderer::All()[0], dyn);
+}
+
+TEST(MeshRenderer, TheRegistryHoldsExactlyTheEnabledRenderersThroughAnyChurn) {
+    TestWorld world;
+    std::vector<MeshRenderer*> all;
+    for (int i = 0; i < 40; ++i) all.push_back(GameObject::Create("r")->AddComponent<MeshRenderer>());
+    std::vector<bool> on(all.size(), true);
+    for (int step = 0; step < 400; ++step) {
+        size_t i = static_cast<size_t>(Random::Range(0, static_cast<int>(all.size())));
+        on[i] = !on[i];
+        all[i]->SetEnabled(on[i]);
+        if (step % 50 == 49) {   // the set, in whatever order
+            std::vector<MeshRenderer*> want, have = MeshRenderer::All();
+            for (size_t k = 0; k < all.size(); ++k)
+                if (on[k]) want.push_back(all[k]);
+            std::sort(want.begin(), want.end());
+            std::sort(have.begin(), have.end());
+            ASSERT_EQ(have, want) << "after step " << step;
+        }
+    }
+    for (MeshRenderer* r : all) Destroy(&r->gameObject());
+    world.Advance();
+    EXPECT_TRUE(MeshRenderer::All().empty());
 }
 
 TEST(Shaders, EveryTargetCompilesTheSameBody) {
