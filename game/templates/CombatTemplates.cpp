@@ -26,13 +26,6 @@ namespace gw::CombatTemplates {
 
 namespace {
 
-MeshRenderer* AddMesh(GameObject& go, std::shared_ptr<Mesh> mesh, Color colour) {
-    return go.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
-        r.mesh = std::move(mesh);
-        r.material = Material::Create(colour, go.name);
-    });
-}
-
 void AddEffect(GameObject& root, const ParticleSettings& s) {
     root.AddComponent<ParticleSystem>([&](ParticleSystem& p) { p.settings = s; });
 }
@@ -43,6 +36,13 @@ enum class Look { Ball, FireBall, ChainShot };
 
 template <typename B>
 Template::Builder Projectile(float radius, Color colour, float damage, Look look, const char* fireClip) {
+    // One mesh and one material for every ball of a kind: made here, not per shot, so a
+    // broadside builds no geometry and the window uploads each kind once.
+    std::shared_ptr<Mesh> ballMesh = look == Look::ChainShot  ? EffectsArt::ChainShotMesh(radius)
+                                     : look == Look::FireBall ? EffectsArt::CannonBallMesh(radius, Color::White())
+                                                              : EffectsArt::CannonBallMesh(radius);
+    std::shared_ptr<Material> ballMaterial = Material::Create(colour, "Ball");
+    if (look == Look::FireBall) ballMaterial->unlit = true;   // it glows
     return [=](GameObject& root) {
         root.SetLayer(Layers::Projectiles);
         root.AddComponent<Rigidbody>([](Rigidbody& rb) { rb.isKinematic = true; });
@@ -51,14 +51,11 @@ Template::Builder Projectile(float radius, Color colour, float damage, Look look
             c.isTrigger = true;
         });
         GameObject* visual = GameObject::Create("Ball", &root.transform());
-        MeshRenderer* mesh =
-            AddMesh(*visual,
-                    look == Look::ChainShot  ? EffectsArt::ChainShotMesh(radius)
-                    : look == Look::FireBall ? EffectsArt::CannonBallMesh(radius, Color::White())
-                                             : EffectsArt::CannonBallMesh(radius),
-                    colour);
+        visual->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+            r.mesh = ballMesh;
+            r.material = ballMaterial;
+        });
         if (look == Look::FireBall) {
-            mesh->material->unlit = true;   // it glows
             GameObject* trail = GameObject::Create("Trail", &visual->transform());
             AddEffect(*trail, EffectsArt::FireTrail());
         }
