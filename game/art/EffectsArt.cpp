@@ -89,18 +89,19 @@ ParticleSettings EffectsArt::Explosion() {
     s.duration = 0.5f;
     s.looping = false;
     s.emissionRate = 0.0f;
-    s.bursts = {{0.0f, 36}, {0.08f, 20}};
-    s.lifetime = {0.5f, 1.4f};
-    s.speed = {2.0f, 8.0f};
-    s.size = {0.8f, 1.8f};
-    s.sizeOverLife = {1.0f, 2.6f};
+    // Sized for ships a few units long and short, so a fight of many hits stays readable.
+    s.bursts = {{0.0f, 24}, {0.06f, 12}};
+    s.lifetime = {0.35f, 0.9f};
+    s.speed = {2.0f, 6.0f};
+    s.size = {0.5f, 1.1f};
+    s.sizeOverLife = {1.0f, 2.0f};
     s.colorStart = {1.0f, 0.75f, 0.25f, 1.0f};
     s.colorEnd = {0.25f, 0.2f, 0.18f, 0.0f};
     s.spreadAngle = 180.0f;
     s.radius = 0.6f;
     s.drag = 2.0f;
     s.gravity = -0.1f;
-    s.maxParticles = 80;
+    s.maxParticles = 48;
     return s;
 }
 
