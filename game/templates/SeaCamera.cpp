@@ -32,6 +32,8 @@ GameObject* Make(GameObject* target, const std::string& rigName) {
     cam->AddComponent<CameraFraming>([&](CameraFraming& c) {
         c.offsetLow = rig.offset;
         c.offsetHigh = rig.offsetTop;
+        c.offsetSpeed = rig.pullSpeed;
+        c.clearance = rig.clearance;
         c.obstacleMask = Layers::Mask(Layers::Islands) | Layers::Mask(Layers::Ships) | Layers::Mask(Layers::Monsters);
     });
     return cam;

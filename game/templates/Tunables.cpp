@@ -100,6 +100,8 @@ std::unordered_map<std::string, CameraRig> ReadCameras() {
         r.tilt = Content::Float(e, "tilt", {0.0f, 90.0f}, file, name);
         r.offset = Content::Vec3(e, "offset", {-500.0f, 500.0f}, file, name);
         r.offsetTop = Content::Vec3(e, "offsetTop", {-500.0f, 500.0f}, file, name);
+        r.pullSpeed = Content::Float(e, "pullSpeed", {0.1f, 1000.0f}, file, name);
+        r.clearance = Content::Float(e, "clearance", {0.0f, 50.0f}, file, name);
         r.followSpeed = Content::Float(e, "followSpeed", {1.0f, 3600.0f}, file, name);
         rigs.emplace(name, r);
     }

@@ -57,6 +57,8 @@ struct CameraRig {
     Vector3 offset{0.0f, 18.0f, -33.0f};   // from the ship, in the frame of the camera's heading, at hull level 0
     Vector3 offsetTop{0.0f, 36.0f, -64.0f};   // the same at the top hull level: the view pulls back as the ship grows
     float followSpeed = 40.0f;   // degrees per second the heading follows the ship's
+    float pullSpeed = 12.0f;     // units per second the offset moves after an upgrade
+    float clearance = 4.0f;      // room kept between the camera and the top of what is under it
 };
 
 struct SpawnersTuning {
