@@ -3,9 +3,11 @@
 #include <set>
 
 #include "engine/core/RunContext.h"
+#include "game/art/ClothArt.h"
 #include "game/core/Content.h"
 #include "game/core/SceneInfo.h"
 #include "game/customisation/Catalogues.h"
+#include "game/customisation/ShipMaterials.h"
 
 namespace gw {
 
@@ -69,11 +71,25 @@ void Factions::Load() {
         f->flagIcon = Content::StringOr(e, "flagIcon", "", file, p);
         f->sailMaterial = Content::StringOr(e, "sailMaterial", "", file, p);
         f->flagMaterial = Content::StringOr(e, "flagMaterial", "", file, p);
+        // The pictures and materials are drawn by the game: a name it does not draw is a typo.
+        if (!f->flagBase.empty() && f->flagBase != ClothArt::kFlagBase)
+            throw ContentError(file, Content::Join(p, "flagBase"), "must be \"" + std::string(ClothArt::kFlagBase) + "\"");
+        if (!f->flagIcon.empty() && !ClothArt::IsEmblem(f->flagIcon))
+            throw ContentError(file, Content::Join(p, "flagIcon"), "no emblem '" + f->flagIcon + "'");
+        const std::pair<const char*, const std::string*> materials[] = {{"sailMaterial", &f->sailMaterial},
+                                                                         {"flagMaterial", &f->flagMaterial}};
+        for (const auto& [key, m] : materials)
+            if (!m->empty() && !ShipMaterials::IsKnown(*m))
+                throw ContentError(file, Content::Join(p, key), "no material '" + *m + "'");
         if (f.get() == fresh.player) {
             FactionPlayer& fp = *fresh.player;
             fp.factoryBaseColours = Catalogue<ColorsFactory>(e, "factoryBaseColours", &Catalogues::FindColors, p);
             fp.factoryIcons = Catalogue<IconsFactory>(e, "factoryIcons", &Catalogues::FindIcons, p);
             fp.factoryIconsColours = Catalogue<ColorsFactory>(e, "factoryIconsColours", &Catalogues::FindColors, p);
+            for (const auto& item : fp.factoryIcons->items)
+                if (!ClothArt::IsEmblem(item.item))
+                    throw ContentError(Catalogues::kFile, "icons." + fp.factoryIcons->factoryId,
+                                       "no emblem '" + item.item + "' (item " + std::to_string(item.index) + ")");
             // The hub's sails palette; without a hub, the run's "sails" catalogue.
             fp.sailsPalette = []() -> const ColorsFactory* {
                 if (SceneInfo* hub = SceneInfo::instance(); hub && hub->sailsPalette) return hub->sailsPalette;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/RunContext.h"
 #include "engine/render/Material.h"
 #include "game/art/ArtPalette.h"
 #include "game/art/ArtShapes.h"
+#include "game/art/ClothArt.h"
 
 namespace gw {
 namespace {
@@ -34,7 +36,8 @@ MeshRenderer* AddRenderer(GameObject* go, std::shared_ptr<Mesh> mesh, Color colo
     });
 }
 
-// Sail cloth hanging from a yard: a 3 x 3 grid that bellies forward in the middle.
+// Sail cloth hanging from a yard: a 3 x 3 grid that bellies forward in the middle, its
+// canvas running 0..1 across and down the sail.
 std::shared_ptr<Mesh> SailMesh(float width, float height) {
     auto m = Mesh::Create("sail");
     const int nx = 3, ny = 3;
@@ -46,27 +49,37 @@ std::shared_ptr<Mesh> SailMesh(float width, float height) {
             float taper = 1.0f - 0.12f * v;   // a little narrower at the foot
             p[i][j] = Vector3((u - 0.5f) * width * taper, -v * height, belly);
         }
+    auto uv = [](int i, int j) { return Vector2(static_cast<float>(i) / nx, 1.0f - static_cast<float>(j) / ny); };
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             Color c = ArtPalette::Shade(Color::White(), 0.92f + 0.08f * static_cast<float>((i + j) % 2));
-            m->AddFlatQuad(p[i][j], p[i + 1][j], p[i + 1][j + 1], p[i][j + 1], c);
+            uint32_t a = m->AddVertex(p[i][j], Vec::Forward, c, uv(i, j));
+            uint32_t b = m->AddVertex(p[i + 1][j], Vec::Forward, c, uv(i + 1, j));
+            uint32_t d = m->AddVertex(p[i + 1][j + 1], Vec::Forward, c, uv(i + 1, j + 1));
+            uint32_t e = m->AddVertex(p[i][j + 1], Vec::Forward, c, uv(i, j + 1));
+            m->AddTriangle(a, b, d);
+            m->AddTriangle(a, d, e);
         }
     return m;
+}
+
+// The sails' own cloth: cream canvas, one look shared by every ship of the run (each sail
+// that is coloured takes its own copy).
+std::shared_ptr<Material> OwnSailCloth() {
+    struct SailCloth {
+        std::shared_ptr<Material> material;
+    };
+    SailCloth& c = RunState<SailCloth>();
+    if (!c.material) {
+        c.material = Material::Create(Color::White(), "sail_own");
+        c.material->texture = ClothArt::SailCanvas(ArtPalette::SailCloth);
+    }
+    return c.material;
 }
 
 std::shared_ptr<Mesh> FurledMesh(float width) {
     auto m = Mesh::Create("furled sail");
     ArtShapes::Spar(*m, {-width * 0.45f, -0.18f, 0.05f}, {width * 0.45f, -0.18f, 0.05f}, 0.2f, 5, Color::White());
-    return m;
-}
-
-std::shared_ptr<Mesh> FlagMesh(float w, float h) {
-    auto m = Mesh::Create("flag");
-    // Two panels with a kink so it reads as cloth in the wind; it flies towards the stern.
-    Vector3 a(0, 0, 0), b(0, h, 0), c(0.12f * w, h * 0.95f, -w * 0.5f), d(0.12f * w, -h * 0.05f, -w * 0.5f);
-    Vector3 e(0, h * 0.9f, -w), f(0, -h * 0.1f, -w);
-    m->AddFlatQuad(a, b, c, d, Color::White());
-    m->AddFlatQuad(d, c, e, f, ArtPalette::Shade(Color::White(), 0.9f));
     return m;
 }
 
@@ -196,17 +209,21 @@ ShipModelParts ShipArt::BuildShipModel(Transform* parent, const ShipHullPlan& pl
         sp.sail = sail;
         sp.opened = opened;
         sp.closed = closed;
-        sp.openedRenderer = AddRenderer(opened, SailMesh(sailW, sailH), ArtPalette::SailCloth);
-        sp.closedRenderer = AddRenderer(closed, FurledMesh(sailW), ArtPalette::SailCloth);
+        sp.openedRenderer = AddRenderer(opened, SailMesh(sailW, sailH), Color::White());
+        sp.openedRenderer->material = OwnSailCloth();
+        sp.closedRenderer = AddRenderer(closed, FurledMesh(sailW), Color::White());
+        sp.closedRenderer->material = OwnSailCloth();
         opened->SetActive(false);   // a new ship shows its sails furled until it sets them
         parts.sails.push_back(sp);
     }
 
     // Flag at the masthead, flying aft.
-    GameObject* flag = Child("Flag", &root->transform(), {0, flagTop - 0.05f, flagZ});
-    parts.flag = flag;
     float fw = 1.0f + plan.width * 0.25f;
-    parts.flagRenderer = AddRenderer(flag, FlagMesh(fw, fw * 0.6f), ArtPalette::FlagRed);
+    FlagModelParts flag = ClothArt::BuildFlag(&root->transform(), "Flag", fw, fw * 0.6f);
+    flag.root->transform().SetLocalPosition({0, flagTop - 0.05f, flagZ});
+    parts.flag = flag.root;
+    parts.flagRenderer = flag.cloth;
+    parts.flagEmblems = flag.emblem;
 
     // Cannon groups: broadsides, then bow and stern chasers. Each gun has a port on the
     // stripe and a barrel poking out.

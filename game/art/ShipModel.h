@@ -50,7 +50,8 @@ struct ShipModelParts {
     std::vector<ShipCannonAnchor> cannonGroups;
     std::vector<ShipSailParts> sails;        // one per mast, shown closed
     Ref<GameObject> flag;                    // "Flag" at the top of the main mast
-    Ref<MeshRenderer> flagRenderer;
+    Ref<MeshRenderer> flagRenderer;          // the cloth
+    std::vector<Ref<MeshRenderer>> flagEmblems;   // the emblem layers in front of it
 };
 
 namespace ShipArt {

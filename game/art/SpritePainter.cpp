@@ -53,20 +53,43 @@ float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 SpriteCanvas::SpriteCanvas(int w, int h, const char* name)
     : t_(Texture::Create(w, h, name)), px_(static_cast<size_t>(w * h), Color::Clear()) {}
 
-void SpriteCanvas::Layer(const std::function<float(Vector2)>& dist, const std::function<Color(Vector2)>& color) {
-    for (int y = 0; y < t_->height(); ++y)
-        for (int x = 0; x < t_->width(); ++x) {
-            Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            float a = Sdf::Coverage(dist(p));
-            if (a <= 0.0f) continue;
-            Color c = color(p);
-            c.a *= a;
-            Color& d = px_[static_cast<size_t>(y * t_->width() + x)];
-            float oa = c.a + d.a * (1.0f - c.a);
-            if (oa <= 0.0f) continue;
-            d = {(c.r * c.a + d.r * d.a * (1 - c.a)) / oa, (c.g * c.a + d.g * d.a * (1 - c.a)) / oa,
-                 (c.b * c.a + d.b * d.a * (1 - c.a)) / oa, oa};
+template <typename Paint>
+void SpriteCanvas::Cover(const std::function<float(Vector2)>& dist, Paint paint) {
+    const int w = t_->width(), h = t_->height();
+    const int block = skipByBlocks_ ? 8 : 1;
+    const float reach = static_cast<float>(block) * 0.7072f + 0.5f;   // centre to corner, plus the fringe
+    for (int by = 0; by < h; by += block)
+        for (int bx = 0; bx < w; bx += block) {
+            const int ex = std::min(bx + block, w), ey = std::min(by + block, h);
+            bool full = false;
+            if (block > 1) {
+                const float d = dist(Vector2(static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f));
+                if (d > reach) continue;
+                full = d < -reach;
+            }
+            for (int y = by; y < ey; ++y)
+                for (int x = bx; x < ex; ++x) {
+                    Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                    const float a = full ? 1.0f : Sdf::Coverage(dist(p));
+                    if (a > 0.0f) paint(static_cast<size_t>(y * w + x), p, a);
+                }
         }
+}
+
+void SpriteCanvas::Layer(const std::function<float(Vector2)>& dist, const std::function<Color(Vector2)>& color) {
+    Cover(dist, [&](size_t i, Vector2 p, float a) {
+        Color c = color(p);
+        c.a *= a;
+        Color& d = px_[i];
+        float oa = c.a + d.a * (1.0f - c.a);
+        if (oa <= 0.0f) return;
+        d = {(c.r * c.a + d.r * d.a * (1 - c.a)) / oa, (c.g * c.a + d.g * d.a * (1 - c.a)) / oa,
+             (c.b * c.a + d.b * d.a * (1 - c.a)) / oa, oa};
+    });
+}
+
+void SpriteCanvas::Erase(const std::function<float(Vector2)>& dist) {
+    Cover(dist, [&](size_t i, Vector2, float a) { px_[i].a *= 1.0f - a; });
 }
 
 std::shared_ptr<Texture> SpriteCanvas::Done() {

@@ -43,13 +43,23 @@ public:
     SpriteCanvas(int w, int h, const char* name);
     // Blends color(p) over the picture wherever dist(p) < 0 (straight alpha).
     void Layer(const std::function<float(Vector2)>& dist, const std::function<Color(Vector2)>& color);
+    // Cuts dist's inside out of what is painted so far (a hole down to the transparency).
+    void Erase(const std::function<float(Vector2)>& dist);
+    // With true distances (never shorter than the real one), blocks of pixels far outside a
+    // shape are skipped and blocks deep inside are covered without a question per pixel.
+    // Shapes whose "distance" may overshoot leave this off (the default).
+    void SetSkipByBlocks(bool on) { skipByBlocks_ = on; }
     std::shared_ptr<Texture> Done();                                  // writes the texture and marks it changed
     int width() const { return t_->width(); }
     int height() const { return t_->height(); }
 
 private:
+    // Calls paint(index, p, coverage) for every pixel the shape covers at all.
+    template <typename Paint>
+    void Cover(const std::function<float(Vector2)>& dist, Paint paint);
     std::shared_ptr<Texture> t_;
     std::vector<Color> px_;
+    bool skipByBlocks_ = false;
 };
 
 }  // namespace gw

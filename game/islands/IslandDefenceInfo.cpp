@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ai/Faction.h"
 #include "game/core/SceneInfo.h"
+#include "game/customisation/PlayersFlagPreviewImages.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/localisation/LocalizedText.h"
@@ -47,8 +47,7 @@ void IslandDefenceInfo::OnEnter(IslandCapturable* island) {
     const int n = IslandCapturable::GetStarsCount(island->shipsSkill);
     for (size_t i = 0; i < stars.size(); ++i)
         if (GameObject* star = stars[i].get()) star->SetActive(static_cast<int>(i) < n);
-    if (Image* f = flag.get())
-        if (Faction* faction = island->GetActualFaction()) f->color = faction->GetBaseColor();
+    if (PlayersFlagPreviewImages* f = flag.get()) f->SetFaction(island->GetActualFaction());
     Show(true);
     Refresh();
 }

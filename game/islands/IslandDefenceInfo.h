@@ -1,6 +1,6 @@
 #pragma once
 // IslandDefenceInfo: the defence panel shown while the player is in an island's capture
-// zone: the island's name, its stars, its flag colours and the live ship and tower counts,
+// zone: the island's name, its stars, its holder's flag and the live ship and tower counts,
 // refreshed on every defender lost. It hides once the defence is gone or the player leaves.
 #include <vector>
 
@@ -12,7 +12,7 @@
 namespace gw {
 
 class ActionGameSpawnDefenders;
-class Image;
+class PlayersFlagPreviewImages;
 class IslandCapturable;
 class Text;
 
@@ -22,7 +22,7 @@ public:
     Ref<Text> islandTitle;                 // the island's name (its title key, translated)
     Ref<Text> shipsCount, towersCount;
     std::vector<Ref<GameObject>> stars;    // star i shown when the island has more than i stars
-    Ref<Image> flag;                       // tinted in the actual faction's flag colour
+    Ref<PlayersFlagPreviewImages> flag;    // the flag of the island's actual faction
     Ref<IslandCapturable> zone;            // the island shown, or null
 
     void Refresh();

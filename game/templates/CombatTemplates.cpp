@@ -14,12 +14,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/art/EffectsArt.h"
 #include "game/combat/BulletFireController.h"
 #include "game/combat/HPBar2DIndicator.h"
 #include "game/combat/ShipCannonBulletFire.h"
 #include "game/combat/ShipCannonBulletKnippel.h"
 #include "game/combat/ShipFireZoneRenderer.h"
+#include "game/customisation/PlayersFlagPreviewImages.h"
+#include "game/templates/FlagPreviewTemplates.h"
 #include "game/templates/Tunables.h"
 
 namespace gw::CombatTemplates {
@@ -104,6 +107,10 @@ void BuildHPBar2D(GameObject& root, Color fillColour) {
         i.color = fillColour;
         i.raycastTarget = false;
     });
+    // The ship's flag at the bar's left end (HPBar2D puts the ship's faction on it).
+    FlagPreviewTemplates::Image(&root.transform(), "Flag", UiAnchors::At({0, 0.5f}, {-24, 0}), {22, 15}, false, true)
+        ->gameObject()
+        .SetActive(false);
     root.AddComponent<HPBar2DIndicator>([&](HPBar2DIndicator& h) { h.filler = img; });
 }
 

@@ -12,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/islands/IslandAttackButton.h"
+#include "game/customisation/PlayersFlagPreviewImages.h"
 #include "game/islands/IslandDefenceInfo.h"
 #include "game/islands/ReCaptureIsland.h"
+#include "game/templates/FlagPreviewTemplates.h"
 
 namespace gw::IslandHud {
 
@@ -25,7 +27,7 @@ IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland*
     Image* panel = UiFactory::Panel(canvas, "DefencePanel", UiAnchors::Bottom({0, 24}), {360, 112}, Color(0.05f, 0.1f, 0.18f, 0.72f),
                                     ProceduralSprites::RoundedRect(14));
     Transform* p = &panel->transform();
-    Image* flag = UiFactory::Panel(p, "Flag", UiAnchors::TopLeft({14, -14}), {44, 30}, Color::White());
+    PlayersFlagPreviewImages* flag = FlagPreviewTemplates::Image(p, "Flag", UiAnchors::TopLeft({14, -14}), {44, 30}, false);
     Text* title = UiFactory::Label(p, "Title", "", 22, UiAnchors::Top({20, -12}), {250, 30});
     std::vector<Ref<GameObject>> stars;
     for (int i = 0; i < 3; ++i) {

@@ -22,6 +22,7 @@
 #include "game/islands/IslandParkZoneStateSwitcher.h"
 #include "engine/render/Camera.h"
 #include "game/scenes/WorldContent.h"
+#include "game/templates/FlagPreviewTemplates.h"
 #include "game/templates/MapTemplates.h"
 #include "game/templates/SeaShips.h"
 
@@ -43,25 +44,6 @@ float ReachAlong(const std::vector<Vector2>& poly, Vector2 dir) {
         if (t > 0.0f && u >= 0.0f && u <= 1.0f) best = std::max(best, t);
     }
     return best;
-}
-
-// A flag on a pole, in the colours of a faction.
-GameObject* Flag(Transform* parent, const char* name, Vector3 at, const Faction* f) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(at);
-    auto mesh = Mesh::Create("flag");
-    Color pole(0.35f, 0.24f, 0.14f);
-    mesh->AddFlatQuad({-0.15f, 0, 0}, {-0.15f, 9, 0}, {0.15f, 9, 0}, {0.15f, 0, 0}, pole);
-    mesh->AddFlatQuad({0, 0, -0.15f}, {0, 9, -0.15f}, {0, 9, 0.15f}, {0, 0, 0.15f}, pole);
-    Color base = f ? f->baseColor : Color(0.8f, 0.8f, 0.8f);
-    Color detail = f ? f->detailsColor : Color::White();
-    mesh->AddFlatQuad({0.15f, 6.0f, 0}, {0.15f, 8.8f, 0}, {4.2f, 8.6f, 0}, {4.2f, 6.2f, 0}, base);
-    mesh->AddFlatQuad({0.16f, 7.1f, 0.01f}, {0.16f, 7.7f, 0.01f}, {4.2f, 7.6f, 0.01f}, {4.2f, 7.2f, 0.01f}, detail);
-    go->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
-        r.mesh = mesh;
-        r.material = Material::Create(Color::White(), "flag");
-    });
-    return go;
 }
 
 // A round trigger zone that reports the player's ship.
@@ -160,8 +142,9 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     GameObject* buttons = GameObject::Create("ButtonsAnchor", &go->transform());
     buttons->transform().SetLocalPosition(Vector3(c.parking.x, 12.0f, c.parking.y));
 
-    GameObject* captured = Flag(&go->transform(), "FlagCaptured", Vector3(0, 2.5f, 0), Factions::Player());
-    GameObject* notCaptured = Flag(&go->transform(), "FlagOwn", Vector3(0, 2.5f, 0), c.faction);
+    // Over the island: the player's flag while the player holds it, else its own faction's.
+    GameObject* captured = FlagPreviewTemplates::Pole(&go->transform(), "FlagCaptured", Vector3(0, 2.5f, 0), 9.0f, 4.0f);
+    GameObject* notCaptured = FlagPreviewTemplates::Pole(&go->transform(), "FlagOwn", Vector3(0, 2.5f, 0), 9.0f, 4.0f, c.faction);
 
     auto* spawner = go->AddComponent<ActionGameSpawnDefenders>([&](ActionGameSpawnDefenders& s) {
         s.shipTemplate = Templates::Find(SeaShips::kDefender);

@@ -63,9 +63,12 @@ void Hull(GameObject& root, const HullTuning& t) {
     root.AddComponent<ShipHullCollider>();
 }
 
-// The screen-space bar over a receiver, fed by its hit-point changes.
+// The screen-space bar over a receiver with its faction's flag, fed by its hit-point changes.
 void ScreenBar(GameObject& root, DamageReciever& r, const char* look = CombatTemplates::kHPBar2D) {
-    auto* bar = root.AddComponent<HPBar2D>([&](HPBar2D& b) { b.visualsTemplate = Templates::Find(look); });
+    auto* bar = root.AddComponent<HPBar2D>([&](HPBar2D& b) {
+        b.visualsTemplate = Templates::Find(look);
+        b.tryAssignFlagToHB = true;   // the bar shows whose ship it is
+    });
     Ref<HPBar2D> ref(bar);
     r.onHPModified.Subscribe([ref](float h) {
         if (ref) ref->SetHP(h);

@@ -11,6 +11,10 @@
 #include "game/combat/HPListenerObjects.h"
 #include "game/combat/ShipCannon.h"
 #include "game/combat/ShipCannonGroup.h"
+#include "game/core/PlayerSettings.h"
+#include "game/customisation/ShipFlagMaterial.h"
+#include "game/customisation/ShipSailsMaterial.h"
+#include "game/customisation/ShipWoodMaterial.h"
 #include "game/ship/ShipInfo.h"
 #include "game/ship/ShipInfoSelector.h"
 #include "game/ship/ShipSail.h"
@@ -69,7 +73,21 @@ void BuildModel(GameObject& root, int level) {
             s.stateOpened = sp.opened;
             s.stateClosed = sp.closed;
         });
+        // Both states of a sail take the faction's cloth, or the player's colour.
+        for (const Ref<GameObject>& state : {sp.opened, sp.closed})
+            if (GameObject* go = state.get()) go->AddComponent<ShipSailsMaterial>();
     }
+    // The hull's planks and its stripe take the player's two hull colours.
+    const std::pair<Ref<MeshRenderer>, int> wood[] = {{parts.hull, PlayerSettings::PT_SHIP_COLOUR_HULL1},
+                                                     {parts.trim, PlayerSettings::PT_SHIP_COLOUR_HULL2}};
+    for (const auto& [r, type] : wood)
+        if (MeshRenderer* renderer = r.get())
+            renderer->gameObject().AddComponent<ShipWoodMaterial>([&](ShipWoodMaterial& w) { w.paramType = type; });
+    if (GameObject* flag = parts.flag.get())
+        flag->AddComponent<ShipFlagMaterial>([&](ShipFlagMaterial& f) {
+            f.renderer = parts.flagRenderer;
+            f.emblemRenderers = parts.flagEmblems;
+        });
     // Smoke below 60 % of the hit points, fire below 30 %. The smoke rises over the rail, off
     // the line the camera behind looks along the deck, so the ship stays in sight through it.
     const float len = parts.plan.length, deck = parts.plan.deckHeight, beam = parts.plan.width;

@@ -106,6 +106,8 @@ TEST(Factions, ContentErrorsNameFileAndField) {
         {R"({"factions": [{"name": "p", "id": 1, "player": true, "factoryBaseColours": "nope",
              "factoryIcons": "flag_icons", "factoryIconsColours": "flag_icon_colors"}]})", "factions[0].factoryBaseColours"},
         {R"({"factions": [{"name": "q", "id": 2, "sailsColor": [2, 0, 0]}]})", "factions[0].sailsColor[0]"},
+        {R"({"factions": [{"name": "q", "id": 2, "flagIcon": "emblem_teapot"}]})", "factions[0].flagIcon"},
+        {R"({"factions": [{"name": "q", "id": 2, "flagMaterial": "velvet"}]})", "factions[0].flagMaterial"},
     };
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("gw_factions_" + std::to_string(::getpid()));

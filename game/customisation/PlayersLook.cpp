@@ -1,0 +1,54 @@
+#include "game/customisation/PlayersLook.h"
+
+#include "game/ai/Factions.h"
+#include "game/core/PlayerDataValueInt.h"
+#include "game/core/PlayerSettings.h"
+#include "game/core/SceneInfo.h"
+
+namespace gw {
+
+Faction* PlayersLook::PlayersFaction() {
+    if (SceneInfo* hub = SceneInfo::instance())
+        if (Faction* f = hub->playersFaction.get()) return f;
+    return Factions::Player();
+}
+
+bool PlayersLook::IsPlayers(const Faction* f) { return f && f == PlayersFaction(); }
+
+const ColorsFactory* PlayersLook::SailsPalette() {
+    SceneInfo* hub = SceneInfo::instance();
+    return hub ? hub->sailsPalette : nullptr;
+}
+
+const ColorsFactory* PlayersLook::HullPalette() {
+    SceneInfo* hub = SceneInfo::instance();
+    return hub ? hub->hullPalette : nullptr;
+}
+
+PlayerDataValueInt* PlayersLook::FlagSetting(int i) {
+    PlayerSettings::Table& s = PlayerSettings::Get();
+    switch (i) {
+        case 0: return &s.flagColor;
+        case 1: return &s.flagDetail;
+        case 2: return &s.flagDetailColor;
+        case 3: return &s.flagIcon;
+        case 4: return &s.flagIconColor;
+        default: return nullptr;
+    }
+}
+
+void StoredValuesListener::Listen(PlayerDataValueInt* value, Event<>::Fn fn) {
+    if (!value) return;
+    tokens_.push_back({value, value->onChanged.Subscribe(std::move(fn))});
+}
+
+void StoredValuesListener::ListenToFlag(const Event<>::Fn& fn) {
+    for (int i = 0; i < PlayersLook::kFlagSettings; ++i) Listen(PlayersLook::FlagSetting(i), fn);
+}
+
+void StoredValuesListener::Clear() {
+    for (const Held& h : tokens_) h.value->onChanged.Unsubscribe(h.token);
+    tokens_.clear();
+}
+
+}  // namespace gw
