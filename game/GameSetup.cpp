@@ -15,6 +15,7 @@
 #include "game/maps/MapsContent.h"
 #include "game/localisation/Texts.h"
 #include "game/scenes/SeaZonesContent.h"
+#include "game/rewards/RewardsContent.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +56,7 @@ bool LoadGameContent(std::string& error) {
         Tunables::Load();
         UiContent::Load();
         MapsContent::Load();
+        RewardsContent::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

@@ -63,6 +63,12 @@ int32_t AddSaturated(int32_t a, int32_t b) {
     if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(s);
 }
+int32_t MulSaturated(int32_t a, int32_t b) {
+    const int64_t s = static_cast<int64_t>(a) * static_cast<int64_t>(b);
+    if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(s);
+}
 float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 
 float SmoothStep(float from, float to, float t) {

@@ -55,6 +55,7 @@ int RoundToInt(float v);                              // RoundHalfEven as an int
 int CeilToInt(float v);                               // smallest whole number not below v (held, NaN 0)
 int FloorToInt(float v);                              // largest whole number not above v (held, NaN 0)
 int32_t AddSaturated(int32_t a, int32_t b);           // a + b held within the 32-bit range instead of wrapping
+int32_t MulSaturated(int32_t a, int32_t b);           // a × b held within the 32-bit range instead of wrapping
 float Sign(float v);                                  // 1 for v >= 0, else -1
 float SmoothStep(float from, float to, float t);      // Hermite interpolation, t clamped
 float PingPong(float t, float length);                // t bounced within [0, length]

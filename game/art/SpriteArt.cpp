@@ -371,3 +371,143 @@ std::shared_ptr<Texture> SpriteArt::GameIcon(int size) {
 }
 
 }  // namespace gw
+
+namespace gw {
+namespace {
+// A five-pointed star's distance, tips at radius r, one pointing up.
+float StarShape(Vector2 p, Vector2 c, float r) {
+    Vector2 q = p - c;
+    float a = std::atan2(q.y, q.x), d = glm::length(q);
+    float k = std::cos(std::fmod(a + Mathf::PI * 2.5f, 2.0f * Mathf::PI / 5.0f) - Mathf::PI / 5.0f);
+    const float t = (k - 0.809017f) / (1.0f - 0.809017f);   // 0 between two tips, 1 at a tip
+    return (d - r * (0.42f + 0.58f * t * t)) * 0.7f;
+}
+}  // namespace
+
+std::shared_ptr<Texture> SpriteArt::Star(int size) {
+    Canvas cv(size, size, "star");
+    float s = static_cast<float>(size);
+    Vector2 c(s * 0.5f, s * 0.48f);
+    cv.Layer([&](Vector2 p) { return StarShape(p, c, s * 0.48f); }, [&](Vector2) { return Color(0.8f, 0.8f, 0.8f, 1.0f); });
+    cv.Layer([&](Vector2 p) { return StarShape(p, c, s * 0.4f); }, [&](Vector2 p) {
+        return Color::Lerp(Color(0.85f, 0.85f, 0.85f), Color::White(), (p.y - c.y) / (s * 0.4f) + 0.5f);
+    });
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::Check(int size) {
+    Canvas cv(size, size, "check");
+    float s = static_cast<float>(size);
+    Vector2 c(s * 0.5f, s * 0.5f);
+    cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.46f); }, [&](Vector2) { return Color(0.18f, 0.55f, 0.25f, 1.0f); });
+    cv.Layer([&](Vector2 p) {
+        return std::min(Segment(p, c + Vector2(-s * 0.22f, s * 0.02f), c + Vector2(-s * 0.06f, -s * 0.16f)),
+                        Segment(p, c + Vector2(-s * 0.06f, -s * 0.16f), c + Vector2(s * 0.24f, s * 0.18f))) - s * 0.055f;
+    }, [&](Vector2) { return Color::White(); });
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::Chest(int size) {
+    Canvas cv(size, size, "chest");
+    float s = static_cast<float>(size);
+    Vector2 c(s * 0.5f, s * 0.5f);
+    const Color band = ArtPalette::Shade(ArtPalette::Gold, 0.85f);
+    // Gold spilling over the rim, the lid open behind it.
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c + Vector2(0, s * 0.2f), {s * 0.36f, s * 0.12f}, s * 0.08f); },
+             [&](Vector2) { return ArtPalette::Shade(ArtPalette::Wood, 0.8f); });
+    for (int i = 0; i < 5; ++i) {
+        Vector2 at = c + Vector2(s * (-0.24f + 0.12f * static_cast<float>(i)), s * (0.08f + 0.04f * static_cast<float>(i % 2)));
+        cv.Layer([&](Vector2 p) { return Circle(p, at, s * 0.08f); }, [&](Vector2) { return ArtPalette::Gold; });
+    }
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c - Vector2(0, s * 0.14f), {s * 0.4f, s * 0.2f}, s * 0.04f); },
+             [&](Vector2) { return ArtPalette::Wood; });
+    cv.Layer([&](Vector2 p) { return std::max(RoundBox(p, c - Vector2(0, s * 0.14f), {s * 0.4f, s * 0.2f}, s * 0.04f),
+                                              std::fabs(p.y - (c.y - s * 0.02f)) - s * 0.03f); },
+             [&](Vector2) { return band; });
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c - Vector2(0, s * 0.1f), {s * 0.06f, s * 0.07f}, s * 0.02f); },
+             [&](Vector2) { return band; });
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::RouletteWheel(int segments, int size) {
+    Canvas cv(size, size, "roulette wheel");
+    float s = static_cast<float>(size);
+    Vector2 c(s * 0.5f, s * 0.5f);
+    const int n = std::max(segments, 1);
+    const float step = 360.0f / static_cast<float>(n);
+    const Color colours[] = {Color(0.78f, 0.2f, 0.17f), Color(0.96f, 0.9f, 0.76f), Color(0.16f, 0.4f, 0.7f),
+                             Color(0.96f, 0.9f, 0.76f)};
+    // Segment 0 is the jackpot, in gold; the others alternate, clockwise from the top.
+    auto wedge = [&](Vector2 p) {
+        Vector2 q = p - c;
+        float cw = std::atan2(q.x, q.y) * 57.29578f;   // clockwise from the top
+        int k = static_cast<int>(std::lround(cw / step));
+        return ((k % n) + n) % n;
+    };
+    cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.5f - 1.0f); }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::Gold, 0.7f); });
+    cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.45f); }, [&](Vector2 p) {
+        int k = wedge(p);
+        if (k == 0) return ArtPalette::Gold;
+        return colours[(k - 1) % 4];
+    });
+    // Thin lines between the wedges.
+    cv.Layer([&](Vector2 p) {
+        Vector2 q = p - c;
+        float cw = std::atan2(q.x, q.y) * 57.29578f + step * 0.5f;
+        float off = std::fmod(std::fmod(cw, step) + step, step);
+        float along = std::min(off, step - off) * Mathf::PI / 180.0f * glm::length(q);
+        return std::max(along - s * 0.004f, Circle(p, c, s * 0.45f));
+    }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::Gold, 0.6f); });
+    cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.09f); }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::Gold, 0.75f); });
+    cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.06f); }, [&](Vector2) { return ArtPalette::Gold; });
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::Pointer(int width, int height) {
+    Canvas cv(width, height, "pointer");
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    // A drop pointing down from a round head at the top.
+    auto drop = [&](Vector2 p, float grow) {
+        float head = Circle(p, {w * 0.5f, h * 0.72f}, w * 0.36f + grow);
+        float body = Convex(p, {{w * 0.5f, h * 0.04f - grow}, {w * 0.86f + grow, h * 0.72f}, {w * 0.14f - grow, h * 0.72f}});
+        return std::min(head, body);
+    };
+    cv.Layer([&](Vector2 p) { return drop(p, 0.0f); }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::FlagRed, 0.6f); });
+    cv.Layer([&](Vector2 p) { return drop(p, -w * 0.07f); }, [&](Vector2) { return ArtPalette::FlagRed; });
+    cv.Layer([&](Vector2 p) { return Circle(p, {w * 0.5f, h * 0.72f}, w * 0.12f); }, [&](Vector2) { return ArtPalette::Gold; });
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::Lamp(const Color& colour, int size) {
+    Canvas cv(size, size, "lamp");
+    float s = static_cast<float>(size);
+    Vector2 c(s * 0.5f, s * 0.5f);
+    cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.46f); }, [&](Vector2 p) {
+        float d = glm::length(p - c) / (s * 0.46f);
+        return Color(colour.r, colour.g, colour.b, std::clamp(1.2f - d, 0.0f, 1.0f));
+    });
+    cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.26f); }, [&](Vector2) { return Color::Lerp(colour, Color::White(), 0.45f); });
+    return cv.Done();
+}
+
+std::shared_ptr<Texture> SpriteArt::Calendar(int size) {
+    Canvas cv(size, size, "calendar");
+    float s = static_cast<float>(size);
+    Vector2 c(s * 0.5f, s * 0.46f);
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c, {s * 0.38f, s * 0.36f}, s * 0.06f); }, [&](Vector2) { return Color::White(); });
+    cv.Layer([&](Vector2 p) { return std::max(RoundBox(p, c, {s * 0.38f, s * 0.36f}, s * 0.06f), c.y + s * 0.16f - p.y); },
+             [&](Vector2) { return ArtPalette::FlagRed; });
+    for (int i = 0; i < 2; ++i) {
+        float x = c.x + (i == 0 ? -s * 0.2f : s * 0.2f);
+        cv.Layer([&](Vector2 p) { return RoundBox(p, {x, c.y + s * 0.37f}, {s * 0.04f, s * 0.08f}, s * 0.03f); },
+                 [&](Vector2) { return ArtPalette::Iron; });
+    }
+    // A gift bow in the middle of the page: the reward of the day.
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c - Vector2(0, s * 0.08f), {s * 0.16f, s * 0.12f}, s * 0.02f); },
+             [&](Vector2) { return ArtPalette::Gold; });
+    cv.Layer([&](Vector2 p) { return RoundBox(p, c - Vector2(0, s * 0.08f), {s * 0.03f, s * 0.12f}, 0.5f); },
+             [&](Vector2) { return ArtPalette::FlagRed; });
+    return cv.Done();
+}
+
+}  // namespace gw

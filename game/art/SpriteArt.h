@@ -22,5 +22,12 @@ std::shared_ptr<Texture> Bar(int width = 64, int height = 12);                  
 std::shared_ptr<Texture> SoftDot(int size = 32);                                          // round particle with a soft edge
 std::shared_ptr<Texture> EdgeArrow(int size = 48);                                        // a white arrowhead pointing right (+x), dark rim; tint by colour
 std::shared_ptr<Texture> GameIcon(int size = 256);                                        // the application icon: a ship at sea
+std::shared_ptr<Texture> Star(int size = 64);                                             // a white five-pointed star, tint by colour
+std::shared_ptr<Texture> Check(int size = 64);                                            // a white tick on a green disc
+std::shared_ptr<Texture> Chest(int size = 64);                                            // a treasure chest with gold: the jackpot
+std::shared_ptr<Texture> RouletteWheel(int segments, int size = 512);                     // the prize disc, segment 0 in gold at the top, the rest clockwise
+std::shared_ptr<Texture> Pointer(int width = 64, int height = 96);                        // the wheel's pointer: a drop pointing down
+std::shared_ptr<Texture> Lamp(const Color& colour, int size = 32);                         // a small glowing light of that colour
+std::shared_ptr<Texture> Calendar(int size = 64);                                         // a calendar page with a gift: the daily reward
 
 }  // namespace gw::SpriteArt

@@ -6,6 +6,9 @@
 #include "engine/scene/Template.h"
 #include "game/ai/Factions.h"
 #include "game/ai/PirateZoneSpawner.h"
+#include "game/core/IntroSequence.h"
+#include "game/core/StartSceneTrigger.h"
+#include "game/rewards/DailyRewardTrigger.h"
 #include "game/core/PlayerZoneTrigger.h"
 #include "game/islands/ReCaptureDefenderSpawner.h"
 #include "game/islands/ReCaptureIsland.h"
@@ -17,6 +20,7 @@
 #include "game/templates/IslandTemplates.h"
 #include "game/templates/MapTemplates.h"
 #include "game/templates/RaidTemplates.h"
+#include "game/templates/RewardTemplates.h"
 #include "game/templates/SeaShips.h"
 #include "game/templates/Tunables.h"
 #include "game/templates/WeatherTemplates.h"
@@ -100,7 +104,18 @@ void BuildMainScene(Scene& /*scene*/) {
     maps.raids = raidTimers;
     maps.raidPanel = islandHud.raidPanel;
     MapTemplates::Build(maps);
-    IntroTemplate::Build(sea.ship);   // played on the first start only
+    IntroParts intro = IntroTemplate::Build(sea.ship);   // played on the first start only
+    // The daily reward and the prize wheel; the daily offer waits while the introduction plays.
+    RewardParts rewards = RewardTemplates::Build(sea.hudCanvas);
+    Ref<DailyRewardTrigger> daily(rewards.dailyTrigger);
+    if (intro.trigger)
+        intro.trigger->onShowScene.Subscribe([daily] {
+            if (daily) daily->SetEnabled(false);
+        });
+    if (intro.intro)
+        intro.intro->onFinished.Subscribe([daily] {
+            if (daily) daily->SetEnabled(true);
+        });
 }
 
 }  // namespace gw

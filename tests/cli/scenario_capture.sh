@@ -20,6 +20,7 @@ print(best["id"], round(best["pos"][0] + dx / d * r, 1), round(best["pos"][1] + 
 P
 )
 {
+  echo '{"set": {"key": "dailyTimer", "int": 2147483647}}'   # no daily reward window over the battle
   echo '{"set": {"key": "pp_hull", "int": 75}}'
   echo '{"set": {"key": "pp_cannons", "int": 75}}'
   echo '{"set": {"key": "pp_cntrls", "int": 75}}'

@@ -27,6 +27,7 @@ struct MainSceneFixture : ::testing::Test {
         std::string error;
         RegisterGame();
         ASSERT_TRUE(LoadGameContent(error)) << error;
+        world.store().SetInt("dailyTimer", 2147483647);   // the daily reward would open its window
     }
     void Load() {
         ASSERT_TRUE(world.LoadScene("main"));

@@ -1,0 +1,387 @@
+#include "game/templates/RewardTemplates.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Anim.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/art/SpriteArt.h"
+#include "game/art/Sounds.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayersResources.h"
+#include "game/economy/ParamInterfaceCostLine.h"
+#include "game/localisation/LocalizedText.h"
+#include "game/localisation/Texts.h"
+#include "game/rewards/DailyRewardBulb.h"
+#include "game/rewards/DailyRewardButton.h"
+#include "game/rewards/DailyRewardItem.h"
+#include "game/rewards/DailyRewardTrigger.h"
+#include "game/rewards/DailyRewardWindow.h"
+#include "game/rewards/RewardBurst.h"
+#include "game/rewards/RewardsContent.h"
+#include "game/rewards/RouletteBoard.h"
+#include "game/rewards/RouletteFlare.h"
+#include "game/rewards/RouletteSegment.h"
+#include "game/rewards/RouletteTrigger.h"
+#include "game/rewards/WheelDelayedRotation.h"
+#include "game/templates/IslandMenuTemplates.h"
+#include "game/ui/ButtonClickSound.h"
+#include "game/ui/Icons.h"
+#include "game/ui/PopupWindow.h"
+
+namespace gw::RewardTemplates {
+namespace {
+
+const Color kCard(0.12f, 0.22f, 0.34f, 1.0f);
+const Color kGold(1.0f, 0.86f, 0.25f);
+const Color kDim(0.72f, 0.8f, 0.88f);
+
+UiSprite Sprite(std::shared_ptr<Texture> t) {
+    UiSprite s;
+    s.texture = std::move(t);
+    return s;
+}
+
+Text* Said(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
+           Color c = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
+    Text* t = UiFactory::Label(parent, name, Texts::Get(key), size, at, box, c, align);
+    LocalizedText::Set(t, key);
+    return t;
+}
+
+Image* Picture(Transform* parent, const std::string& name, const UiAnchors& at, Vector2 size, const UiSprite& sprite,
+               Color c = Color::White()) {
+    Image* i = UiFactory::Panel(parent, name, at, size, c, sprite);
+    i->raycastTarget = false;
+    i->preserveAspect = true;
+    return i;
+}
+
+RectTransform* Row(Transform* parent, const std::string& name, const UiAnchors& at, Vector2 size, float spacing) {
+    RectTransform* r = UiFactory::Element(parent, name, at, size);
+    r->gameObject().AddComponent<LayoutGroup>([&](LayoutGroup& l) {
+        l.direction = LayoutGroup::Direction::Horizontal;
+        l.spacing = spacing;
+        l.expandCrossAxis = false;
+    });
+    return r;
+}
+
+// A lamp of the thirty-day cycle.
+void Bulb(GameObject& root) {
+    root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {22, 22}; });
+    Transform* t = &root.transform();
+    Image* off = Picture(t, "Off", UiAnchors::Stretch(), {0, 0}, ProceduralSprites::Circle(32), Color(0.3f, 0.34f, 0.4f, 1.0f));
+    Image* on = Picture(t, "On", UiAnchors::Stretch(), {0, 0}, ProceduralSprites::Circle(32), Color(1.0f, 0.82f, 0.3f, 1.0f));
+    root.AddComponent<DailyRewardBulb>([&](DailyRewardBulb& b) {
+        b.stateOff = &off->gameObject();
+        b.stateOn = &on->gameObject();
+    });
+}
+
+// One day's card: its number, the reward, and the looks of a day taken, today and ahead.
+DailyRewardItem* DayCard(Transform* parent, int day) {
+    Image* back = UiFactory::Panel(parent, "Day" + std::to_string(day), UiAnchors::TopLeft(), {112, 176}, kCard,
+                                   ProceduralSprites::RoundedRect(12));
+    back->raycastTarget = false;
+    Transform* t = &back->transform();
+    Image* glow = UiFactory::Panel(t, "Today", UiAnchors::Stretch(), {10, 10}, Color(1.0f, 0.8f, 0.25f, 0.9f),
+                                   ProceduralSprites::RoundedRect(14));
+    glow->raycastTarget = false;
+    Image* face = UiFactory::Panel(t, "Face", UiAnchors::Stretch(), {-6, -6}, kCard, ProceduralSprites::RoundedRect(10));
+    face->raycastTarget = false;
+    Transform* f = &face->transform();
+    Said(f, "DayLabel", "daily_day", 18, UiAnchors::Top({0, -6}), {100, 24}, kDim);
+    UiFactory::Label(f, "DayNumber", std::to_string(day), 24, UiAnchors::Top({0, -30}), {100, 28}, Color::White());
+    Image* icon = Picture(f, "Icon", UiAnchors::Center({0, -6}), {56, 56}, {});
+    Text* amount = UiFactory::Label(f, "Amount", "", 22, UiAnchors::Bottom({0, 28}), {104, 28}, kGold);
+    Text* today = Said(f, "TodayLabel", "daily_today", 16, UiAnchors::Bottom({0, 6}), {104, 20}, Color(1.0f, 0.9f, 0.55f));
+    Image* future = UiFactory::Panel(f, "Ahead", UiAnchors::Stretch(), {0, 0}, Color(0.02f, 0.05f, 0.1f, 0.25f),
+                                     ProceduralSprites::RoundedRect(10));
+    future->raycastTarget = false;
+    Image* taken = UiFactory::Panel(f, "Taken", UiAnchors::Stretch(), {0, 0}, Color(0.02f, 0.05f, 0.1f, 0.6f),
+                                    ProceduralSprites::RoundedRect(10));
+    taken->raycastTarget = false;
+    Picture(&taken->transform(), "Check", UiAnchors::Center(), {54, 54}, Icons::Find(kCheck));
+    auto* item = back->gameObject().AddComponent<DailyRewardItem>([&](DailyRewardItem& i) {
+        i.icon = icon;
+        i.amount = amount;
+        i.stateRecieved = &taken->gameObject();
+        i.stateCurrent = {&glow->gameObject(), &today->gameObject()};
+        i.stateFuture = &future->gameObject();
+    });
+    // Taking the reward: the card swells twice.
+    Ref<GameObject> card(&back->gameObject());
+    item->onMarkAnimation.Subscribe([card] {
+        if (GameObject* c = card.get()) Tweens::ScaleTo(c->transform(), Vector3(1.12f, 1.12f, 1.0f), 0.18f).Loops(4, TweenLoop::PingPong).Unscaled();
+    });
+    item->SetState(DailyRewardItem::STATE_FUTURE);
+    return item;
+}
+
+// The segment of the wheel: the prize's icon and amount towards the rim, two lights on its
+// edges, the burst and the prize animation.
+void Segment(GameObject& root, float radius, int segments) {
+    root.AddComponent<RectTransform>([&](RectTransform& r) { r.sizeDelta = {radius * 2.0f, radius * 2.0f}; });
+    Transform* t = &root.transform();
+    Image* icon = Picture(t, "Icon", UiAnchors::Center({0, radius * 0.68f}), {50, 50}, {});
+    Text* amount = UiFactory::Label(t, "Amount", "", 22, UiAnchors::Center({0, radius * 0.46f}), {90, 28}, Color::White());
+    Image* ring = Picture(t, "Burst", UiAnchors::Center({0, radius * 0.68f}), {110, 110}, ProceduralSprites::Ring(128, 10));
+    ring->gameObject().SetActive(false);
+    auto* burst = ring->gameObject().AddComponent<RewardBurst>([&](RewardBurst& b) { b.image = ring; });
+    const UiSprite red = Sprite(SpriteArt::Lamp(Color(1.0f, 0.3f, 0.22f, 1.0f), 32));
+    const UiSprite blue = Sprite(SpriteArt::Lamp(Color(0.35f, 0.7f, 1.0f, 1.0f), 32));
+    std::vector<Ref<RouletteFlare>> flares;
+    const float half = Mathf::PI / static_cast<float>(segments);
+    for (int side = 0; side < 2; ++side) {
+        const float a = side == 0 ? -half : half;
+        Image* light = Picture(t, "Flare" + std::to_string(side),
+                               UiAnchors::Center({std::sin(a) * radius * 0.93f, std::cos(a) * radius * 0.93f}), {16, 16}, red);
+        flares.emplace_back(light->gameObject().AddComponent<RouletteFlare>([&](RouletteFlare& f) {
+            f.image = light;
+            f.red = red;
+            f.blue = blue;
+        }));
+    }
+    // The prize animation: the icon swells and settles, then says it is done.
+    auto clip = AnimationClip::Create("segment_recieve", 1.2f);
+    AnimationCurve pulse{{0.0f, 1.0f, Ease::OutQuad}, {0.35f, 1.5f, Ease::InOutSine}, {0.8f, 1.25f, Ease::InOutSine},
+                         {1.2f, 1.0f, Ease::Linear}};
+    clip->Track("Icon", AnimProperty::ScaleX, pulse).Track("Icon", AnimProperty::ScaleY, pulse).Event(1.2f, "done");
+    auto controller = AnimatorController::Create();
+    controller->State("idle", AnimationClip::Create("segment_idle", 1.0f, true)).State("recieve", clip).Trigger("recieve");
+    controller->Transition("idle", "recieve").If("recieve").Duration(0.0f);
+    root.AddComponent<Animator>([&](Animator& a) {
+        a.controller = controller;
+        a.useUnscaledTime = true;
+    });
+    root.AddComponent<RouletteSegment>([&](RouletteSegment& s) {
+        s.icon = icon;
+        s.textAmount = amount;
+        s.flares = flares;
+        s.psStartRecieve = burst;
+    });
+}
+
+}  // namespace
+
+void RegisterIcons() {
+    if (Icons::Has(kStar)) return;
+    Icons::Register(kStar, Sprite(SpriteArt::Star(64)));
+    Icons::Register(kCheck, Sprite(SpriteArt::Check(64)));
+    Icons::Register(kJackpot, Sprite(SpriteArt::Chest(64)));
+    Icons::Register(kCalendar, Sprite(SpriteArt::Calendar(64)));
+    Icons::Register(kWheel, Sprite(SpriteArt::RouletteWheel(8, 64)));
+}
+
+RewardParts Build(Transform* hud) {
+    RegisterIcons();
+    const RewardsContent& content = RewardsContent::Get();
+    RewardParts p;
+    p.root = GameObject::Create("Rewards");
+    const Template& bulb = Templates::Register(kBulb, Bulb);
+    const Template* line = Templates::Find(IslandMenuTemplates::kCostLine);
+
+    // --- HUD buttons, under the pause button ---
+    auto hudButton = [&](const char* name, const char* icon, float y) {
+        Button* b = UiFactory::MakeButton(hud, name, "", UiAnchors::TopRight({-16, y}), {64, 64}, Color(0.1f, 0.2f, 0.32f, 0.85f));
+        if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
+        b->gameObject().AddComponent<ButtonClickSound>();
+        Picture(&b->transform(), "Icon", UiAnchors::Center(), {46, 46}, Icons::Find(icon));
+        Text* timer = UiFactory::Label(&b->transform(), "Timer", "", 16, UiAnchors::At({0.5f, 0.0f}, {0, -14}), {90, 22}, kGold);
+        return std::pair<Button*, Text*>{b, timer};
+    };
+    auto [dailyButton, dailyTimer] = hudButton("DailyButton", kCalendar, -96);
+    auto [wheelButton, wheelTimer] = hudButton("RouletteButton", kWheel, -196);
+    p.rouletteButton = wheelButton;
+    p.dailyButton = dailyButton->gameObject().AddComponent<DailyRewardButton>([&](DailyRewardButton& b) {
+        b.textTimer = dailyTimer;
+        b.button = dailyButton;
+    });
+    if (Transform* icon = wheelButton->transform().Find("Icon")) icon->gameObject().AddComponent<WheelDelayedRotation>();
+    Image* ready = Picture(&wheelButton->transform(), "Ready", UiAnchors::TopRight({4, 4}), {20, 20}, ProceduralSprites::Circle(32),
+                           Color(0.95f, 0.3f, 0.2f, 1.0f));
+
+    // --- the daily reward window ---
+    {
+        WindowSpec spec;
+        spec.name = "DailyReward";
+        spec.titleKey = "daily_title";
+        spec.size = {900, 580};
+        p.dailyWindow = WindowTemplates::Build(spec);
+        Transform* body = &p.dailyWindow.body->transform();
+        RectTransform* days = Row(body, "Days", UiAnchors::Top({0, 0}), {852, 176}, 10.0f);
+        std::vector<Ref<DailyRewardItem>> items;
+        for (size_t d = 0; d < content.daily.size(); ++d) items.emplace_back(DayCard(&days->transform(), static_cast<int>(d) + 1));
+        RectTransform* lamps = Row(body, "Lamps", UiAnchors::Top({0, -212}), {834, 22}, 6.0f);
+        Image* d15 = Picture(body, "Bonus15", UiAnchors::TopLeft({9.0f + 14.0f * 28.0f - 4.0f, -180}), {30, 30}, Icons::Find(kStar),
+                             kGold);
+        Said(body, "LampsLabel", "daily_cycle", 18, UiAnchors::Top({0, -246}), {834, 24}, kDim);
+        Said(body, "WeekLabel", "daily_week", 20, UiAnchors::TopLeft({0, -286}), {220, 30}, Color::White(), TextAnchor::MiddleLeft);
+        RectTransform* week = Row(body, "Week", UiAnchors::TopLeft({226, -286}), {626, 30}, 4.0f);
+        p.takeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({0, 0}), {260, 70});
+        p.daily = p.root->AddComponent<DailyRewardWindow>([&](DailyRewardWindow& w) {
+            w.dailyBulbTemplate = &bulb;
+            w.bulbsHolder = &lamps->gameObject();
+            w.refreshTimeout = content.dailyRefreshTimeout;
+            w.clipRecieve = Sounds::Capture();
+            w.popupWindow = p.dailyWindow.popup;
+            w.rewards = content.daily;
+            w.items = items;
+            w.holderD7 = &week->gameObject();
+            w.rewardItemTemplate = line;
+            w.iconD15 = &d15->gameObject();
+        });
+    }
+    // --- the bonus of the 15th and 30th day ---
+    {
+        WindowSpec spec;
+        spec.name = "DailyBonus";
+        spec.titleKey = "daily_bonus_title";
+        spec.size = {700, 360};
+        spec.backPriority = BackPriority::Dialog;
+        p.dailyBonus = WindowTemplates::Build(spec);
+        Transform* body = &p.dailyBonus.body->transform();
+        Text* text = Said(body, "Text", "daily_bonus_15", 22, UiAnchors::Top({0, 0}), {640, 60}, kDim);
+        RectTransform* lines = Row(body, "Lines", UiAnchors::Top({0, -80}), {640, 30}, 4.0f);
+        p.bonusTakeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({0, 0}), {260, 70});
+        p.daily->rewardD15 = &lines->gameObject();
+        Ref<DailyRewardWindow> daily(p.daily);
+        Ref<PopupWindow> bonus(p.dailyBonus.popup);
+        Ref<Text> textRef(text);
+        const int d15 = content.dailyBonusD15, d30 = content.dailyBonusD30;
+        auto offer = [daily, bonus, textRef](int multiplier, const char* key) {
+            if (!daily || !bonus) return;
+            daily->FillDRewards(multiplier);
+            if (Text* t = textRef.get())
+                if (auto* l = t->GetComponent<LocalizedText>()) {
+                    l->LocalizationKey = key;
+                    l->Localize();
+                }
+            bonus->ShowIfHidden();
+        };
+        p.daily->onRewardD15.Subscribe([offer, d15] { offer(d15, "daily_bonus_15"); });
+        p.daily->onRewardD30.Subscribe([offer, d30] { offer(d30, "daily_bonus_30"); });
+        p.bonusTakeButton->onClick.Subscribe([daily, bonus] {
+            if (daily) daily->RecieveWeeklyReward();
+            if (bonus) bonus->HideWindow();
+        });
+    }
+    Ref<DailyRewardWindow> daily(p.daily);
+    Ref<PopupWindow> dailyPopup(p.dailyWindow.popup);
+    p.takeButton->onClick.Subscribe([daily] {
+        if (daily) daily->RecieveReward(1);
+    });
+    dailyButton->onClick.Subscribe([dailyPopup] {
+        if (dailyPopup) dailyPopup->ShowIfHidden();
+    });
+    p.dailyTrigger = p.root->AddComponent<DailyRewardTrigger>([&](DailyRewardTrigger& t) { t.startDelay = content.dailyStartDelay; });
+    p.dailyTrigger->onRewardShow.Subscribe([dailyPopup] {
+        if (dailyPopup) dailyPopup->ShowIfHidden();
+    });
+
+    // --- the prize wheel ---
+    {
+        WindowSpec spec;
+        spec.name = "Roulette";
+        spec.titleKey = "roulette_title";
+        spec.size = {760, 660};
+        p.rouletteWindow = WindowTemplates::Build(spec);
+        Transform* body = &p.rouletteWindow.body->transform();
+        const float radius = 200.0f;
+        const int segments = static_cast<int>(content.prizes.size()) + 1;
+        const Template& segment = Templates::Register(kSegment, [radius, segments](GameObject& r) { Segment(r, radius, segments); });
+        RectTransform* wheel = UiFactory::Element(body, "Wheel", UiAnchors::Top({0, 0}), {radius * 2.0f + 20.0f, radius * 2.0f + 20.0f});
+        Image* disc = Picture(&wheel->transform(), "Disc", UiAnchors::Center(), {radius * 2.0f, radius * 2.0f},
+                              Sprite(SpriteArt::RouletteWheel(segments, 512)));
+        Image* arrow = Picture(&wheel->transform(), "Pointer", UiAnchors::Top({0, 6}), {44, 66}, Sprite(SpriteArt::Pointer(64, 96)));
+        arrow->rectTransform().pivot = {0.5f, 0.72f};
+        Text* nextLabel = Said(body, "NextLabel", "roulette_next", 20, UiAnchors::Bottom({-60, 82}), {300, 28}, kDim,
+                               TextAnchor::MiddleRight);
+        Text* next = UiFactory::Label(body, "NextTime", "", 22, UiAnchors::Bottom({110, 82}), {120, 28}, kGold, TextAnchor::MiddleLeft);
+        p.spinButton = WindowTemplates::AddButton(body, "Spin", "roulette_spin", UiAnchors::Bottom({0, 0}), {260, 70});
+        p.stopButton = WindowTemplates::AddButton(body, "Stop", "roulette_stop", UiAnchors::Bottom({0, 0}), {260, 70},
+                                                  WindowTemplates::kDanger);
+        p.stopButton->gameObject().SetActive(false);
+        p.roulette = p.rouletteWindow.body->gameObject().AddComponent<RouletteBoard>([&](RouletteBoard& b) {
+            b.stopAngle = content.stopAngle;
+            b.stopAngleDelta = content.stopAngleDelta;
+            b.segmentTemplate = &segment;
+            b.bg = &disc->gameObject();
+            b.arrow = &arrow->gameObject();
+            b.maxRotationSpeed = content.maxRotationSpeed;
+            b.speedDumping = content.speedDumping;
+            b.arrowAngleGravity = content.arrowAngleGravity;
+            b.probJackPot = content.probJackPot;
+            b.spriteJackPot = Icons::Find(kJackpot);
+            b.spriteGold = Icons::Find("icon_gold");
+            b.resourceRewards = content.prizes;
+            b.clipFinish = Sounds::WindowShow();
+            b.clipRecieve = Sounds::Capture();
+            b.clipHit = Sounds::Click();
+        });
+        p.rouletteTrigger = p.root->AddComponent<RouletteTrigger>([&](RouletteTrigger& t) {
+            t.timerText = wheelTimer;
+            t.mirrorTexts = {next};
+        });
+        // Ready: the red dot on the HUD, "Spin" may be pressed; counting: the time left shows.
+        Ref<Button> spin(p.spinButton), stop(p.stopButton);
+        Ref<GameObject> readyDot(&ready->gameObject()), timer(&wheelTimer->gameObject()), nextRow(&nextLabel->gameObject()),
+            nextTime(&next->gameObject());
+        Ref<RouletteBoard> boardRef(p.roulette);
+        auto showReady = [spin, readyDot, timer, nextRow, nextTime, boardRef](bool isReady) {
+            const bool spinning = boardRef && (boardRef->isSpinning || boardRef->pendingPrize() >= 0);
+            if (Button* b = spin.get()) b->interactable = isReady && !spinning;
+            if (GameObject* g = readyDot.get()) g->SetActive(isReady);
+            if (GameObject* g = timer.get()) g->SetActive(!isReady);
+            if (GameObject* g = nextRow.get()) g->SetActive(!isReady);
+            if (GameObject* g = nextTime.get()) g->SetActive(!isReady);
+        };
+        p.rouletteTrigger->onStateReady.Subscribe([showReady] { showReady(true); });
+        p.rouletteTrigger->onStateCounting.Subscribe([showReady] { showReady(false); });
+        Ref<RouletteTrigger> trigger(p.rouletteTrigger);
+        p.spinButton->onClick.Subscribe([boardRef, trigger, spin, stop] {
+            if (!boardRef || !trigger || !trigger->IsReady()) return;
+            boardRef->Spin();
+            if (Button* b = spin.get()) b->gameObject().SetActive(false);
+            if (Button* b = stop.get()) b->gameObject().SetActive(true);
+        });
+        p.stopButton->onClick.Subscribe([boardRef, stop] {
+            if (boardRef) boardRef->StopSpin();
+            if (Button* b = stop.get()) b->gameObject().SetActive(false);
+        });
+        // The prize is drawn: today's spin is spent, whatever happens to the window now.
+        p.roulette->onFinishing.Subscribe([trigger] {
+            if (trigger) trigger->SetTrigger();
+        });
+        auto backToSpin = [spin, stop, trigger] {
+            if (Button* b = stop.get()) b->gameObject().SetActive(false);
+            if (Button* b = spin.get()) {
+                b->gameObject().SetActive(true);
+                b->interactable = trigger && trigger->IsReady();
+            }
+        };
+        p.roulette->onReady.Subscribe(backToSpin);
+        p.roulette->onFinished.Subscribe(backToSpin);
+        std::vector<Reward> jackpot = content.jackpot;
+        p.roulette->onJackpot.Subscribe([jackpot] {
+            PlayerData::Batch batch;
+            for (const Reward& r : jackpot) PlayersResources::Add(r.resource, r.amount);
+        });
+    }
+    Ref<PopupWindow> roulettePopup(p.rouletteWindow.popup);
+    wheelButton->onClick.Subscribe([roulettePopup] {
+        if (roulettePopup) roulettePopup->ShowIfHidden();
+    });
+    return p;
+}
+
+}  // namespace gw::RewardTemplates

@@ -1,0 +1,186 @@
+// The daily reward as the sea scene builds it (its windows, lamps, cards and HUD button),
+// on an injected wall clock: the offer at the start, the thirty-day cycle counted by
+// openings, the last entry paying the whole list, the bonus days and the countdown.
+#include <gtest/gtest.h>
+
+#include "engine/device/Device.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/GameSetup.h"
+#include "game/core/PlayersResources.h"
+#include "game/economy/CargoResource.h"
+#include "game/rewards/DailyRewardBulb.h"
+#include "game/rewards/DailyRewardButton.h"
+#include "game/rewards/DailyRewardItem.h"
+#include "game/rewards/DailyRewardTrigger.h"
+#include "game/rewards/DailyRewardWindow.h"
+#include "game/templates/RewardTemplates.h"
+#include "game/ui/PopupWindow.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+struct DailyReward : ::testing::Test {
+    TestWorld world{3};
+    int64_t now = 20000 * kDay + 10 * 3600;   // 10:00 on some day
+    RewardParts p;
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(LoadGameContent(error)) << error;
+        Device::SetLocalClock([this] { return now; });
+    }
+    void Build() {
+        Canvas* hud = UiFactory::MakeCanvas("HUD");
+        p = RewardTemplates::Build(&hud->transform());
+        world.Advance(2);
+    }
+    PopupWindow* window() { return p.dailyWindow.popup; }
+    int Stored(const char* key) { return world.store().GetInt(key, -1); }
+    // One opening and closing of the window, as a player who takes nothing.
+    void OpenAndClose() {
+        window()->ShowIfHidden();
+        world.Advance(1);
+        window()->HideWindow();
+        world.AdvanceSeconds(0.4);
+        ASSERT_FALSE(window()->IsOpen());
+    }
+    int LampsLit() {
+        int n = 0;
+        for (const auto& b : p.daily->bulbs) n += b->isOn() ? 1 : 0;
+        return n;
+    }
+    // Every entry of the list once, gold and kinds apart.
+    int64_t ListGold() {
+        int64_t g = 0;
+        for (const Reward& r : p.daily->rewards) g += r.resource ? 0 : r.amount;
+        return g;
+    }
+};
+
+TEST_F(DailyReward, FirstLaunchOffersItAtOnceAndAnUntakenDayIsSpentAllTheSame) {
+    Build();
+    EXPECT_FALSE(window()->IsOpen());
+    world.AdvanceSeconds(1.6);   // the start delay
+    ASSERT_TRUE(window()->IsOpen()) << "a due moment of 0 offers the reward after the start delay";
+    EXPECT_FALSE(p.dailyTrigger->enabled()) << "one check per scene";
+    EXPECT_EQ(Stored("dailyTimer"), now + 43200) << "the opening overwrites the trigger's midnight";
+    EXPECT_EQ(Stored("dailyCount"), 1);
+    EXPECT_EQ(p.daily->items[0]->state(), DailyRewardItem::STATE_CURRENT);
+    EXPECT_EQ(p.daily->items[1]->state(), DailyRewardItem::STATE_FUTURE);
+    EXPECT_EQ(LampsLit(), 1);
+    // The button follows the due moment at once: disabled, twelve hours to go.
+    EXPECT_FALSE(p.dailyButton->button->interactable);
+    EXPECT_EQ(p.dailyButton->textTimer->text, "12:00");
+
+    window()->HideWindow();   // closed without a press
+    world.AdvanceSeconds(0.5);
+    EXPECT_EQ(PlayersResources::gold().value(), 0);
+    EXPECT_EQ(Stored("dailyCount"), 1) << "the day counts whether or not it was taken";
+}
+
+TEST_F(DailyReward, TheCycleCountsOpeningsWithItsBonusDays) {
+    Build();
+    p.dailyTrigger->SetEnabled(false);
+    int prepared = 0, d15 = 0, d30 = 0;
+    p.daily->onRewardDPrepare.Subscribe([&] { ++prepared; });
+    p.daily->onRewardD15.Subscribe([&] { ++d15; });
+    p.daily->onRewardD30.Subscribe([&] { ++d30; });
+    const int n = static_cast<int>(p.daily->rewards.size());
+    ASSERT_EQ(n, 7);
+    for (int opening = 0; opening < 31; ++opening) {
+        const int before = Stored("dailyCount") < 0 ? 0 : Stored("dailyCount");
+        OpenAndClose();
+        const int after = (before + 1) % 30;
+        SCOPED_TRACE("opening with count " + std::to_string(before));
+        EXPECT_EQ(p.daily->currentRewardIndex, before % n);
+        EXPECT_EQ(Stored("dailyCount"), after);
+        EXPECT_EQ(LampsLit(), after == 0 ? 30 : after) << "a completed cycle lights every lamp";
+        EXPECT_EQ(p.daily->iconD15->activeSelf(), before < 15);
+        if (after == 15 || after == 0) {
+            EXPECT_EQ(d15 + d30, opening == 14 ? 0 : 1) << "the bonus waits 2.5 s";
+            world.AdvanceSeconds(2.5);
+            EXPECT_TRUE(p.dailyBonus.popup->IsOpen());
+            EXPECT_EQ(p.daily->currentDRewardMultiplier, after == 15 ? 1 : 2);
+            p.dailyBonus.popup->HideWindow();
+            world.AdvanceSeconds(0.4);
+        }
+    }
+    EXPECT_EQ(prepared, 2);
+    EXPECT_EQ(d15, 1);
+    EXPECT_EQ(d30, 1);
+    EXPECT_EQ(p.daily->currentRewardIndex, 0) << "the 31st opening starts the cycle again";
+    EXPECT_EQ(PlayersResources::gold().value(), 0) << "closing the bonus without a press pays nothing";
+}
+
+TEST_F(DailyReward, TheLastEntryPaysTheWholeListOnceWhateverThePresses) {
+    Build();
+    p.dailyTrigger->SetEnabled(false);
+    for (int multiplier : {1, 2}) {
+        SCOPED_TRACE("multiplier " + std::to_string(multiplier));
+        PlayersResources::gold().SetValue(0);
+        for (const Reward& r : p.daily->rewards)
+            if (r.resource) r.resource->SetCount(0);
+        p.daily->daysCount.SetValue(6);
+        window()->Show();
+        world.Advance(1);
+        ASSERT_EQ(p.daily->currentRewardIndex, 6);
+        EXPECT_EQ(p.daily->items[5]->state(), DailyRewardItem::STATE_RECIEVED);
+        p.daily->RecieveReward(multiplier);
+        p.daily->RecieveReward(multiplier);   // a second press while the window closes pays nothing
+        EXPECT_EQ(PlayersResources::gold().value(), multiplier * ListGold());
+        for (const Reward& r : p.daily->rewards)
+            if (r.resource) {
+                EXPECT_EQ(r.resource->count(), multiplier * r.amount) << r.resource->id;
+            }
+        world.AdvanceSeconds(1.4);
+        EXPECT_TRUE(window()->IsOpen());
+        world.AdvanceSeconds(0.5);
+        EXPECT_FALSE(window()->IsOpen()) << "the window closes 1.5 s after the reward is taken";
+    }
+}
+
+TEST_F(DailyReward, MissedDaysResetNothingAndTheBonusPaysOnce) {
+    world.store().SetInt("dailyCount", 14);
+    world.store().SetInt("dailyTimer", static_cast<int>(now - 10 * kDay));   // ten days without play
+    Build();
+    world.AdvanceSeconds(1.6);
+    ASSERT_TRUE(window()->IsOpen());
+    EXPECT_EQ(p.daily->currentRewardIndex, 0) << "count 14 of 7 entries";
+    EXPECT_EQ(Stored("dailyCount"), 15);
+    EXPECT_EQ(LampsLit(), 15);
+    world.AdvanceSeconds(2.5);
+    ASSERT_TRUE(p.dailyBonus.popup->IsOpen());
+    p.bonusTakeButton->Click();
+    p.bonusTakeButton->Click();
+    EXPECT_EQ(PlayersResources::gold().value(), ListGold()) << "the bonus of the 15th day: the list once, paid once";
+}
+
+TEST_F(DailyReward, TheButtonCountsDownAndEnablesItselfWhenDue) {
+    world.store().SetInt("dailyTimer", static_cast<int>(now + 3));
+    Build();
+    p.dailyTrigger->SetEnabled(false);
+    DailyRewardButton* b = p.dailyButton;
+    EXPECT_FALSE(b->button->interactable);
+    EXPECT_TRUE(b->textTimer->gameObject().activeSelf());
+    EXPECT_EQ(b->textTimer->text, "00:03");
+    world.AdvanceSeconds(1.45);
+    EXPECT_EQ(b->textTimer->text, "00:02");
+    world.AdvanceSeconds(1.5);
+    EXPECT_FALSE(b->button->interactable);
+    world.AdvanceSeconds(0.1);
+    EXPECT_TRUE(b->button->interactable);
+    EXPECT_FALSE(b->textTimer->gameObject().activeSelf());
+    b->button->Click();
+    world.Advance(1);
+    EXPECT_TRUE(window()->IsOpen());
+}
+
+}  // namespace
+}  // namespace gw
