@@ -50,8 +50,7 @@ void RouletteBoard::AddSegment(const UiSprite& icon, int32_t amount) {
 void RouletteBoard::OnEnable() {
     StopAllRoutines();
     spin_ = {};
-    for (const auto& s : segments)
-        if (RouletteSegment* seg = s.get()) seg->StartBlinking();
+    // The segments start their lights as they become visible with the wheel (RouletteSegment::OnEnable).
     isSpinning = false;
     onReady.Raise();
 }

@@ -34,6 +34,7 @@ public:
     void StartBlinking();                       // the lights' routine (restarted)
 
     void Awake() override;
+    void OnEnable() override { StartBlinking(); }   // with the wheel: the lights blink while it is shown
 
 private:
     Routine Blink();

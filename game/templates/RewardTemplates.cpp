@@ -1,6 +1,7 @@
 #include "game/templates/RewardTemplates.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/anim/Anim.h"
@@ -142,7 +143,7 @@ void Segment(GameObject& root, float radius, int segments) {
     std::vector<Ref<RouletteFlare>> flares;
     const float half = Mathf::PI / static_cast<float>(segments);
     for (int side = 0; side < 2; ++side) {
-        const float a = side == 0 ? -half : half;
+        const float a = side == 0 ? -half * 0.5f : half * 0.5f;   // two lights a segment, none shared with the next
         Image* light = Picture(t, "Flare" + std::to_string(side),
                                UiAnchors::Center({std::sin(a) * radius * 0.93f, std::cos(a) * radius * 0.93f}), {16, 16}, red);
         flares.emplace_back(light->gameObject().AddComponent<RouletteFlare>([&](RouletteFlare& f) {
@@ -170,6 +171,60 @@ void Segment(GameObject& root, float radius, int segments) {
         s.psStartRecieve = burst;
     });
 }
+
+// The bonus window of the 15th and 30th day: the preview of the list and its one payment.
+struct BonusOffer {
+    Ref<DailyRewardWindow> daily;
+    Ref<PopupWindow> bonus;
+    Ref<Text> text;
+    void Offer(int multiplier, const char* key) {
+        if (!daily || !bonus) return;
+        daily->FillDRewards(multiplier);
+        if (Text* t = text.get())
+            if (auto* l = t->GetComponent<LocalizedText>()) {
+                l->LocalizationKey = key;
+                l->Localize();
+            }
+        bonus->ShowIfHidden();
+    }
+    void Take() {
+        if (daily) daily->RecieveWeeklyReward();
+        if (bonus) bonus->HideWindow();
+    }
+};
+
+// The wheel's buttons and the HUD's marks, following the wheel and its daily trigger.
+struct WheelView {
+    Ref<Button> spin, stop;
+    Ref<GameObject> readyDot;
+    std::vector<Ref<GameObject>> counting;   // shown while the next free spin is counted down
+    Ref<RouletteBoard> board;
+    Ref<RouletteTrigger> trigger;
+    void ShowReady(bool isReady) {
+        const bool busy = board && (board->isSpinning || board->pendingPrize() >= 0);
+        if (Button* b = spin.get()) b->interactable = isReady && !busy;
+        if (GameObject* g = readyDot.get()) g->SetActive(isReady);
+        for (const auto& c : counting)
+            if (GameObject* g = c.get()) g->SetActive(!isReady);
+    }
+    void Spin() {
+        if (!board || !trigger || !trigger->IsReady()) return;
+        board->Spin();
+        if (Button* b = spin.get()) b->gameObject().SetActive(false);
+        if (Button* b = stop.get()) b->gameObject().SetActive(true);
+    }
+    void Stop() {
+        if (board) board->StopSpin();
+        if (Button* b = stop.get()) b->gameObject().SetActive(false);
+    }
+    void BackToSpin() {
+        if (Button* b = stop.get()) b->gameObject().SetActive(false);
+        if (Button* b = spin.get()) {
+            b->gameObject().SetActive(true);
+            b->interactable = trigger && trigger->IsReady();
+        }
+    }
+};
 
 }  // namespace
 
@@ -225,8 +280,8 @@ RewardParts Build(Transform* hud) {
         Image* d15 = Picture(body, "Bonus15", UiAnchors::TopLeft({9.0f + 14.0f * 28.0f - 4.0f, -180}), {30, 30}, Icons::Find(kStar),
                              kGold);
         Said(body, "LampsLabel", "daily_cycle", 18, UiAnchors::Top({0, -246}), {834, 24}, kDim);
-        Said(body, "WeekLabel", "daily_week", 20, UiAnchors::TopLeft({0, -286}), {220, 30}, Color::White(), TextAnchor::MiddleLeft);
-        RectTransform* week = Row(body, "Week", UiAnchors::TopLeft({226, -286}), {626, 30}, 4.0f);
+        Said(body, "WeekLabel", "daily_week", 18, UiAnchors::TopLeft({0, -286}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
+        RectTransform* week = Row(body, "Week", UiAnchors::TopLeft({206, -286}), {646, 30}, 0.0f);
         p.takeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({0, 0}), {260, 70});
         p.daily = p.root->AddComponent<DailyRewardWindow>([&](DailyRewardWindow& w) {
             w.dailyBulbTemplate = &bulb;
@@ -254,26 +309,14 @@ RewardParts Build(Transform* hud) {
         RectTransform* lines = Row(body, "Lines", UiAnchors::Top({0, -80}), {640, 30}, 4.0f);
         p.bonusTakeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({0, 0}), {260, 70});
         p.daily->rewardD15 = &lines->gameObject();
-        Ref<DailyRewardWindow> daily(p.daily);
-        Ref<PopupWindow> bonus(p.dailyBonus.popup);
-        Ref<Text> textRef(text);
+        auto offer = std::make_shared<BonusOffer>();
+        offer->daily = p.daily;
+        offer->bonus = p.dailyBonus.popup;
+        offer->text = text;
         const int d15 = content.dailyBonusD15, d30 = content.dailyBonusD30;
-        auto offer = [daily, bonus, textRef](int multiplier, const char* key) {
-            if (!daily || !bonus) return;
-            daily->FillDRewards(multiplier);
-            if (Text* t = textRef.get())
-                if (auto* l = t->GetComponent<LocalizedText>()) {
-                    l->LocalizationKey = key;
-                    l->Localize();
-                }
-            bonus->ShowIfHidden();
-        };
-        p.daily->onRewardD15.Subscribe([offer, d15] { offer(d15, "daily_bonus_15"); });
-        p.daily->onRewardD30.Subscribe([offer, d30] { offer(d30, "daily_bonus_30"); });
-        p.bonusTakeButton->onClick.Subscribe([daily, bonus] {
-            if (daily) daily->RecieveWeeklyReward();
-            if (bonus) bonus->HideWindow();
-        });
+        p.daily->onRewardD15.Subscribe([offer, d15] { offer->Offer(d15, "daily_bonus_15"); });
+        p.daily->onRewardD30.Subscribe([offer, d30] { offer->Offer(d30, "daily_bonus_30"); });
+        p.bonusTakeButton->onClick.Subscribe([offer] { offer->Take(); });
     }
     Ref<DailyRewardWindow> daily(p.daily);
     Ref<PopupWindow> dailyPopup(p.dailyWindow.popup);
@@ -299,14 +342,14 @@ RewardParts Build(Transform* hud) {
         const float radius = 200.0f;
         const int segments = static_cast<int>(content.prizes.size()) + 1;
         const Template& segment = Templates::Register(kSegment, [radius, segments](GameObject& r) { Segment(r, radius, segments); });
-        RectTransform* wheel = UiFactory::Element(body, "Wheel", UiAnchors::Top({0, 0}), {radius * 2.0f + 20.0f, radius * 2.0f + 20.0f});
+        RectTransform* wheel = UiFactory::Element(body, "Wheel", UiAnchors::Top({0, -22}), {radius * 2.0f + 20.0f, radius * 2.0f + 20.0f});
         Image* disc = Picture(&wheel->transform(), "Disc", UiAnchors::Center(), {radius * 2.0f, radius * 2.0f},
                               Sprite(SpriteArt::RouletteWheel(segments, 512)));
         Image* arrow = Picture(&wheel->transform(), "Pointer", UiAnchors::Top({0, 6}), {44, 66}, Sprite(SpriteArt::Pointer(64, 96)));
         arrow->rectTransform().pivot = {0.5f, 0.72f};
-        Text* nextLabel = Said(body, "NextLabel", "roulette_next", 20, UiAnchors::Bottom({-60, 82}), {300, 28}, kDim,
+        Text* nextLabel = Said(body, "NextLabel", "roulette_next", 20, UiAnchors::Bottom({-110, 82}), {300, 28}, kDim,
                                TextAnchor::MiddleRight);
-        Text* next = UiFactory::Label(body, "NextTime", "", 22, UiAnchors::Bottom({110, 82}), {120, 28}, kGold, TextAnchor::MiddleLeft);
+        Text* next = UiFactory::Label(body, "NextTime", "", 22, UiAnchors::Bottom({116, 82}), {120, 28}, kGold, TextAnchor::MiddleLeft);
         p.spinButton = WindowTemplates::AddButton(body, "Spin", "roulette_spin", UiAnchors::Bottom({0, 0}), {260, 70});
         p.stopButton = WindowTemplates::AddButton(body, "Stop", "roulette_stop", UiAnchors::Bottom({0, 0}), {260, 70},
                                                   WindowTemplates::kDanger);
@@ -333,44 +376,23 @@ RewardParts Build(Transform* hud) {
             t.mirrorTexts = {next};
         });
         // Ready: the red dot on the HUD, "Spin" may be pressed; counting: the time left shows.
-        Ref<Button> spin(p.spinButton), stop(p.stopButton);
-        Ref<GameObject> readyDot(&ready->gameObject()), timer(&wheelTimer->gameObject()), nextRow(&nextLabel->gameObject()),
-            nextTime(&next->gameObject());
-        Ref<RouletteBoard> boardRef(p.roulette);
-        auto showReady = [spin, readyDot, timer, nextRow, nextTime, boardRef](bool isReady) {
-            const bool spinning = boardRef && (boardRef->isSpinning || boardRef->pendingPrize() >= 0);
-            if (Button* b = spin.get()) b->interactable = isReady && !spinning;
-            if (GameObject* g = readyDot.get()) g->SetActive(isReady);
-            if (GameObject* g = timer.get()) g->SetActive(!isReady);
-            if (GameObject* g = nextRow.get()) g->SetActive(!isReady);
-            if (GameObject* g = nextTime.get()) g->SetActive(!isReady);
-        };
-        p.rouletteTrigger->onStateReady.Subscribe([showReady] { showReady(true); });
-        p.rouletteTrigger->onStateCounting.Subscribe([showReady] { showReady(false); });
-        Ref<RouletteTrigger> trigger(p.rouletteTrigger);
-        p.spinButton->onClick.Subscribe([boardRef, trigger, spin, stop] {
-            if (!boardRef || !trigger || !trigger->IsReady()) return;
-            boardRef->Spin();
-            if (Button* b = spin.get()) b->gameObject().SetActive(false);
-            if (Button* b = stop.get()) b->gameObject().SetActive(true);
-        });
-        p.stopButton->onClick.Subscribe([boardRef, stop] {
-            if (boardRef) boardRef->StopSpin();
-            if (Button* b = stop.get()) b->gameObject().SetActive(false);
-        });
+        auto view = std::make_shared<WheelView>();
+        view->spin = p.spinButton;
+        view->stop = p.stopButton;
+        view->readyDot = &ready->gameObject();
+        view->counting = {&wheelTimer->gameObject(), &nextLabel->gameObject(), &next->gameObject()};
+        view->board = p.roulette;
+        view->trigger = p.rouletteTrigger;
+        p.rouletteTrigger->onStateReady.Subscribe([view] { view->ShowReady(true); });
+        p.rouletteTrigger->onStateCounting.Subscribe([view] { view->ShowReady(false); });
+        p.spinButton->onClick.Subscribe([view] { view->Spin(); });
+        p.stopButton->onClick.Subscribe([view] { view->Stop(); });
         // The prize is drawn: today's spin is spent, whatever happens to the window now.
-        p.roulette->onFinishing.Subscribe([trigger] {
-            if (trigger) trigger->SetTrigger();
+        p.roulette->onFinishing.Subscribe([view] {
+            if (RouletteTrigger* t = view->trigger.get()) t->SetTrigger();
         });
-        auto backToSpin = [spin, stop, trigger] {
-            if (Button* b = stop.get()) b->gameObject().SetActive(false);
-            if (Button* b = spin.get()) {
-                b->gameObject().SetActive(true);
-                b->interactable = trigger && trigger->IsReady();
-            }
-        };
-        p.roulette->onReady.Subscribe(backToSpin);
-        p.roulette->onFinished.Subscribe(backToSpin);
+        p.roulette->onReady.Subscribe([view] { view->BackToSpin(); });
+        p.roulette->onFinished.Subscribe([view] { view->BackToSpin(); });
         std::vector<Reward> jackpot = content.jackpot;
         p.roulette->onJackpot.Subscribe([jackpot] {
             PlayerData::Batch batch;
