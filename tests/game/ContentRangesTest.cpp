@@ -52,6 +52,11 @@ const BadValue kBadValues[] = {
     {"ui.json", "/repeat_button/repeat_period_end", "2", "repeat_button.repeat_period_end"},
     {"maps.json", "/minimap/scale", "0", "minimap.scale"},
     {"maps.json", "/fog/texture", "100000", "fog.texture"},
+    {"rewards.json", "/daily/rewards/1/amount", "0", "daily.rewards[1].amount"},
+    {"rewards.json", "/daily/rewards/2/resource", "\"doubloons\"", "daily.rewards[2].resource"},
+    {"rewards.json", "/roulette/prizes/0/prob", "-1", "roulette.prizes[0].prob"},
+    {"rewards.json", "/roulette/maxRotationSpeed", "1e9", "roulette.maxRotationSpeed"},
+    {"rewards.json", "/capture/lootTable", "\"treasure\"", "capture.lootTable"},
 };
 
 TEST(ContentRanges, EveryBadValueNamesItsFileAndField) {
