@@ -245,9 +245,9 @@ RewardParts Build(Transform* hud) {
     const Template& bulb = Templates::Register(kBulb, Bulb);
     const Template* line = Templates::Find(IslandMenuTemplates::kCostLine);
 
-    // --- HUD buttons, under the pause button ---
+    // --- HUD buttons, a column left of the minimap ---
     auto hudButton = [&](const char* name, const char* icon, float y) {
-        Button* b = UiFactory::MakeButton(hud, name, "", UiAnchors::TopRight({-16, y}), {64, 64}, Color(0.1f, 0.2f, 0.32f, 0.85f));
+        Button* b = UiFactory::MakeButton(hud, name, "", UiAnchors::TopRight({-252, y}), {64, 64}, Color(0.1f, 0.2f, 0.32f, 0.85f));
         if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
         b->gameObject().AddComponent<ButtonClickSound>();
         Picture(&b->transform(), "Icon", UiAnchors::Center(), {46, 46}, Icons::Find(icon));
@@ -255,7 +255,7 @@ RewardParts Build(Transform* hud) {
         return std::pair<Button*, Text*>{b, timer};
     };
     auto [dailyButton, dailyTimer] = hudButton("DailyButton", kCalendar, -96);
-    auto [wheelButton, wheelTimer] = hudButton("RouletteButton", kWheel, -196);
+    auto [wheelButton, wheelTimer] = hudButton("RouletteButton", kWheel, -190);
     p.rouletteButton = wheelButton;
     p.dailyButton = dailyButton->gameObject().AddComponent<DailyRewardButton>([&](DailyRewardButton& b) {
         b.textTimer = dailyTimer;

@@ -15,6 +15,7 @@ print(g["pos"][0], g["pos"][1], home["pos"][0] + home["parking"][0], home["pos"]
 P
 )
 voyage() {   # the fishing trip and the way to the market; $1: lines to add at the market
+  echo '{"set": {"key": "dailyTimer", "int": 2147483647}}'   # no daily reward window on the way
   echo '{"print": "zones"}'
   echo "{\"sail_to\": [$X, $Z]}"
   echo '{"wait": 8}'

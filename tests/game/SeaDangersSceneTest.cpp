@@ -36,6 +36,7 @@ struct DangersSceneFixture : ::testing::Test {
         // A well-found ship: the fight is about the monster's behaviour, not the upgrades.
         for (const char* k : {"pp_hull", "pp_cannons", "pp_cntrls"}) world.store().SetInt(k, 75);
         world.store().SetInt("pp_sails", 25);
+        world.store().SetInt("dailyTimer", 2147483647);   // the daily reward would open its window
     }
     void Load() {
         ASSERT_TRUE(world.LoadScene("main"));
