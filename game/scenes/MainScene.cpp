@@ -57,7 +57,6 @@ void BuildMainScene(Scene& /*scene*/) {
     setup.shipPos = Vector3(world.startPos.x, 0, world.startPos.y);
     setup.shipYaw = world.startYaw;
     setup.storedState = true;
-    setup.marketRestockSeconds = world.marketRestockSeconds;
     SeaSceneParts sea = SeaScene::Build(setup);
     // The mist layer that follows the ship and the mist zones that colour it.
     WeatherMistMaterial* mist = WeatherTemplates::Build(sea.ship);

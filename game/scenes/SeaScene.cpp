@@ -137,7 +137,6 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     menu.playerHP = p.ship->GetComponent<DamageReciever>();
     menu.hud = p.hudCanvas;
     menu.hideWhileParked = {&p.hudCanvas->gameObject()};   // the sea's HUD steps aside in port
-    menu.marketRestockSeconds = setup.marketRestockSeconds;
     p.islandMenu = IslandMenuTemplates::Build(menu);
     p.menu = p.islandMenu.menu;
     p.hub->_parkIslandMenu = p.menu;

@@ -23,7 +23,6 @@ struct SeaSceneSetup {
     float seaSize = 2600.0f;         // the sea mesh, which follows the camera
     int seaCells = 90;
     float fogStart = 220.0f, fogEnd = 1100.0f;
-    int marketRestockSeconds = 600;  // one period of the island markets' stock
 };
 
 struct SeaSceneParts {

@@ -102,6 +102,10 @@ void WorldContent::Load() {
 
     const auto& markets = Content::Field(root, "markets", file, "");
     w.marketRestockSeconds = Content::Int(markets, "restockSeconds", kRestockSeconds, file, "markets");
+    const auto& port = Content::Field(root, "port", file, "");
+    w.portSlideIn = Content::Float(port, "slideInSeconds", {0.05f, 10.0f}, file, "port");
+    w.portSlideOut = Content::Float(port, "slideOutSeconds", {0.05f, 10.0f}, file, "port");
+    w.portRepairSeconds = Content::Int(port, "repairSeconds", {1, 3600}, file, "port");
 
     const auto& list = Content::Array(root, "islands", file, "");
     std::set<std::string> ids;

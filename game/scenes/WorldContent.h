@@ -49,6 +49,9 @@ struct WorldContent {
     float startYaw = 0.0f;
     std::vector<IslandContent> islands;
     int marketRestockSeconds = 600;    // one period of the island markets' stock
+    float portSlideIn = 1.0f;          // seconds of the camera's slides into and inside a port
+    float portSlideOut = 1.0f;         // seconds of the slide back to sea
+    int portRepairSeconds = 90;        // a repair in port from nothing to full
 
     static void Load();                      // read the file; ContentError on bad content
     static void EnsureLoaded();

@@ -31,6 +31,7 @@
 #include "game/islands/IslandParkingButton.h"
 #include "game/islands/ParkIslandMenu.h"
 #include "game/localisation/LocalizedText.h"
+#include "game/scenes/WorldContent.h"
 #include "game/localisation/Texts.h"
 #include "game/ship/CameraFollow3D.h"
 #include "game/ship/Ship.h"
@@ -214,8 +215,9 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
     const Template& line = Templates::Register(kCostLine, CostLine);
 
     p.root = GameObject::Create("IslandMenu");
+    const WorldContent& world = WorldContent::Get();
     p.timer = p.root->AddComponent<IslandCargoListTimer>(
-        [&](IslandCargoListTimer& t) { t.cargoReloadTimeout = s.marketRestockSeconds; });
+        [&](IslandCargoListTimer& t) { t.cargoReloadTimeout = world.marketRestockSeconds; });
     p.root->AddComponent<SoundResourceNotEnough>([](SoundResourceNotEnough& n) { n.audioClip = Sounds::Click(); });
 
     // The parked view: a camera of its own, hidden with its rig while at sea.
@@ -231,6 +233,8 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
     p.camera = rig->AddComponent<CameraParkingShip>([&](CameraParkingShip& c) {
         c.seaCamera = s.seaCamera;
         c.parkingCamera = parkingCam;
+        c.fadeInTime = world.portSlideIn;
+        c.fadeOutTime = world.portSlideOut;
     });
     rig->SetActive(true);   // wakes the controller (it takes both view sizes) ...
     rig->SetActive(false);  // ... and goes to sea
@@ -347,6 +351,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
             r.ship = s.playerHP;
             r.panel = &box->gameObject();
             r.timerText = time;
+            r.maxRepairTime = world.portRepairSeconds;
         });
     }
 

@@ -5,7 +5,8 @@
 // the player opens the market (the trader's view), the shipyard with the five upgrade
 // rows (a view close on the ship), the flag and the colours (their editors are still to
 // come: the windows say so), and sets sail again with the slide back to sea. While parked
-// a damaged ship repairs, on real time, with the time left shown at the top.
+// a damaged ship repairs, on real time, with the time left shown at the top. The timings
+// (restock period, slides, repair) come from data/world.json.
 #include <vector>
 
 #include "game/templates/WindowTemplates.h"
@@ -34,7 +35,6 @@ struct IslandMenuSetup {
     DamageReciever* playerHP = nullptr;           // repaired while parked
     Transform* hud = nullptr;                     // the HUD canvas: the parking button goes on top of it
     std::vector<GameObject*> hideWhileParked;     // the sea controls
-    int marketRestockSeconds = 600;
 };
 
 struct IslandMenuParts {
