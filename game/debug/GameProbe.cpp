@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Input.h"
 #include "engine/core/RunContext.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/ai/FactionsRelations.h"
@@ -20,7 +22,11 @@ struct ProbeSlot {
     Ref<GameProbe> live;
     bool fieldsAdded = false;
 };
-constexpr float kEngageRange = 700.0f;   // the autopilot only chases enemies within this reach
+constexpr float kEngageRange = 700.0f;   // enemies within this reach are chased wherever they are
+constexpr float kViewRange = 1200.0f;    // farther ones while they are in the camera's view (the fog's end)
+constexpr float kLootSweep = 400.0f;     // loot gathered once no enemy is left
+constexpr double kStaleFight = 12.0;     // seconds without a hit on the target before breaking away
+constexpr double kBreakAway = 5.0;       // seconds of sailing straight on to break an orbit
 constexpr float kCloseRange = 160.0f;    // enemies this near are fought before any farther one
 }  // namespace
 
@@ -108,7 +114,15 @@ bool GameProbe::FightStep(double elapsed) {
     // The nearest enemy close at hand; towers count when no ship is near.
     DamageReciever* target = nullptr;
     DamageReciever* nearestAny = nullptr;
-    float best = kCloseRange * kCloseRange, bestAny = kEngageRange * kEngageRange;
+    float best = kCloseRange * kCloseRange, bestAny = kViewRange * kViewRange;
+    // What the player sees: an enemy on the screen, in front of the camera.
+    Camera* view = Camera::main();
+    auto inView = [&](const Vector3& q) {
+        if (!view) return false;
+        Vector3 sp = view->WorldToScreenPoint(q);
+        return sp.z > 0.0f && sp.x >= 0.0f && sp.y >= 0.0f && sp.x <= static_cast<float>(Screen::width()) &&
+               sp.y <= static_cast<float>(Screen::height());
+    };
     // In an island's zone while its defence is out, the fight is with the defenders alone.
     IslandCapturable* battle = nullptr;
     std::vector<DamageReciever*> defenders;
@@ -125,7 +139,7 @@ bool GameProbe::FightStep(double elapsed) {
             best = weighed;
             target = e;
         }
-        if (d2 < bestAny) {
+        if (d2 < bestAny && (d2 <= kEngageRange * kEngageRange || inView(e->transform().position()))) {
             bestAny = d2;
             nearestAny = e;
         }
@@ -137,16 +151,28 @@ bool GameProbe::FightStep(double elapsed) {
                           std::pow(battle->GetZoneRadius() + 120.0f, 2.0f))
             target = nullptr;   // it ran off: hold the island until it comes back
     } else {
-        for (DamageReciever* e : DamageReciever::FindEnemies(IslandCapturable::PlayersFaction())) consider(e);
+        // Out at sea: a hunter does not follow an enemy into the zone of an island it does not
+        // hold, where the island's whole defence would come out.
+        for (DamageReciever* e : DamageReciever::FindEnemies(IslandCapturable::PlayersFaction())) {
+            IslandCapturable* at = nullptr;
+            if (IslandCapturable::IsPointInsideIslandColliderZone(e->transform().position(), &at) && at && !at->IsCaptured())
+                continue;
+            consider(e);
+        }
     }
     float targetD2 = target ? Vec::HorizontalSqrDistance(p, target->transform().position()) : 1e30f;
-    // Loot floating close by, with no enemy at hand: pick it up first.
-    if (targetD2 > 80.0f * 80.0f) {
-        if (ShipsPickerResourcesList* loot = ShipsPickerResourcesList::GetNearestPicker(p, 160.0f, nullptr)) {
+    // Loot, as a player would take it: what floats a few lengths away is worth the detour
+    // unless an enemy is right alongside; farther loot when no enemy is at hand; and all
+    // the loot in sight once the sea is clear, before the fight is called done.
+    float lootReach = 0.0f;
+    if (!target && !nearestAny) lootReach = kLootSweep;
+    else if (targetD2 > 120.0f * 120.0f) lootReach = 250.0f;
+    else if (targetD2 > 40.0f * 40.0f) lootReach = 60.0f;
+    if (lootReach > 0.0f)
+        if (ShipsPickerResourcesList* loot = ShipsPickerResourcesList::GetNearestPicker(p, lootReach, nullptr)) {
             steerTo(loot->transform().position(), true);
             return false;
         }
-    }
     if (!target) {
         // Inside an island's zone the defenders come round again: hold the island and wait.
         IslandCapturable* island = nullptr;
@@ -163,6 +189,21 @@ bool GameProbe::FightStep(double elapsed) {
         target = nearestAny;
     }
     if (!target) return true;
+    // An orbit that deals no damage: break away, then come in anew.
+    const double now = Time::timeSinceLevelLoadD();
+    if (lastTarget_.get() != target || target->hp < lastTargetHp_) {
+        lastTarget_ = target;
+        lastProgress_ = now;
+    }
+    lastTargetHp_ = target->hp;
+    if (now - lastProgress_ > kStaleFight) {
+        breakUntil_ = now + kBreakAway;
+        lastProgress_ = now + kBreakAway;
+    }
+    if (now < breakUntil_) {
+        h.holdStick(-Vec::Yaw(me->transform().forward()), 1.0f);
+        return false;
+    }
     // Circle the enemy at broadside range: head for a point beside it, so a side faces it.
     // A tower is passed along the shore, on the sea side of its island.
     Vector3 t = target->transform().position();
@@ -185,14 +226,14 @@ bool GameProbe::FightStep(double elapsed) {
         return false;
     }
     // Alongside: sail square to the line to the enemy, keeping it abeam for a broadside,
-    // edging in or out to hold about 35 units.
+    // edging in or out to hold about 22 units.
     float bearing = Vec::Yaw(t - p);
     float yaw = Vec::Yaw(me->transform().forward());
     float right = bearing - 90.0f, left = bearing + 90.0f;
     float course = std::fabs(Mathf::DeltaAngle(yaw, right)) < std::fabs(Mathf::DeltaAngle(yaw, left)) ? right : left;
     float sideOfCourse = Mathf::DeltaAngle(course, bearing) > 0.0f ? 1.0f : -1.0f;   // the enemy lies this way
-    course += sideOfCourse * Mathf::Clamp((d - 35.0f) * 1.5f, -35.0f, 35.0f);
-    h.holdStick(-course, 0.8f);
+    course += sideOfCourse * Mathf::Clamp((d - 22.0f) * 1.5f, -35.0f, 35.0f);
+    h.holdStick(-course, 0.4f);   // at an easy speed the broadside stays on it longest
     return false;
 }
 

@@ -19,6 +19,14 @@ public:
     void OnDisable() override;
     bool FightStep(double elapsed);          // one frame of the fight autopilot; true when done
     static GameProbe* instance();            // may be null
+
+private:
+    // Two ships circling each other can settle into an orbit in which every ball misses; the
+    // autopilot notices a target that takes no damage and breaks away to come in anew.
+    Ref<DamageReciever> lastTarget_;
+    float lastTargetHp_ = 0.0f;
+    double lastProgress_ = 0.0;              // game time of the target's last loss of hit points
+    double breakUntil_ = -1.0;               // sailing straight on until then
 };
 
 }  // namespace gw

@@ -91,23 +91,23 @@ Text* Small(Transform* parent, const char* name, const std::string& text, float 
 
 // One market row: icon, name, the two prices, the island's stock, the hold, buy and sell.
 void MarketRow(GameObject& root) {
-    RectTransform* rt = root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {752, 56}; });
+    RectTransform* rt = root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {752, 50}; });
     root.AddComponent<Image>([](Image& i) {
         i.color = kRowBack;
         i.sprite = ProceduralSprites::RoundedRect(10);
         i.type = Image::Type::Sliced;
     });
     Transform* t = &rt->transform();
-    Image* icon = UiFactory::Panel(t, "Icon", UiAnchors::At({0, 0.5f}, {8, 0}), {44, 44}, Color::White());
+    Image* icon = UiFactory::Panel(t, "Icon", UiAnchors::At({0, 0.5f}, {8, 0}), {40, 40}, Color::White());
     icon->raycastTarget = false;
     Text* name = Small(t, "Name", "", 60, 150, Color::White(), 22, TextAnchor::MiddleLeft);
     Text* buy = Small(t, "PriceBuy", "", 214, 70, kGold, 22);
     Text* sell = Small(t, "PriceSell", "", 288, 70, kGold, 22);
     Text* stock = Small(t, "Stock", "", 362, 70);
     Text* owned = Small(t, "Hold", "", 436, 70);
-    Button* btnBuy = WindowTemplates::AddButton(t, "Buy", "market_buy", UiAnchors::At({0, 0.5f}, {528, 0}), {104, 44},
+    Button* btnBuy = WindowTemplates::AddButton(t, "Buy", "market_buy", UiAnchors::At({0, 0.5f}, {528, 0}), {104, 40},
                                                 WindowTemplates::kPrimary);
-    Button* btnSell = WindowTemplates::AddButton(t, "Sell", "market_sell", UiAnchors::At({0, 0.5f}, {640, 0}), {104, 44},
+    Button* btnSell = WindowTemplates::AddButton(t, "Sell", "market_sell", UiAnchors::At({0, 0.5f}, {640, 0}), {104, 40},
                                                  WindowTemplates::kSecondary);
     root.AddComponent<ShopListItem>([&](ShopListItem& r) {
         r.iconHolder = icon;
@@ -287,7 +287,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         WindowSpec spec;
         spec.name = "MarketWindow";
         spec.titleKey = "market_title";
-        spec.size = {800, 560};
+        spec.size = {800, 620};
         spec.dim = false;
         p.market = WindowTemplates::Build(spec);
         DockBox(p.market.box, 1.0f, {30.0f, 0.0f});
@@ -300,7 +300,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         for (const auto& [key, x] : heads)
             Said(&head->transform(), key, key, 18, UiAnchors::At({0, 0.5f}, {x, 0}), {x < 100 ? 150.0f : 70.0f, 28}, kDim,
                  x < 100 ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
-        RectTransform* rows = Column(body, "Rows", 6.0f, 70.0f);
+        RectTransform* rows = Column(body, "Rows", 4.0f, 70.0f);
         p.shop = p.market.body->gameObject().AddComponent<ShopInterface>([&](ShopInterface& shop) {
             shop.itemTemplate = &row;
             shop.itemsHolder = &rows->gameObject();

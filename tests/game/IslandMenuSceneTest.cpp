@@ -13,6 +13,7 @@
 #include "game/debug/ScriptRunner.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/ship/Ship.h"
+#include "game/ship/UpgradeCosts.h"
 #include "support/TestWorld.h"
 
 namespace gw {
@@ -82,12 +83,15 @@ TEST_F(IslandMenuScene, ParkTradeUpgradeAndSailOutAgain) {
     EXPECT_EQ(State()["windows"], nlohmann::json::array({"IslandMenu"}));
     Tap("Windows/IslandMenu/Box/Body/Buttons/Shipyard");
     world.Advance(40);
+    const int hullStep = UpgradeCosts::Find("hull")->GetUpgradeCost(0).goldAmount;
+    const int cannonStep = UpgradeCosts::Find("cannons")->GetUpgradeCost(0).goldAmount;
     Tap("Windows/ShipWindow/Box/Body/Rows/Hull/Upgrade");
     EXPECT_EQ(State()["levels"]["hull"], 1);
-    EXPECT_EQ(PlayersResources::gold().value(), 218 - 120);
-    Tap("Windows/ShipWindow/Box/Body/Rows/Cannons/Upgrade");   // 110 with 98 left: nothing
+    EXPECT_EQ(PlayersResources::gold().value(), 218 - hullStep);
+    PlayersResources::gold().SetValue(cannonStep - 1);
+    Tap("Windows/ShipWindow/Box/Body/Rows/Cannons/Upgrade");   // one gold short: nothing
     EXPECT_EQ(State()["levels"]["cannons"], 0);
-    EXPECT_EQ(PlayersResources::gold().value(), 98);
+    EXPECT_EQ(PlayersResources::gold().value(), cannonStep - 1);
 
     // The back key closes the shipyard, and from the menu it sets sail.
     const float hpParked = State()["hp"];
