@@ -1,5 +1,6 @@
 #include "game/debug/GameProbe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Input.h"
@@ -25,7 +26,7 @@ struct ProbeSlot {
 constexpr float kEngageRange = 700.0f;   // enemies within this reach are chased wherever they are
 constexpr float kViewRange = 1200.0f;    // farther ones while they are in the camera's view (the fog's end)
 constexpr float kLootSweep = 400.0f;     // loot gathered once no enemy is left
-constexpr double kStaleFight = 12.0;     // seconds without a hit on the target before breaking away
+constexpr double kStaleFight = 8.0;      // seconds without a hit on the target before breaking away
 constexpr double kBreakAway = 5.0;       // seconds of sailing straight on to break an orbit
 constexpr float kCloseRange = 160.0f;    // enemies this near are fought before any farther one
 }  // namespace
@@ -159,6 +160,16 @@ bool GameProbe::FightStep(double elapsed) {
                 continue;
             consider(e);
         }
+    }
+    // Stay with the ship being fought while it is at hand: switching between two ships spreads
+    // the hits and sinks neither.
+    if (DamageReciever* last = lastTarget_.get(); target && last && last != target && last->IsAlive() &&
+                                                  last->isActiveAndEnabled()) {
+        const float lastD2 = Vec::HorizontalSqrDistance(p, last->transform().position());
+        const float newD2 = Vec::HorizontalSqrDistance(p, target->transform().position());
+        if (lastD2 < kCloseRange * kCloseRange && newD2 > lastD2 * 0.25f &&
+            (defenders.empty() || std::find(defenders.begin(), defenders.end(), last) != defenders.end()))
+            target = last;
     }
     float targetD2 = target ? Vec::HorizontalSqrDistance(p, target->transform().position()) : 1e30f;
     // Loot, as a player would take it: what floats a few lengths away is worth the detour

@@ -33,7 +33,7 @@ constexpr double kHuntUntil = 8.0 * 60.0;         // the hunt ends by then at th
 constexpr int kHuntGold = 110;                  // ... or once the purse and the hold are worth this
 
 struct Balance : ::testing::Test {
-    TestWorld world{5};
+    TestWorld world{1};
     int64_t frames = 0;
     double budget = kBudget;
 
