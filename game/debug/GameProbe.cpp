@@ -152,11 +152,12 @@ bool GameProbe::FightStep(double elapsed) {
                           std::pow(battle->GetZoneRadius() + 120.0f, 2.0f))
             target = nullptr;   // it ran off: hold the island until it comes back
     } else {
-        // Out at sea: a hunter does not follow an enemy into the zone of an island it does not
-        // hold, where the island's whole defence would come out.
+        // Out at sea: a hunter does not go after a distant enemy in the zone of an island it
+        // does not hold, where the island's whole defence would come out; one at hand it fights.
         for (DamageReciever* e : DamageReciever::FindEnemies(IslandCapturable::PlayersFaction())) {
             IslandCapturable* at = nullptr;
-            if (IslandCapturable::IsPointInsideIslandColliderZone(e->transform().position(), &at) && at && !at->IsCaptured())
+            if (Vec::HorizontalSqrDistance(p, e->transform().position()) > kCloseRange * kCloseRange &&
+                IslandCapturable::IsPointInsideIslandColliderZone(e->transform().position(), &at) && at && !at->IsCaptured())
                 continue;
             consider(e);
         }
