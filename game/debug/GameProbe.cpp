@@ -152,15 +152,7 @@ bool GameProbe::FightStep(double elapsed) {
                           std::pow(battle->GetZoneRadius() + 120.0f, 2.0f))
             target = nullptr;   // it ran off: hold the island until it comes back
     } else {
-        // Out at sea: a hunter does not go after a distant enemy in the zone of an island it
-        // does not hold, where the island's whole defence would come out; one at hand it fights.
-        for (DamageReciever* e : DamageReciever::FindEnemies(IslandCapturable::PlayersFaction())) {
-            IslandCapturable* at = nullptr;
-            if (Vec::HorizontalSqrDistance(p, e->transform().position()) > kCloseRange * kCloseRange &&
-                IslandCapturable::IsPointInsideIslandColliderZone(e->transform().position(), &at) && at && !at->IsCaptured())
-                continue;
-            consider(e);
-        }
+        for (DamageReciever* e : DamageReciever::FindEnemies(IslandCapturable::PlayersFaction())) consider(e);
     }
     // Stay with the ship being fought while it is at hand: switching between two ships spreads
     // the hits and sinks neither.
