@@ -71,6 +71,18 @@ struct Balance : ::testing::Test {
         ADD_FAILURE() << "no " << printer << " row with " << field << " " << value;
         return {{"can_sell", false}, {"can_upgrade", false}, {"cost", nlohmann::json::array()}};
     }
+    // The day's reward window greets a player: take what it offers, as a player does.
+    void TakeRewardsOffered() {
+        for (int i = 0; i < 4; ++i) {
+            bool took = false;
+            for (const char* w : {"DailyReward", "DailyBonus"})
+                if (Tap(std::string("Windows/") + w + "/Box/Body/Take")) {
+                    took = true;
+                    Step(kFps);
+                }
+            if (!took) return;
+        }
+    }
     // After a sinking the player takes the way back to port and sails on from there.
     void ComeBackIfSunk() {
         if (!Dead()) return;
@@ -83,6 +95,10 @@ struct Balance : ::testing::Test {
     void Autopilot(F&& step, double limit) {
         const double start = Played();
         while (Played() - start < limit && Played() < budget) {
+            if (frames % 30 == 0 && !State()["windows"].empty()) {
+                TakeRewardsOffered();   // a reward window opened on the way
+                if (!State()["windows"].empty()) break;
+            }
             if (Dead()) break;
             if (step(Played() - start)) break;
             Step();
