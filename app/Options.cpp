@@ -40,6 +40,7 @@ std::string UsageText() {
            "  --script FILE        play the JSON commands in FILE ('-' for standard input)\n"
            "  --report             print one JSON line of figures on exit\n"
            "  --verbose            print the game's log lines\n"
+           "  --debug              allow the debug panel (F10) in a release build\n"
            "  --click X,Y          click the mouse at window pixel X,Y (from the top-left) at frame 10;\n"
            "                       repeat for more clicks, 10 frames apart\n"
            "  --help               show this text\n";
@@ -134,6 +135,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.clicks.emplace_back(static_cast<float>(x), static_cast<float>(y));
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--debug") {
+            o.debug = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

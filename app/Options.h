@@ -23,6 +23,7 @@ struct Options {
     bool report = false;
     bool help = false;
     bool verbose = false;
+    bool debug = false;          // the debug panel (F10) in a release build
     std::vector<std::pair<float, float>> clicks;   // --click X,Y: window pixels from the top-left
 };
 

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
 #include "game/GameSetup.h"
+#include "game/debug/DebugTools.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #ifdef GW_HAS_WINDOW
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
         }
     }
     OpenStore(opt);
+    DebugTools::Configure(opt.debug, (opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir) + "/previews");
 
     RegisterGame();
     if (std::string contentError; !LoadGameContent(contentError)) {

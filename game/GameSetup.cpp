@@ -20,6 +20,7 @@
 #include "game/scenes/Scenes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/debug/DebugTools.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/ship/UpgradeCosts.h"
 #include "game/templates/LootTemplates.h"
@@ -66,7 +67,10 @@ bool LoadGameContent(std::string& error) {
 
 void ApplyStoredSettings() { FullScreenSwitch::ApplyStored(); }
 
-void StoreOnQuit() { SceneInfo::StoreVariables(); }
+void StoreOnQuit() {
+    // A wipe asked for in the debug panel happens now, after the last write of the game.
+    if (!DebugTools::FinishWipe()) SceneInfo::StoreVariables();
+}
 
 GameStats& Stats() { return RunState<GameStats>(); }
 

@@ -32,6 +32,24 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     return c;
 }
 
+std::shared_ptr<AudioClip> AudioClip::AtPitch(const std::shared_ptr<AudioClip>& clip, float pitch) {
+    if (!clip || !(pitch > 0.0f) || pitch == 1.0f) return clip;
+    pitch = std::clamp(pitch, 0.1f, 4.0f);
+    const int ch = clip->channels();
+    const int64_t in = clip->frames();
+    const int64_t out = static_cast<int64_t>(static_cast<double>(in) / pitch);
+    std::vector<float> v(static_cast<size_t>(out * ch));
+    const auto& s = clip->samples();
+    for (int64_t i = 0; i < out; ++i) {
+        double x = static_cast<double>(i) * pitch;
+        int64_t a = std::min<int64_t>(static_cast<int64_t>(x), in - 1), b = std::min<int64_t>(a + 1, in - 1);
+        float t = static_cast<float>(x - static_cast<double>(a));
+        for (int c = 0; c < ch; ++c)
+            v[static_cast<size_t>(i * ch + c)] = s[static_cast<size_t>(a * ch + c)] * (1.0f - t) + s[static_cast<size_t>(b * ch + c)] * t;
+    }
+    return FromSamples(clip->name(), std::move(v), ch, clip->frequency());
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vector<int16_t>& samples, int channels,
                                                 int frequency) {
     std::vector<float> f(samples.size());

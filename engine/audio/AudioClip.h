@@ -18,6 +18,8 @@ public:
     // WAV (PCM 8/16/24/32-bit or 32-bit float) or Ogg Vorbis. Null with a one-line reason on failure.
     static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
     static std::shared_ptr<AudioClip> FromWavBytes(std::string name, const std::vector<uint8_t>& bytes, std::string* error);
+    // The clip played faster or slower (pitch 0.5: an octave down and twice as long), resampled.
+    static std::shared_ptr<AudioClip> AtPitch(const std::shared_ptr<AudioClip>& clip, float pitch);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }

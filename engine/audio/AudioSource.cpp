@@ -23,7 +23,16 @@ void AudioSource::Play() {
     main_ = 0;
     if (!clip || !isActiveAndEnabled()) return;
     lastVolume_ = effectiveVolume();
-    main_ = out.Play(clip, lastVolume_, loop);
+    std::shared_ptr<AudioClip> play = clip;
+    if (pitch != 1.0f) {
+        if (pitchedFrom_.lock() != clip || pitchedAt_ != pitch || !pitched_) {
+            pitched_ = AudioClip::AtPitch(clip, pitch);
+            pitchedFrom_ = clip;
+            pitchedAt_ = pitch;
+        }
+        play = pitched_;
+    }
+    main_ = out.Play(play, lastVolume_, loop);
 }
 
 void AudioSource::Stop() {

@@ -19,6 +19,7 @@ public:
     bool loop = false;
     bool playOnAwake = false;                               // Play when enabled
     bool mute = false;
+    float pitch = 1.0f;                                     // playing speed and pitch of the clip (0.5: an octave down); applies at Play
     std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup; // may be null: straight to the listener
 
     void OnEnable() override;
@@ -39,6 +40,9 @@ private:
         float scale;
     };
     VoiceId main_ = 0;
+    std::shared_ptr<AudioClip> pitched_;                    // the clip at `pitch`, made at Play
+    std::weak_ptr<AudioClip> pitchedFrom_;
+    float pitchedAt_ = 1.0f;
     std::vector<OneShot> oneShots_;
     float lastVolume_ = -1.0f;
 };

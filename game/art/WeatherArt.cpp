@@ -90,4 +90,90 @@ std::shared_ptr<Material> WeatherArt::MakeMistMaterial() {
     return m;
 }
 
+std::shared_ptr<Texture> WeatherArt::MakeRainStreakTexture() {
+    const int w = 16, h = 64;
+    auto t = Texture::Create(w, h, "rain streak");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float across = 1.0f - std::abs(static_cast<float>(x) - 7.5f) / 1.6f;   // about two pixels wide
+            float along = std::sin(Mathf::PI * static_cast<float>(y) / static_cast<float>(h - 1));
+            float a = Mathf::Clamp01(across) * along;
+            t->SetPixel(x, y, 235, 242, 255, static_cast<uint8_t>(std::lround(255.0f * a)));
+        }
+    t->MarkDirty();
+    return t;
+}
+
+ParticleSettings WeatherArt::Rain() {
+    ParticleSettings s;
+    s.duration = 1.0f;
+    s.looping = true;
+    s.playOnAwake = false;
+    s.emissionRate = 1500.0f;
+    s.lifetime = {0.7f, 0.9f};
+    s.speed = {38.0f, 46.0f};
+    s.size = {1.4f, 2.0f};
+    s.colorStart = Color(0.82f, 0.88f, 0.95f, 0.55f);
+    s.colorEnd = Color(0.82f, 0.88f, 0.95f, 0.35f);
+    s.direction = -Vec::Up;
+    s.spreadAngle = 4.0f;
+    s.radius = 40.0f;
+    s.space = ParticleSettings::Space::World;
+    s.maxParticles = 1500;
+    s.texture = MakeRainStreakTexture();
+    return s;
+}
+
+ParticleSettings WeatherArt::Snow() {
+    ParticleSettings s;
+    s.duration = 1.0f;
+    s.looping = true;
+    s.playOnAwake = false;
+    s.emissionRate = 220.0f;
+    s.lifetime = {5.0f, 7.0f};
+    s.speed = {3.0f, 5.0f};
+    s.size = {0.3f, 0.55f};
+    s.colorStart = Color(1.0f, 1.0f, 1.0f, 0.95f);
+    s.colorEnd = Color(1.0f, 1.0f, 1.0f, 0.6f);
+    s.direction = -Vec::Up;
+    s.spreadAngle = 25.0f;
+    s.radius = 45.0f;
+    s.space = ParticleSettings::Space::World;
+    s.maxParticles = 1600;
+    return s;
+}
+
+std::shared_ptr<Mesh> WeatherArt::MakeCloudLayerMesh(float radius) {
+    // A band of cloud standing round the camera at the horizon, where a camera that looks
+    // down on the sea still sees the sky: thin at its foot and its top, thickest between.
+    auto m = Mesh::Create("cloud bank");
+    const int sectors = 40, rows = 4;
+    const float bottom = 10.0f, top = 170.0f;
+    for (int j = 0; j <= rows; ++j) {
+        float v = static_cast<float>(j) / rows;
+        float alpha = Mathf::SmoothStep(0.0f, 0.35f, v) * (1.0f - Mathf::SmoothStep(0.55f, 1.0f, v));
+        for (int k = 0; k <= sectors; ++k) {
+            float a = 2.0f * Mathf::PI * static_cast<float>(k) / sectors;
+            Vector3 p(std::sin(a) * radius, bottom + (top - bottom) * v, std::cos(a) * radius);
+            m->AddVertex(p, -Vec::Forward, Color(1, 1, 1, alpha), {6.0f * static_cast<float>(k) / sectors, v * 0.8f});
+        }
+    }
+    auto at = [&](int j, int k) { return static_cast<uint32_t>(j * (sectors + 1) + k); };
+    for (int j = 0; j < rows; ++j)
+        for (int k = 0; k < sectors; ++k) {
+            m->AddTriangle(at(j, k), at(j + 1, k), at(j + 1, k + 1));
+            m->AddTriangle(at(j, k), at(j + 1, k + 1), at(j, k + 1));
+        }
+    return m;
+}
+
+std::shared_ptr<Material> WeatherArt::MakeCloudLayerMaterial() {
+    auto m = Material::Create(Color(1, 1, 1, 0.85f), "clouds");
+    m->texture = MakeCloudTexture(128, 19);
+    m->unlit = true;
+    m->transparent = true;
+    m->fog = false;
+    return m;
+}
+
 }  // namespace gw

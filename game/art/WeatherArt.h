@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 
 namespace gw::WeatherArt {
@@ -16,5 +17,14 @@ std::shared_ptr<Texture> MakeCloudTexture(int size = 128, uint32_t seed = 7);   
 // at the rim; uvs in world units / kMistTile.
 std::shared_ptr<Mesh> MakeMistMesh(float radius = 420.0f, int layers = 1, float spacing = 3.5f);
 std::shared_ptr<Material> MakeMistMaterial();   // unlit, transparent, no fog, the cloud texture
+
+// Showers: emitters that hang above the camera and fill the view; they start still (rate as
+// authored, not playing) and are played and stopped by the weather's events.
+std::shared_ptr<Texture> MakeRainStreakTexture();   // a thin bright streak, top to bottom
+ParticleSettings Rain();                            // fast streaks falling through the view
+ParticleSettings Snow();                            // slow flakes drifting down
+// Cloud banks on the horizon (a band round the camera that follows it).
+std::shared_ptr<Mesh> MakeCloudLayerMesh(float radius = 1050.0f);
+std::shared_ptr<Material> MakeCloudLayerMaterial();
 
 }  // namespace gw::WeatherArt

@@ -70,6 +70,20 @@ void WeatherContent::Load() {
         z.color = Content::ColorOr(e, "color", z.color, kFile, zp);
         c.zones.push_back(std::move(z));
     }
+    const auto& d = Content::Field(root, "decorations", kFile, "");
+    auto points = [&](const char* key, std::vector<Vector2>& out) {
+        const auto& list = Content::Field(d, key, kFile, "decorations");
+        if (!list.is_array()) throw ContentError(kFile, Content::Join("decorations", key), "expected a list of [x, z]");
+        for (size_t i = 0; i < list.size(); ++i)
+            out.push_back(Content::Vec2Value(list[i], {-100000.0f, 100000.0f}, kFile,
+                                             Content::Index(Content::Join("decorations", key), i)));
+    };
+    points("lighthouses", c.lighthouses);
+    points("buoys", c.buoys);
+    c.bellPeriod = RangedPair(d, "bellPeriod", 1.0f, 3600.0f, "decorations");
+    c.gulls = Content::Int(d, "gulls", {0, 50}, kFile, "decorations");
+    c.gullRange = Ranged(d, "gullRange", 0.0f, 1000.0f, "decorations");
+    c.cloudDistance = Ranged(d, "cloudDistance", 200.0f, 2500.0f, "decorations");
     WeatherState& st = RunState<WeatherState>();
     st.weather = std::move(c);
     st.loaded = true;

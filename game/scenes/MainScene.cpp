@@ -15,6 +15,8 @@
 #include "game/scenes/SeaScene.h"
 #include "game/scenes/SeaZones.h"
 #include "game/scenes/WorldContent.h"
+#include "game/templates/DebugPanelTemplate.h"
+#include "game/templates/EnvironmentTemplates.h"
 #include "game/templates/IntroTemplate.h"
 #include "game/templates/IslandHud.h"
 #include "game/templates/IslandTemplates.h"
@@ -58,8 +60,8 @@ void BuildMainScene(Scene& /*scene*/) {
     setup.shipYaw = world.startYaw;
     setup.storedState = true;
     SeaSceneParts sea = SeaScene::Build(setup);
-    // The mist layer that follows the ship and the mist zones that colour it.
-    WeatherMistMaterial* mist = WeatherTemplates::Build(sea.ship);
+    // Mist and mist zones, showers and the clouds.
+    WeatherMistMaterial* mist = WeatherTemplates::Build(sea.ship, sea.camera);
     RaidTemplates::Arrow();
     RaidTemplates::RaiderMarker();
     const Template& raidSpawner = Templates::Register("raid_spawner", RaidSpawner);
@@ -70,6 +72,8 @@ void BuildMainScene(Scene& /*scene*/) {
     for (const IslandContent& c : world.islands) IslandTemplates::MakeIsland(c, &islands->transform());
     // Fishing grounds, monster and rock zones, the megalodon and the sharks.
     SeaZones::Build(sea, mist, &islands->transform());
+    // Foam along the shores, lighthouses, buoys, gulls, and the look under the surface.
+    EnvironmentTemplates::Build(world.islands, sea.ship, sea.camera);
 
     // Roaming pirates and the raids on held islands.
     const SpawnersTuning& st = Tunables::Spawners();
@@ -115,6 +119,7 @@ void BuildMainScene(Scene& /*scene*/) {
         intro.intro->onFinished.Subscribe([daily] {
             if (daily) daily->SetEnabled(true);
         });
+    DebugPanelTemplate::Build();      // F10, in debug builds and with --debug only
 }
 
 }  // namespace gw

@@ -1,3 +1,4 @@
+#include "game/templates/EnvironmentTemplates.h"
 #include "game/templates/SeaShips.h"
 
 #include "engine/core/RunContext.h"
@@ -107,6 +108,7 @@ void ComputerShip(GameObject& root, float agro) {
     Hull(root, Tunables::Ships().computer);
     root.AddComponent<ShipParams>();
     GameObject* holder = GameObject::Create("Model", &root.transform());
+    EnvironmentTemplates::AddRocking(holder, 4.0f, 1.5f);
     root.AddComponent<Ship>([&](Ship& s) {
         s.shipSelector = ShipModels::Selector();
         s.shipHolder = holder;
@@ -205,6 +207,8 @@ GameObject* MakePlayerShip(const HudParts& hud, bool storedState) {
     GameObject* ship = GameObject::CreateInactive("PlayerShip");
     Hull(*ship, Tunables::Ships().player);
     GameObject* holder = GameObject::Create("Model", &ship->transform());
+    EnvironmentTemplates::AddRocking(holder, 4.0f, 1.5f);
+    EnvironmentTemplates::AddWake(ship, 3.0f);
     ship->AddComponent<ShipParams>([](ShipParams& p) { p.use_players_params = true; });
     auto* shipC = ship->AddComponent<Ship>([&](Ship& s) {
         s.shipSelector = ShipModels::Selector();

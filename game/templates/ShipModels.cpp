@@ -1,3 +1,4 @@
+#include "game/templates/EnvironmentTemplates.h"
 #include "game/templates/ShipModels.h"
 
 #include <string>
@@ -88,6 +89,7 @@ void BuildModel(GameObject& root, int level) {
             f.renderer = parts.flagRenderer;
             f.emblemRenderers = parts.flagEmblems;
         });
+    EnvironmentTemplates::AddCloth(parts);   // sails and the flag in the wind
     // Smoke below 60 % of the hit points, fire below 30 %. The smoke rises over the rail, off
     // the line the camera behind looks along the deck, so the ship stays in sight through it.
     const float len = parts.plan.length, deck = parts.plan.deckHeight, beam = parts.plan.width;

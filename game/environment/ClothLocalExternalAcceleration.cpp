@@ -1,0 +1,18 @@
+#include "game/environment/ClothLocalExternalAcceleration.h"
+
+#include "engine/render/Cloth.h"
+#include "engine/scene/GameObject.h"
+
+namespace gw {
+
+void ClothLocalExternalAcceleration::Update() {
+    Cloth* c = GetComponent<Cloth>();
+    if (!c) return;
+    Quaternion r = transform().rotation();
+    c->externalAcceleration = r * localAcceleration;
+    // The random part is a range per axis; turned with the object, its size per axis is kept.
+    Vector3 w = r * randomAcceleration;
+    c->randomAcceleration = Vector3(std::abs(w.x), std::abs(w.y), std::abs(w.z));
+}
+
+}  // namespace gw
