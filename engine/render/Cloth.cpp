@@ -1,6 +1,7 @@
 #include "engine/render/Cloth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -110,7 +111,9 @@ void Cloth::Step(float dt) {
                                                    Rand() * randomAcceleration.z);
     Vector3 a = inv * world;
     for (int k = 0; k < 3; ++k) a[k] /= std::max(1e-4f, std::abs(scale[k]));
-    const float keep = 1.0f - damping, dt2 = dt * dt;
+    const float steps = dt * 60.0f;   // the shares are per 1/60 s, so the look does not change with the frame rate
+    const float keep = std::pow(Mathf::Clamp01(1.0f - damping), steps), dt2 = dt * dt;
+    const float pull = 1.0f - std::pow(Mathf::Clamp01(1.0f - shapeStiffness), steps);
     for (size_t i = 0; i < pos_.size(); ++i) {
         if (pinned_[i]) {
             pos_[i] = prev_[i] = rest_[i];
@@ -137,7 +140,7 @@ void Cloth::Step(float dt) {
             }
         }
     for (size_t i = 0; i < pos_.size(); ++i)
-        if (!pinned_[i]) pos_[i] += (rest_[i] - pos_[i]) * shapeStiffness;
+        if (!pinned_[i]) pos_[i] += (rest_[i] - pos_[i]) * pull;
     for (size_t v = 0; v < vertexPoint_.size(); ++v) mesh_->positions[v] = pos_[vertexPoint_[v]];
     mesh_->MarkChanged();
     for (Follower& f : followers_) {

@@ -26,8 +26,8 @@ class Cloth : public Component {
 public:
     Vector3 externalAcceleration{0.0f};     // world units per second squared, world direction
     Vector3 randomAcceleration{0.0f};       // up to this much more, drawn anew each step, per axis
-    float shapeStiffness = 0.08f;           // share of the way back to the rest shape per step
-    float damping = 0.12f;                  // share of velocity lost per step
+    float shapeStiffness = 0.01f;           // share of the way back to the rest shape per 1/60 s
+    float damping = 0.12f;                  // share of velocity lost per 1/60 s
     float simulateDistance = 180.0f;        // beyond this from the main camera it holds still
     std::function<bool(const Vector3& rest)> pinned;   // which rest points stay; empty: the top row
     // Layers drawn on the cloth (an emblem on a flag): each of their vertices is bound, when the

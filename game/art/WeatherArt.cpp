@@ -129,17 +129,17 @@ ParticleSettings WeatherArt::Snow() {
     s.duration = 1.0f;
     s.looping = true;
     s.playOnAwake = false;
-    s.emissionRate = 220.0f;
+    s.emissionRate = 380.0f;
     s.lifetime = {5.0f, 7.0f};
     s.speed = {3.0f, 5.0f};
-    s.size = {0.3f, 0.55f};
+    s.size = {0.35f, 0.65f};
     s.colorStart = Color(1.0f, 1.0f, 1.0f, 0.95f);
     s.colorEnd = Color(1.0f, 1.0f, 1.0f, 0.6f);
     s.direction = -Vec::Up;
     s.spreadAngle = 25.0f;
     s.radius = 45.0f;
     s.space = ParticleSettings::Space::World;
-    s.maxParticles = 1600;
+    s.maxParticles = 2600;
     return s;
 }
 

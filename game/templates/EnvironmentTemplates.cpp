@@ -205,7 +205,7 @@ void EnvironmentTemplates::AddCloth(const ShipModelParts& parts) {
         if (!r) continue;
         // Hung from the yard (its top row), filled by the wind from astern.
         r->gameObject().AddComponent<Cloth>([](Cloth& c) {
-            c.shapeStiffness = 0.1f;
+            c.shapeStiffness = 0.012f;
             c.damping = 0.15f;
         });
         r->gameObject().AddComponent<ClothLocalExternalAcceleration>([](ClothLocalExternalAcceleration& w) {
@@ -218,7 +218,7 @@ void EnvironmentTemplates::AddCloth(const ShipModelParts& parts) {
         f->gameObject().AddComponent<Cloth>([&](Cloth& c) {
             c.pinned = [](const Vector3& rest) { return std::abs(rest.z) < 0.01f; };
             c.followers = parts.flagEmblems;   // the emblem moves with the cloth it is on
-            c.shapeStiffness = 0.05f;
+            c.shapeStiffness = 0.006f;
             c.damping = 0.1f;
         });
         f->gameObject().AddComponent<ClothLocalExternalAcceleration>([](ClothLocalExternalAcceleration& w) {
