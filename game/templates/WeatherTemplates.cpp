@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/art/AmbientSounds.h"
 #include "game/art/WeatherArt.h"
+#include "game/debug/ScriptHooks.h"
 #include "game/environment/SeaFollow.h"
 #include "game/environment/ShowerMood.h"
 #include "game/environment/SurfaceAnimations.h"
@@ -113,6 +114,12 @@ WeatherMistMaterial* WeatherTemplates::Build(GameObject* player, GameObject* cam
             wz.weatherColor = z.color;
         });
     }
+    // {"print": "zones"} lists the mist zones as the "weather" kind, each as far as its colour reaches.
+    Hooks().AddZoneKind("weather", [] {
+        std::vector<ScriptHooks::Zone> out;
+        for (const WeatherZoneContent& z : WeatherContent::Get().zones) out.push_back({z.id, {z.pos.x, 0.0f, z.pos.y}, z.radiusMax});
+        return out;
+    });
     if (camera) BuildShowers(root, player, camera, w);
     if (camera) BuildClouds(root, w);
     return layer;

@@ -11,6 +11,8 @@
 #include "game/environment/WeatherContent.h"
 #include "game/environment/WeatherMistMaterial.h"
 #include "game/environment/WeatherZone.h"
+#include "game/debug/ScriptHooks.h"
+#include "game/templates/WeatherTemplates.h"
 #include "support/TestWorld.h"
 
 namespace gw {
@@ -119,6 +121,19 @@ TEST(WeatherMistMaterial, TheLastReportOfAFrameCounts) {
     f.mist->SetWeatherMistColour(9, Color(0, 1, 0, 1));   // no such slot
     EXPECT_EQ(f.mist->reportedColour(), Color(0, 0, 1, 1));
     EXPECT_EQ(WeatherMistMaterial::main(), f.mist);
+}
+
+TEST(WeatherZone, MistZonesAreListedAsTheWeatherKindOfTheZonesLine) {
+    TestWorld world;
+    WeatherTemplates::Build(GameObject::Create("Player"));
+    int listed = 0;
+    for (const auto& z : Hooks().ZonesLine()) {
+        if (z["kind"] != "weather") continue;
+        ++listed;
+        EXPECT_GT(z["radius"].get<float>(), 0.0f);
+    }
+    EXPECT_EQ(listed, static_cast<int>(WeatherContent::Get().zones.size()));
+    EXPECT_GE(listed, 1);
 }
 
 TEST(WeatherContent, ShippedWeatherLoadsAndBadValuesNameTheField) {
