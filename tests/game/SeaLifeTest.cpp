@@ -407,7 +407,15 @@ TEST(Cloth, TheWindFillsTheSailWhileItsYardHoldsAndFarAwayItRests) {
             mesh->AddTriangle(a, a + 5, a + 1);
         }
     go->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.mesh = mesh; });
-    auto* cloth = go->AddComponent<Cloth>();
+    // An emblem a hair in front of the sail's lower middle, which must move with it.
+    GameObject* emblem = GameObject::Create("Emblem", &go->transform());
+    auto patch = Mesh::Create("emblem");
+    patch->AddVertex(Vector3(-0.4f, -2.4f, 0.01f), Vec::Forward, Color::White());
+    patch->AddVertex(Vector3(0.4f, -2.4f, 0.01f), Vec::Forward, Color::White());
+    patch->AddVertex(Vector3(0.0f, -1.8f, 0.01f), Vec::Forward, Color::White());
+    patch->AddTriangle(0, 1, 2);
+    auto* layer = emblem->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.mesh = patch; });
+    auto* cloth = go->AddComponent<Cloth>([&](Cloth& c) { c.followers = {layer}; });
     go->AddComponent<ClothLocalExternalAcceleration>([](ClothLocalExternalAcceleration& w) { w.localAcceleration = {0, 0, 9}; });
     go->SetActive(true);
     EXPECT_EQ(cloth->pointCount(), 16u);
@@ -423,6 +431,8 @@ TEST(Cloth, TheWindFillsTheSailWhileItsYardHoldsAndFarAwayItRests) {
     }
     EXPECT_GT(belly, 0.1f);   // pushed forward along its own +z by the wind from astern
     EXPECT_LT(belly, 2.0f);   // but held by its edges and its shape
+    for (const Vector3& v : layer->mesh->positions) EXPECT_GT(v.z, 0.05f);   // the emblem went with the cloth
+    EXPECT_NE(layer->mesh, patch);
     // Its wind turned with the ship: world +x.
     EXPECT_NEAR(cloth->externalAcceleration.x, 9.0f, 1e-3f);
     EXPECT_NEAR(cloth->externalAcceleration.z, 0.0f, 1e-3f);
