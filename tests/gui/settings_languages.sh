@@ -7,6 +7,7 @@ export SDL_AUDIODRIVER=dummy
 body="Windows/Settings/Box/Body"
 cat > "$out/s.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
+{"set": {"key": "dailyTimer", "int": 2147483647}}
 {"set": {"key": "localization", "string": "en"}}
 {"tap": "HUD/Pause"}
 {"wait": 0.5}

@@ -22,6 +22,7 @@ weather='{"key": "f10"}
 {"wait": 4}'
 cat > "$out/south.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
+{"set": {"key": "dailyTimer", "int": 2147483647}}
 {"wait": 1.5}
 {"screenshot": "$out/clear.png"}
 $weather
@@ -30,6 +31,7 @@ $weather
 S
 cat > "$out/north.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
+{"set": {"key": "dailyTimer", "int": 2147483647}}
 {"set": {"key": "sv_posX", "int": -150}}
 {"set": {"key": "sv_posY", "int": 0}}
 {"set": {"key": "sv_posZ", "int": 1100}}
