@@ -5,17 +5,16 @@
 
 namespace gw {
 namespace {
-RunContext* g_current = nullptr;  // the one process-wide pointer: which run is live
 size_t g_slotIds = 0;             // slot numbers handed out to types so far
 }
 
 size_t RunContext::NewSlotId() { return g_slotIds++; }
 
-RunContext::RunContext() : previous_(g_current) { g_current = this; }
+RunContext::RunContext() : previous_(current_) { current_ = this; }
 
 RunContext::~RunContext() {
     Clear();
-    g_current = previous_;
+    current_ = previous_;
 }
 
 void RunContext::Clear() {
@@ -32,14 +31,9 @@ void RunContext::Clear() {
     byId_.clear();
 }
 
-RunContext& RunContext::Current() {
-    if (!g_current) {
-        std::fprintf(stderr, "internal error: no run context is live\n");
-        std::abort();
-    }
-    return *g_current;
+void RunContext::NoRun() {
+    std::fprintf(stderr, "internal error: no run context is live\n");
+    std::abort();
 }
-RunContext* RunContext::CurrentOrNull() { return g_current; }
-bool RunContext::HasCurrent() { return g_current != nullptr; }
 
 }  // namespace gw

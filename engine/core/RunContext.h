@@ -22,9 +22,12 @@ public:
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 
-    static RunContext& Current();          // the live run; aborts when there is none
-    static RunContext* CurrentOrNull();    // the live run, may be null
-    static bool HasCurrent();
+    static RunContext& Current() {         // the live run; aborts when there is none
+        if (!current_) NoRun();
+        return *current_;
+    }
+    static RunContext* CurrentOrNull() { return current_; }   // the live run, may be null
+    static bool HasCurrent() { return current_ != nullptr; }
 
     template <typename T>
     T& Get() {                              // the run's instance of T, made on first use
@@ -40,6 +43,9 @@ public:
     void Clear();                           // destroy every slot, newest first
 
 private:
+    inline static RunContext* current_ = nullptr;   // the one process-wide pointer: which run is live
+    [[noreturn]] static void NoRun();
+
     // Each type that lives in a run gets a fixed slot number the first time it is used (the
     // same for every run of the process), so a lookup is an index, not a hash of the type's
     // name: Time::deltaTime() and Screen::width() go through here many times a frame.

@@ -63,6 +63,12 @@ private:
     // would change with whatever the heap held before).
     uint64_t serial_ = 0;
     bool inWorld_ = false;
+    bool movedStatic_ = false;           // a static piece that has moved: tested as a moving one from then on
+    // A kinematic collider's list of the still pieces near it, valid while it stays inside
+    // nearBox_ (Box2D units: lower x, y, upper x, y) and no still piece came or went.
+    std::vector<b2Fixture*> nearStill_;
+    float nearBox_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t nearGeneration_ = 0;
 };
 
 }  // namespace gw

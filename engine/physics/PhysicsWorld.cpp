@@ -58,6 +58,57 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         const b2Transform* xf;
     };
     std::vector<KinEntry> kinematic;   // scratch of the kinematic sweep
+
+    // The pieces that move (fixtures of dynamic bodies, static colliders that have moved),
+    // hashed by cell once a step. A cannon ball tests these against the cells it covers,
+    // and the pieces that never move from a list it keeps until it leaves a box around it:
+    // a query of Box2D's whole tree per ball and step, mostly walking past big zones and
+    // island pieces, cost more than the rest of the step.
+    static constexpr float kCell = 3.2f;            // Box2D units (32 world units)
+    static constexpr uint32_t kBuckets = 1024;
+    static constexpr int kMaxCells = 16;            // a piece wider than this goes in `wide`
+    std::vector<uint32_t> start;                    // kBuckets + 1 offsets into `moving`
+    std::vector<b2Fixture*> moving;
+    std::vector<std::pair<uint32_t, b2Fixture*>> placed;   // scratch: bucket and piece
+    std::vector<b2Fixture*> wide;
+    static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+    static uint32_t Bucket(int cx, int cy) {
+        return (static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cy) * 19349663u) & (kBuckets - 1);
+    }
+    void BuildMoving(const std::vector<b2Fixture*>& pieces) {
+        placed.clear();
+        wide.clear();
+        for (b2Fixture* f : pieces) {
+            const b2AABB& box = f->GetAABB(0);
+            const int x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
+            const int y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
+                wide.push_back(f);
+                continue;
+            }
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y) placed.push_back({Bucket(x, y), f});
+        }
+        start.assign(kBuckets + 1, 0);
+        for (auto& [b, f] : placed) ++start[b + 1];
+        for (uint32_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+        moving.resize(placed.size());
+        for (auto& [b, f] : placed) moving[start[b]++] = f;
+        for (uint32_t b = kBuckets; b > 0; --b) start[b] = start[b - 1];
+        start[0] = 0;
+    }
+    template <typename F>
+    void VisitMoving(const b2AABB& box, F&& visit) const {
+        const int x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
+        const int y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y) {
+                const uint32_t b = Bucket(x, y);
+                for (uint32_t i = start[b]; i < start[b + 1]; ++i) visit(moving[i]);
+            }
+        for (b2Fixture* f : wide) visit(f);
+    }
+    std::vector<b2Fixture*> pieces;                 // scratch of the build
     // Box2D's touching contacts with a sensor, kept from its begin and end reports, so a
     // step collects its trigger pairs without walking every contact of the world.
     std::vector<b2Contact*> sensorTouching;
@@ -327,6 +378,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         c.lastPos_ = p;
         c.lastYaw_ = yaw;
         AttachFixtures(c, body, p, yaw);
+        ++stillGeneration_;
     }
     c.inWorld_ = true;
     c.index_ = static_cast<int>(colliders_.size());
@@ -338,6 +390,8 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     if (c.ownBody_) {
         world_->DestroyBody(static_cast<b2Body*>(c.ownBody_));
         c.ownBody_ = nullptr;
+        if (!c.movedStatic_) ++stillGeneration_;
+        c.movedStatic_ = false;
     } else if (Rigidbody* rb = c.rigidbody_.get(); rb && rb->body_) {
         for (b2Fixture* f : c.fixtures_) rb->body_->DestroyFixture(f);
         UpdateMass(*rb);
@@ -415,6 +469,10 @@ void PhysicsWorld::SyncToBodies() {
             static_cast<b2Body*>(c->ownBody_)->SetTransform(ToB2(p.x, p.z), ToB2Angle(yaw));
             c->lastPos_ = p;
             c->lastYaw_ = yaw;
+            if (!c->movedStatic_) {
+                c->movedStatic_ = true;   // tested as a moving piece from now on
+                ++stillGeneration_;
+            }
         }
     }
 }
@@ -450,34 +508,67 @@ void PhysicsWorld::CollectTriggerPairs() {
         current_.push_back(Pair{a, b, a->serial_, b->serial_});
     };
     for (b2Contact* c : impl_->sensorTouching) addPair(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
-    // Colliders of kinematic bodies (cannon balls) against everything in the tree.
+    // Colliders of kinematic bodies (cannon balls) against everything in the tree: the moving
+    // pieces through this step's grid, the still ones through each ball's list of those near it.
+    if (!queryColliders_.empty()) {
+        auto& pieces = impl_->pieces;
+        pieces.clear();
+        for (Rigidbody* rb : bodies_)
+            if (!rb->isKinematic && rb->body_)
+                for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) pieces.push_back(f);
+        for (Collider* c : colliders_)
+            if (c->ownBody_ && c->movedStatic_)
+                for (b2Fixture* f : c->fixtures_) pieces.push_back(f);
+        impl_->BuildMoving(pieces);
+    }
     struct Query : b2QueryCallback {
         std::vector<b2Fixture*>* out;
         bool ReportFixture(b2Fixture* f) override {
-            out->push_back(f);
+            const Collider* c = ColliderOf(f);
+            if (f->GetBody()->GetType() == b2_staticBody && c && !c->movedStatic_) out->push_back(f);
             return true;
         }
     } query;
-    query.out = &impl_->candidates;
+    constexpr float kNearMargin = 0.4f;   // Box2D units (4 world units): a ball re-lists every few steps
     for (Collider* qc : queryColliders_) {
         Rigidbody* rb = qc->rigidbody_.get();
-        if (!rb || !rb->body_ || !Usable(qc)) continue;
+        if (!rb || !rb->body_ || !Usable(qc) || qc->shapes_.empty()) continue;
         const b2Transform& xf = rb->body_->GetTransform();
-        int layer = qc->gameObject().layer();
-        for (b2Shape* shape : qc->shapes_) {
-            b2AABB box;
-            shape->ComputeAABB(&box, xf, 0);
-            impl_->candidates.clear();
-            world_->QueryAABB(&query, box);
-            for (b2Fixture* o : impl_->candidates) {
-                Collider* other = ColliderOf(o);
-                if (!other || other == qc) continue;
-                if (!qc->isTrigger && !o->IsSensor()) continue;
-                if (!LayersCollide(layer, other->gameObject().layer())) continue;
-                if (!b2TestOverlap(shape, 0, o->GetShape(), 0, xf, o->GetBody()->GetTransform())) continue;
-                addPair(qc, other);
-            }
+        const int layer = qc->gameObject().layer();
+        b2AABB all;
+        qc->shapes_[0]->ComputeAABB(&all, xf, 0);
+        for (size_t k = 1; k < qc->shapes_.size(); ++k) {
+            b2AABB b;
+            qc->shapes_[k]->ComputeAABB(&b, xf, 0);
+            all.Combine(b);
         }
+        b2AABB near;
+        near.lowerBound.Set(qc->nearBox_[0], qc->nearBox_[1]);
+        near.upperBound.Set(qc->nearBox_[2], qc->nearBox_[3]);
+        if (qc->nearGeneration_ != stillGeneration_ || !near.Contains(all)) {
+            near.lowerBound = all.lowerBound - b2Vec2(kNearMargin, kNearMargin);
+            near.upperBound = all.upperBound + b2Vec2(kNearMargin, kNearMargin);
+            qc->nearBox_[0] = near.lowerBound.x, qc->nearBox_[1] = near.lowerBound.y;
+            qc->nearBox_[2] = near.upperBound.x, qc->nearBox_[3] = near.upperBound.y;
+            qc->nearGeneration_ = stillGeneration_;
+            qc->nearStill_.clear();
+            query.out = &qc->nearStill_;
+            world_->QueryAABB(&query, near);
+        }
+        auto test = [&](b2Fixture* o) {
+            Collider* other = ColliderOf(o);
+            if (!other || other == qc) return;
+            if (!qc->isTrigger && !o->IsSensor()) return;
+            if (!b2TestOverlap(all, o->GetAABB(0))) return;
+            if (!LayersCollide(layer, other->gameObject().layer())) return;
+            for (b2Shape* shape : qc->shapes_)
+                if (b2TestOverlap(shape, 0, o->GetShape(), 0, xf, o->GetBody()->GetTransform())) {
+                    addPair(qc, other);
+                    return;
+                }
+        };
+        for (b2Fixture* o : qc->nearStill_) test(o);
+        impl_->VisitMoving(all, test);
     }
     // Kinematic against kinematic (a ball and a kinematic target): sort and sweep on x.
     auto& ks = impl_->kinematic;

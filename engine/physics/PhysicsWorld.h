@@ -84,6 +84,7 @@ private:
     std::vector<Pair> scratchPairs_;
     uint32_t layerMatrix_[32];
     uint64_t nextSerial_ = 0;                  // last serial given to a collider
+    uint64_t stillGeneration_ = 1;             // grows when a still (static) piece comes, goes or first moves
     friend struct Impl;
 };
 

@@ -44,6 +44,11 @@ public:
     bool isActiveAndEnabled() const { return live_; }            // enabled on an active object
     bool started() const { return started_; }
 
+    // What a canvas needs to know of a component as it walks its tree every frame, without
+    // a chain of dynamic casts per component (set by the interface classes themselves).
+    enum class UiRole : uint8_t { None, RectTransform, Graphic, CanvasGroup, RectMask2D, LayoutGroup, Canvas };
+    UiRole uiRole() const { return uiRole_; }
+
     // --- steps, overridden by subclasses ---
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -73,6 +78,9 @@ public:
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
+protected:
+    explicit Component(UiRole role) : uiRole_(role) {}
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -89,6 +97,7 @@ private:
     bool destroyed_ = false;   // OnDestroy ran
     bool dying_ = false;       // its destroy has begun: no routine starts any more
     bool startQueued_ = false;
+    UiRole uiRole_ = UiRole::None;
     std::vector<RoutineRecord*> routines_;
 };
 

@@ -100,22 +100,24 @@ void Canvas::Walk(Transform& t, RectTransform* parentRt, Ctx ctx, bool top) {
     LayoutGroup* group = nullptr;
     for (const auto& up : go.components()) {
         Component* c = up.get();
-        if (auto* r = dynamic_cast<RectTransform*>(c)) {
-            rt = r;
-        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (g->isActiveAndEnabled()) entries_.push_back({g, 0, false, false, {}});
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-            if (cg->isActiveAndEnabled()) {
-                if (cg->ignoreParentGroups) ctx.alpha = 1.0f, ctx.blocks = true;
-                ctx.alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
-                ctx.blocks = ctx.blocks && cg->blocksRaycasts;
-            }
-        } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
-            hasMask = hasMask || mask->isActiveAndEnabled();
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
-            if (lg->isActiveAndEnabled()) group = lg;
-        } else if (!top && dynamic_cast<Canvas*>(c) && c->isActiveAndEnabled()) {
-            nested = true;
+        switch (c->uiRole()) {
+            case Component::UiRole::RectTransform: rt = static_cast<RectTransform*>(c); break;
+            case Component::UiRole::Graphic:
+                if (c->isActiveAndEnabled()) entries_.push_back({static_cast<Graphic*>(c), 0, false, false, {}});
+                break;
+            case Component::UiRole::CanvasGroup:
+                if (auto* cg = static_cast<CanvasGroup*>(c); cg->isActiveAndEnabled()) {
+                    if (cg->ignoreParentGroups) ctx.alpha = 1.0f, ctx.blocks = true;
+                    ctx.alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
+                    ctx.blocks = ctx.blocks && cg->blocksRaycasts;
+                }
+                break;
+            case Component::UiRole::RectMask2D: hasMask = hasMask || c->isActiveAndEnabled(); break;
+            case Component::UiRole::LayoutGroup:
+                if (c->isActiveAndEnabled()) group = static_cast<LayoutGroup*>(c);
+                break;
+            case Component::UiRole::Canvas: nested = nested || (!top && c->isActiveAndEnabled()); break;
+            case Component::UiRole::None: break;
         }
     }
     if (nested) {

@@ -23,6 +23,7 @@ class Scene;
 
 class Canvas : public Component {
 public:
+    Canvas() : Component(UiRole::Canvas) {}
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;

@@ -7,6 +7,7 @@ namespace gw {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(UiRole::CanvasGroup) {}
     float alpha = 1.0f;               // multiplies the alpha of every graphic below, 0..1
     bool interactable = true;         // buttons below react to pointers
     bool blocksRaycasts = true;       // graphics below can be hit; false lets pointers through

@@ -33,6 +33,7 @@ Color operator*(const Color& a, const Color& b);   // component-wise product
 
 class Graphic : public Component {
 public:
+    Graphic() : Component(UiRole::Graphic) {}
     Color color = Color::White();     // the graphic's colour, multiplied with its texture
     bool raycastTarget = true;        // pointers can hit it
     Color tint = Color::White();      // a second multiplier for state effects (a pressed button)

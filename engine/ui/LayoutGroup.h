@@ -10,6 +10,7 @@ namespace gw {
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup() : Component(UiRole::LayoutGroup) {}
     enum class Direction { Vertical, Horizontal };
 
     Direction direction = Direction::Vertical;

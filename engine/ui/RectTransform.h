@@ -37,6 +37,7 @@ struct Rect {
 
 class RectTransform : public Component {
 public:
+    RectTransform() : Component(UiRole::RectTransform) {}
     enum class Axis { Horizontal, Vertical };
 
     // --- editor values ---

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Layers.h"
@@ -215,6 +217,60 @@ TEST(PhysicsTest, TriggerCallbacksComeInTheOrderTheCollidersJoined) {
         world.Advance(3);
         EXPECT_EQ(order->names, (firstMadeJoinsFirst ? std::vector<std::string>{"first", "second"}
                                                      : std::vector<std::string>{"second", "first"}));
+    }
+}
+
+// A cannon ball keeps a list of the still pieces near it; what comes, goes or moves later must
+// still meet it: a zone made after the ball's list, a zone that moves onto it, a ship sailing
+// into it, and a zone destroyed (the ball must not touch what is gone).
+TEST(PhysicsTest, ABallMeetsPiecesThatComeMoveOrGoAfterItsListWasMade) {
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> before;                 // made before the ball's first step
+        std::function<void(GameObject*&)> then;              // done after the ball has stepped
+        int enters;
+    };
+    const Case cases[] = {
+        {"a zone made later", [] { return nullptr; },
+         [](GameObject*& z) { z = MakeZone(Vector3(0), Vector3(4, 10, 4)); }, 1},
+        {"a zone moved onto the ball", [] { return MakeZone(Vector3(60, 0, 0), Vector3(4, 10, 4)); },
+         [](GameObject*& z) { z->transform().SetPosition(Vector3(0)); }, 1},
+        {"a ship sailing in",
+         [] {
+             GameObject* ship = GameObject::Create("Ship");
+             ship->transform().SetPosition(Vector3(30, 0, 0));
+             ship->AddComponent<Rigidbody>();
+             ship->AddComponent<BoxCollider>([](BoxCollider& b) { b.size = Vector3(4, 4, 8); });
+             return ship;
+         },
+         [](GameObject*& s) { s->GetComponent<Rigidbody>()->SetVelocity(Vector3(-40, 0, 0)); }, 1},
+        {"a zone destroyed", [] { return MakeZone(Vector3(0), Vector3(4, 10, 4)); },
+         [](GameObject*& z) {
+             DestroyImmediate(z);
+             z = nullptr;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        GameObject* other = c.before();
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform().SetPosition(Vector3(0, 0, -3.5f));
+        ball->AddComponent<Rigidbody>([](Rigidbody& r) { r.isKinematic = true; });
+        ball->AddComponent<CircleCollider>([](CircleCollider& cc) {
+            cc.radius = 0.5f;
+            cc.isTrigger = true;
+        });
+        auto* log = ball->AddComponent<ContactLog>();
+        world.Advance(3);   // the ball has stepped and listed what is near it
+        c.then(other);
+        // The ball creeps to the zone's edge, never leaving the box of its first list.
+        for (int i = 0; i < 60; ++i) {
+            ball->transform().SetPosition(ball->transform().position() + Vector3(0, 0, 1.5f / 60.0f));
+            world.Advance();
+        }
+        EXPECT_EQ(log->enters, c.enters);
     }
 }
 
