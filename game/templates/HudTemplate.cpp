@@ -20,6 +20,7 @@
 #include "game/localisation/Texts.h"
 #include "game/ship/ControlStick.h"
 #include "game/ship/ControlStickStateSwitcher.h"
+#include "game/templates/InventoryTemplates.h"
 #include "game/templates/StoreNoticeTemplate.h"
 #include "game/templates/WindowTemplates.h"
 #include "game/ui/BackButton.h"
@@ -278,6 +279,7 @@ HudParts Hud::Build() {
     goldPulse->SetEnabled(false);
     Image* hold = UiFactory::Panel(hud, "Hold", UiAnchors::TopLeft({16, -76}), {300, 48}, kPanel,
                                    ProceduralSprites::RoundedRect(14));
+    InventoryTemplates::Build(hud);   // the cargo rows, shown for a while after each change
     Text* cargo = UiFactory::Label(&hold->transform(), "Cargo", "", 20, UiAnchors::Stretch(), {0, 0}, Color::White(),
                                    TextAnchor::UpperLeft);
     cargo->GetComponent<RectTransform>()->Stretch(14, 8, 8, 10);

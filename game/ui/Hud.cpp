@@ -34,16 +34,11 @@ void HudView::Refresh() {
     if (Component* pulse = goldPulse.get(); pulse && lastGold_ >= 0 && gold > lastGold_) pulse->SetEnabled(true);
     lastGold_ = gold;
     if (Text* c = cargoText.get()) {
-        std::string lines;
-        int count = 0;
-        for (CargoResource* r : CargoKinds::All()) {
-            int n = r->count();
-            if (n <= 0) continue;
-            lines += fmt::format("{0}  {1}\n", Texts::Get(r->title), n);
-            ++count;
-        }
-        c->text = lines.empty() ? Texts::Get("hud_hold_empty") : lines;
-        if (RectTransform* h = holdPanel.get()) h->sizeDelta.y = 22.0f + 25.0f * static_cast<float>(count < 1 ? 1 : count);
+        // The counts are the cargo rows' (HUD/CargoList); this panel says the hold is empty.
+        bool empty = true;
+        for (CargoResource* r : CargoKinds::All()) empty = empty && r->count() <= 0;
+        c->text = Texts::Get("hud_hold_empty");
+        if (RectTransform* h = holdPanel.get()) h->gameObject().SetActive(empty);
     }
     dirty_ = false;
 }
