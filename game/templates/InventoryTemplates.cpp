@@ -55,7 +55,7 @@ void Row(GameObject& root) {
 InventoryResourcesList* Build(Transform* hud) {
     CargoIcons::Register();
     const Template& row = Templates::Register(kRow, Row);
-    RectTransform* list = UiFactory::Element(hud, "CargoList", UiAnchors::TopLeft({330, -16}), {132, 320});
+    RectTransform* list = UiFactory::Element(hud, "CargoList", UiAnchors::TopLeft({16, -132}), {132, 320});
     list->gameObject().AddComponent<LayoutGroup>([](LayoutGroup& l) {
         l.direction = LayoutGroup::Direction::Vertical;
         l.spacing = 4.0f;

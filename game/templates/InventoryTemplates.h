@@ -1,5 +1,5 @@
 #pragma once
-// InventoryTemplates: the HUD's cargo display: beside the purse, a row per cargo kind (its
+// InventoryTemplates: the HUD's cargo display: under the purse, a row per cargo kind (its
 // picture and count on a dark backing) that shows for a few seconds whenever a count or the
 // gold changes, and whose count blinks red when a purchase lacked that kind.
 namespace gw {
