@@ -100,6 +100,8 @@ bool GameProbe::FightStep(double elapsed) {
     DamageReciever* me = player.get();
     ScriptHooks& h = Hooks();
     if (!me || !me->IsAlive() || !h.holdStick) return true;
+    // A window that stops the game (a capture's reward) ends the fight: nothing moves until it is answered.
+    if (Time::timeScale() == 0.0f) return true;
     Vector3 p = me->transform().position();
     // Steer like a helmsman: full sail when the aim is ahead, barely any way on while the
     // bow comes round, so the turning circle stays tight.

@@ -110,6 +110,7 @@ void BuildMainScene(Scene& /*scene*/) {
     IntroParts intro = IntroTemplate::Build(sea.ship);   // played on the first start only
     // The daily reward and the prize wheel; the daily offer waits while the introduction plays.
     RewardParts rewards = RewardTemplates::Build(sea.hudCanvas);
+    RewardTemplates::BuildCaptureRewards();   // every island taken pays through its window
     Ref<DailyRewardTrigger> daily(rewards.dailyTrigger);
     if (intro.trigger)
         intro.trigger->onShowScene.Subscribe([daily] {

@@ -208,11 +208,16 @@ WindowParts ComingWindow(const char* name, const char* titleKey, const char* tex
 
 }  // namespace
 
+const Template& IslandMenuTemplates::CostLine() {
+    if (const Template* t = Templates::Find(kCostLine)) return *t;
+    return Templates::Register(kCostLine, gw::CostLine);
+}
+
 IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
     IslandMenuParts p;
     CargoIcons::Register();
     const Template& row = Templates::Register(kMarketRow, MarketRow);
-    const Template& line = Templates::Register(kCostLine, CostLine);
+    const Template& line = IslandMenuTemplates::CostLine();
 
     p.root = GameObject::Create("IslandMenu");
     const WorldContent& world = WorldContent::Get();

@@ -26,6 +26,7 @@ class ParkIslandMenu;
 class Ship;
 class ShipRepairingPanel;
 class ShopInterface;
+class Template;
 class Transform;
 
 struct IslandMenuSetup {
@@ -60,6 +61,7 @@ inline constexpr const char* kMarketRow = "market_row";
 inline constexpr const char* kCostLine = "upgrade_cost_line";
 
 IslandMenuParts Build(const IslandMenuSetup& setup);
+const Template& CostLine();   // the template of a price line (an icon and an amount), registered on first use
 }  // namespace IslandMenuTemplates
 
 }  // namespace gw

@@ -18,7 +18,11 @@
 #include "game/art/Sounds.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayersResources.h"
+#include "game/customisation/PlayersFlagPreviewImages.h"
+#include "game/economy/CargoKinds.h"
 #include "game/economy/ParamInterfaceCostLine.h"
+#include "game/islands/IslandCaptureRewardTrigger.h"
+#include "game/islands/IslandCaptureRewardWindow.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/rewards/DailyRewardBulb.h"
@@ -27,12 +31,14 @@
 #include "game/rewards/DailyRewardTrigger.h"
 #include "game/rewards/DailyRewardWindow.h"
 #include "game/rewards/RewardBurst.h"
+#include "game/rewards/RewardsStars.h"
 #include "game/rewards/RewardsContent.h"
 #include "game/rewards/RouletteBoard.h"
 #include "game/rewards/RouletteFlare.h"
 #include "game/rewards/RouletteSegment.h"
 #include "game/rewards/RouletteTrigger.h"
 #include "game/rewards/WheelDelayedRotation.h"
+#include "game/templates/FlagPreviewTemplates.h"
 #include "game/templates/IslandMenuTemplates.h"
 #include "game/ui/ButtonClickSound.h"
 #include "game/ui/Icons.h"
@@ -226,6 +232,55 @@ struct WheelView {
     }
 };
 
+// One capture reward window: stars, the beaten faction's flag, the lines, two ways to take it.
+IslandCaptureRewardWindow* CaptureWindow(WindowParts& w, const char* name, const char* titleKey, bool withFlag) {
+    const RewardsContent& content = RewardsContent::Get();
+    WindowSpec spec;
+    spec.name = name;
+    spec.titleKey = titleKey;
+    spec.size = {860, 420};
+    w = WindowTemplates::Build(spec);
+    Transform* body = &w.body->transform();
+    RectTransform* starsRow = UiFactory::Element(body, "Stars", UiAnchors::Top({0, -8}), {200, 56});
+    std::vector<StarPairs> pairs;
+    for (int i = 0; i < 3; ++i) {
+        const UiAnchors at = UiAnchors::Center({-64.0f + 64.0f * static_cast<float>(i), 0});
+        Image* off = Picture(&starsRow->transform(), "Off" + std::to_string(i), at, {52, 52}, Icons::Find(kStar),
+                             Color(0.3f, 0.34f, 0.42f, 1.0f));
+        Image* on = Picture(&starsRow->transform(), "On" + std::to_string(i), at, {56, 56}, Icons::Find(kStar), kGold);
+        pairs.push_back({&off->gameObject(), &on->gameObject()});
+    }
+    auto* stars = starsRow->gameObject().AddComponent<RewardsStars>([&](RewardsStars& r) { r.stars = pairs; });
+    PlayersFlagPreviewImages* flag = nullptr;
+    if (withFlag) {
+        flag = FlagPreviewTemplates::Image(body, "Flag", UiAnchors::Top({-250, -78}), {66, 44}, false);
+        Said(&flag->transform(), "Text", "capture_last_island", 20, UiAnchors::At({0, 0.5f}, {82, 0}), {560, 44}, kDim,
+             TextAnchor::MiddleLeft);
+        flag->gameObject().SetActive(false);
+    }
+    RectTransform* lines = Row(body, "Lines", UiAnchors::Top({0, -150}), {10, 30}, 10.0f);
+    lines->gameObject().GetComponent<LayoutGroup>()->fitContent = true;
+    Button* take = WindowTemplates::AddButton(body, "Take", "capture_take", UiAnchors::Bottom({-140, 0}), {250, 70},
+                                              WindowTemplates::kSecondary);
+    Button* twice = WindowTemplates::AddButton(body, "TakeX2", "capture_take_x2", UiAnchors::Bottom({140, 0}), {250, 70});
+    auto* reward = w.root->AddComponent<IslandCaptureRewardWindow>([&](IslandCaptureRewardWindow& r) {
+        r.itemsHolder = &lines->gameObject();
+        r.stars = stars;
+        r.itemLineTemplate = &IslandMenuTemplates::CostLine();
+        r.dropsCount = content.dropsCount;
+        r.flag = flag;
+        r.dropCalculator = CargoKinds::LootTable(content.lootTable);
+    });
+    Ref<IslandCaptureRewardWindow> ref(reward);
+    take->onClick.Subscribe([ref] {
+        if (ref) ref->RecieveReward(1);
+    });
+    twice->onClick.Subscribe([ref] {
+        if (ref) ref->RecieveRewardX2();
+    });
+    return reward;
+}
+
 }  // namespace
 
 void RegisterIcons() {
@@ -243,7 +298,7 @@ RewardParts Build(Transform* hud) {
     RewardParts p;
     p.root = GameObject::Create("Rewards");
     const Template& bulb = Templates::Register(kBulb, Bulb);
-    const Template* line = Templates::Find(IslandMenuTemplates::kCostLine);
+    const Template* line = &IslandMenuTemplates::CostLine();
 
     // --- HUD buttons, a column left of the minimap ---
     auto hudButton = [&](const char* name, const char* icon, float y) {
@@ -402,6 +457,26 @@ RewardParts Build(Transform* hud) {
     Ref<PopupWindow> roulettePopup(p.rouletteWindow.popup);
     wheelButton->onClick.Subscribe([roulettePopup] {
         if (roulettePopup) roulettePopup->ShowIfHidden();
+    });
+    return p;
+}
+
+CaptureRewardParts BuildCaptureRewards() {
+    RegisterIcons();
+    const RewardsContent& content = RewardsContent::Get();
+    CaptureRewardParts p;
+    p.island = CaptureWindow(p.islandWindow, "CaptureReward", "capture_title", true);
+    p.allIslands = CaptureWindow(p.allIslandsWindow, "AllIslandsReward", "capture_all_title", false);
+    p.trigger = GameObject::Create("CaptureRewards")->AddComponent<IslandCaptureRewardTrigger>([&](IslandCaptureRewardTrigger& t) {
+        t.window = p.island;
+        t.windowAllIslands = p.allIslands;
+        t.allIslandsSkill = content.allIslandsSkill;
+        t.allIslandsMultiplier = content.allIslandsMultiplier;
+    });
+    // The last island's reward taken (or closed): the all-islands reward, if it is due.
+    Ref<IslandCaptureRewardTrigger> trigger(p.trigger);
+    p.islandWindow.popup->on_hidden.Subscribe([trigger] {
+        if (trigger) trigger->CheckAllIslandsCaptured();
     });
     return p;
 }

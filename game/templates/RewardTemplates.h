@@ -19,6 +19,8 @@ class DailyRewardButton;
 class DailyRewardTrigger;
 class DailyRewardWindow;
 class GameObject;
+class IslandCaptureRewardTrigger;
+class IslandCaptureRewardWindow;
 class RouletteBoard;
 class RouletteTrigger;
 class Transform;
@@ -38,6 +40,16 @@ struct RewardParts {
     Button* stopButton = nullptr;
 };
 
+// The capture rewards: "Windows/CaptureReward" for each island taken ("Take", "Take x2") and
+// "Windows/AllIslandsReward" once every island is held (offered when the last island's
+// reward window closes).
+struct CaptureRewardParts {
+    IslandCaptureRewardTrigger* trigger = nullptr;
+    IslandCaptureRewardWindow* island = nullptr;
+    IslandCaptureRewardWindow* allIslands = nullptr;
+    WindowParts islandWindow, allIslandsWindow;
+};
+
 namespace RewardTemplates {
 inline constexpr const char* kBulb = "daily_bulb";
 inline constexpr const char* kSegment = "roulette_segment";
@@ -49,6 +61,7 @@ inline constexpr const char* kWheel = "icon_roulette";
 
 void RegisterIcons();                          // the pictures above, once per run
 RewardParts Build(Transform* hudCanvas);       // in the sea scene, after SeaScene::Build
+CaptureRewardParts BuildCaptureRewards();      // in the sea scene, after SeaScene::Build
 }  // namespace RewardTemplates
 
 }  // namespace gw
