@@ -16,6 +16,7 @@
 #include "game/economy/ShipsPickerResourcesList.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/ui/PopupWindow.h"
 
 namespace gw {
 namespace {
@@ -101,7 +102,7 @@ bool GameProbe::FightStep(double elapsed) {
     ScriptHooks& h = Hooks();
     if (!me || !me->IsAlive() || !h.holdStick) return true;
     // A window that stops the game (a capture's reward) ends the fight: nothing moves until it is answered.
-    if (Time::timeScale() == 0.0f) return true;
+    if (Time::timeScale() == 0.0f && !PopupWindow::OpenWindows().empty()) return true;
     Vector3 p = me->transform().position();
     // Steer like a helmsman: full sail when the aim is ahead, barely any way on while the
     // bow comes round, so the turning circle stays tight.
