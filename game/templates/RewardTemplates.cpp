@@ -300,17 +300,17 @@ RewardParts Build(Transform* hud) {
     const Template& bulb = Templates::Register(kBulb, Bulb);
     const Template* line = &IslandMenuTemplates::CostLine();
 
-    // --- HUD buttons, a column left of the minimap ---
-    auto hudButton = [&](const char* name, const char* icon, float y) {
-        Button* b = UiFactory::MakeButton(hud, name, "", UiAnchors::TopRight({-252, y}), {64, 64}, Color(0.1f, 0.2f, 0.32f, 0.85f));
+    // --- HUD buttons, in the top bar left of the pause button, above the minimap ---
+    auto hudButton = [&](const char* name, const char* icon, float x) {
+        Button* b = UiFactory::MakeButton(hud, name, "", UiAnchors::TopRight({x, -14}), {58, 58}, Color(0.1f, 0.2f, 0.32f, 0.85f));
         if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
         b->gameObject().AddComponent<ButtonClickSound>();
-        Picture(&b->transform(), "Icon", UiAnchors::Center(), {46, 46}, Icons::Find(icon));
-        Text* timer = UiFactory::Label(&b->transform(), "Timer", "", 16, UiAnchors::At({0.5f, 0.0f}, {0, -14}), {90, 22}, kGold);
+        Picture(&b->transform(), "Icon", UiAnchors::Center(), {42, 42}, Icons::Find(icon));
+        Text* timer = UiFactory::Label(&b->transform(), "Timer", "", 15, UiAnchors::At({0.5f, 0.0f}, {0, -11}), {80, 20}, kGold);
         return std::pair<Button*, Text*>{b, timer};
     };
-    auto [dailyButton, dailyTimer] = hudButton("DailyButton", kCalendar, -96);
-    auto [wheelButton, wheelTimer] = hudButton("RouletteButton", kWheel, -190);
+    auto [dailyButton, dailyTimer] = hudButton("DailyButton", kCalendar, -98);
+    auto [wheelButton, wheelTimer] = hudButton("RouletteButton", kWheel, -176);
     p.rouletteButton = wheelButton;
     p.dailyButton = dailyButton->gameObject().AddComponent<DailyRewardButton>([&](DailyRewardButton& b) {
         b.textTimer = dailyTimer;

@@ -1,6 +1,6 @@
 #pragma once
 // RewardTemplates: the daily reward and the prize wheel of the sea scene. Two round buttons
-// left of the minimap open them: the calendar (enabled once the day's reward is due, with
+// left of the pause button open them: the calendar (enabled once the day's reward is due, with
 // the time left under it) and the wheel (its countdown to the next free spin). The daily
 // reward also offers itself a moment after the scene starts, after the introduction.
 //
