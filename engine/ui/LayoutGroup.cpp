@@ -31,6 +31,9 @@ bool LayoutGroup::Arrange() {
             rt->anchorMax[across] = 1.0f;
             rt->sizeDelta[across] = -(padLo + padHi);
             rt->anchoredPosition[across] = padLo - rt->pivot[across] * (padLo + padHi);
+        } else if (centreCrossAxis) {
+            rt->anchorMin[across] = rt->anchorMax[across] = 0.5f;
+            rt->anchoredPosition[across] = (padLo - padHi) * 0.5f + (rt->pivot[across] - 0.5f) * rt->sizeDelta[across];
         } else {
             float crossEdge = vertical ? 0.0f : 1.0f;   // columns from the left, rows from the top
             rt->anchorMin[across] = rt->anchorMax[across] = crossEdge;

@@ -17,6 +17,7 @@ public:
     float spacing = 0.0f;                  // canvas units between children
     Vector4 padding{0.0f};                 // left, bottom, right, top
     bool expandCrossAxis = true;           // children fill the width of a column (the height of a row)
+    bool centreCrossAxis = false;          // without expandCrossAxis: children sit in the middle across the axis
     bool fitContent = false;               // this rectangle grows along the axis to hold every child
 
     bool Arrange();                        // place the children now; true if this rectangle's size changed

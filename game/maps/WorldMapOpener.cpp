@@ -3,13 +3,14 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "game/maps/WorldMap.h"
+#include "game/ui/PopupWindow.h"
 
 namespace gw {
 
 void WorldMapOpener::OnEnable() {
     if (Button* b = button.get()) {
         token_ = b->onClick.Subscribe([this] {
-            if (WorldMap* m = map.get()) m->Open();
+            if (WorldMap* m = map.get(); m && NoOtherWindowOpen()) m->Open();
         });
         subscribed_ = b;
     }
@@ -26,7 +27,13 @@ void WorldMapOpener::Update() {
     WorldMap* m = map.get();
     if (!m) return;
     if (m->IsOpen()) m->Close();
-    else m->Open();
+    else if (NoOtherWindowOpen()) m->Open();
+}
+
+bool WorldMapOpener::NoOtherWindowOpen() const {
+    // The map never opens over the pause, a dialog or the death window: the back key would
+    // close the window under it first and leave the map on top of a game that waits.
+    return PopupWindow::OpenWindows().empty();
 }
 
 }  // namespace gw

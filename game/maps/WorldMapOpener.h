@@ -1,6 +1,6 @@
 #pragma once
 // WorldMapOpener: the ways to the world map from the sea: a tap on the minimap and the M
-// key (which also closes the map again).
+// key (which also closes the map again). Neither opens it while another window is open.
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -20,6 +20,8 @@ public:
     void Update() override;   // the M key
 
 private:
+    bool NoOtherWindowOpen() const;
+
     EventToken token_ = 0;
     Ref<Button> subscribed_;
 };

@@ -27,6 +27,7 @@
 #include "game/fishing/FishingProgressNet3D.h"
 #include "game/fishing/FishingZone.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/templates/HudTemplate.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/scenes/SeaZonesContent.h"
 #include "game/ship/Ship.h"
@@ -194,7 +195,7 @@ FishingController* AttachToPlayer(GameObject* ship, Transform* hudCanvas) {
         n.hideSpeed = t.netHideSpeed;
     });
 
-    // The panel, below the island counter.
+    // The panel, in the column under the island counter.
     GameObject* infoObj = GameObject::Create("FishingInfo", hudCanvas);
     const Color panelColour(0.05f, 0.12f, 0.2f, 0.62f);
     Image* panel = UiFactory::Panel(hudCanvas, "FishingPanel", UiAnchors::Top({0, -72}), {340, 92}, panelColour,
@@ -231,6 +232,7 @@ FishingController* AttachToPlayer(GameObject* ship, Transform* hudCanvas) {
     boost->gameObject().AddComponent<ButtonClickSound>();
     emptyRow->gameObject().SetActive(false);
     panel->gameObject().SetActive(false);
+    Hud::AddToTopStack(hudCanvas, panel->gameObject());
 
     auto* info = infoObj->AddComponent<FishingInfo>([&](FishingInfo& i) {
         i.fishingPanel = &panel->gameObject();

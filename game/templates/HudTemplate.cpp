@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -223,9 +224,21 @@ EnemyEdgeMarkers* MakeEdgeMarkers(Transform* hud) {
     });
 }
 
-// The nearest island's name, under the island counter.
-IslandNameBanner* MakeIslandName(Transform* hud) {
-    Image* panel = UiFactory::Panel(hud, "IslandName", UiAnchors::Top({0, -136}), {420, 44}, Color(0.05f, 0.12f, 0.2f, 0.5f),
+// The column under the island counter where the situation panels stack (a raid, the fishing
+// ground, the island's name): each shown panel takes its place, so they never cover one another.
+Transform* MakeTopStack(Transform* hud) {
+    RectTransform* stack = UiFactory::Element(hud, "TopStack", UiAnchors::Top({0, -72}), {420, 0});
+    stack->gameObject().AddComponent<LayoutGroup>([](LayoutGroup& g) {
+        g.spacing = 8.0f;
+        g.expandCrossAxis = false;
+        g.centreCrossAxis = true;
+    });
+    return &stack->transform();
+}
+
+// The nearest island's name, the last of the top stack (it fades rather than hides).
+IslandNameBanner* MakeIslandName(Transform* stack) {
+    Image* panel = UiFactory::Panel(stack, "IslandName", UiAnchors::Top(), {420, 44}, Color(0.05f, 0.12f, 0.2f, 0.5f),
                                     ProceduralSprites::RoundedRect(14));
     panel->raycastTarget = false;
     Text* name = UiFactory::Label(&panel->transform(), "Name", "", 26, UiAnchors::Stretch(), {0, 0},
@@ -242,6 +255,19 @@ IslandNameBanner* MakeIslandName(Transform* hud) {
 }
 
 }  // namespace
+
+Transform* Hud::TopStack(Transform* hudCanvas) {
+    if (!hudCanvas) return nullptr;
+    Transform* stack = hudCanvas->Find("TopStack");
+    return stack ? stack : hudCanvas;
+}
+
+void Hud::AddToTopStack(Transform* hudCanvas, GameObject& panel) {
+    Transform* stack = TopStack(hudCanvas);
+    if (!stack || stack == hudCanvas) return;
+    panel.transform().SetParent(stack, false);
+    panel.transform().SetAsFirstSibling();
+}
 
 HudParts Hud::Build() {
     HudParts p;
@@ -260,7 +286,8 @@ HudParts Hud::Build() {
     };
     p.ammo = MakeAmmoChoice(hud);
     p.edgeMarkers = MakeEdgeMarkers(hud);
-    p.islandName = MakeIslandName(hud);
+    p.topStack = MakeTopStack(hud);
+    p.islandName = MakeIslandName(p.topStack);
 
     // Gold and the hold, top left.
     Image* purse = UiFactory::Panel(hud, "Purse", UiAnchors::TopLeft({16, -16}), {300, 52}, kPanel,

@@ -18,13 +18,15 @@ class ControlStick;
 class FireButton;
 class GameObject;
 class PopupWindow;
+class Transform;
 
 struct HudParts {
     ControlStick* stick = nullptr;
     std::array<FireButton*, 4> fireButtons{};   // ahead, right, behind, left; hidden until a model has the guns
     AmmoSelector* ammo = nullptr;                // ball, fire ball, chain shot for the fire buttons
     EnemyEdgeMarkers* edgeMarkers = nullptr;     // arrows at the edge towards enemies off screen
-    IslandNameBanner* islandName = nullptr;      // the nearest island's name as the ship comes near
+    Transform* topStack = nullptr;               // the column of situation panels under the island counter
+    IslandNameBanner* islandName = nullptr;      // the nearest island's name as the ship comes near (last in the stack)
     GameObject* popups = nullptr;                // parent of floating lines and bars
     GameObject* deathPanel = nullptr;            // the death window's object
     PopupWindow* deathWindow = nullptr;
@@ -44,6 +46,9 @@ struct HudParts {
 
 namespace Hud {
 HudParts Build();                                  // the "HUD" canvas and everything on it
+Transform* TopStack(Transform* hudCanvas);         // "HUD/TopStack", or the canvas itself when there is none
+// Moves a panel into the top stack, above those already there (built later: shown higher up).
+void AddToTopStack(Transform* hudCanvas, GameObject& panel);
 }  // namespace Hud
 
 }  // namespace gw

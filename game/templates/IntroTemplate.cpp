@@ -74,11 +74,18 @@ IntroParts Build(GameObject* playerShip) {
     canvas->gameObject().AddComponent<TabletCanvasScaler>();
     Image* layer = UiFactory::Panel(&canvas->transform(), "Layer", UiAnchors::Stretch(), {0, 0}, Color(0, 0, 0, 0));
     Button* skip = layer->gameObject().AddComponent<Button>();
-    Image* pill = UiFactory::Panel(&layer->transform(), "HintBox", UiAnchors::Top({0, -92}), {560, 40},
+    // Under the home island's name, which shows at the top while the introduction plays.
+    // Narrow enough to pass between the hold and the reward buttons on a 4:3 screen.
+    Image* pill = UiFactory::Panel(&layer->transform(), "HintBox", UiAnchors::Top({0, -128}), {440, 40},
                                    Color(0.02f, 0.06f, 0.11f, 0.55f), ProceduralSprites::RoundedRect(18));
     pill->raycastTarget = false;
     Text* hint = UiFactory::Label(&pill->transform(), "Hint", Texts::Get("intro_skip"), 22, UiAnchors::Stretch(), {0, 0},
                                   Color(1, 1, 1, 0.9f));
+    hint->wrap = false;
+    hint->bestFit = true;   // the Russian line is the longest
+    hint->minSize = 14;
+    hint->maxSize = 22;
+    hint->GetComponent<RectTransform>()->Stretch(12, 0, 12, 0);
     LocalizedText::Set(hint, "intro_skip");
     canvas->gameObject().SetActive(false);
 

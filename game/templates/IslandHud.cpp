@@ -16,16 +16,22 @@
 #include "game/islands/IslandDefenceInfo.h"
 #include "game/islands/ReCaptureIsland.h"
 #include "game/templates/FlagPreviewTemplates.h"
+#include "game/templates/HudTemplate.h"
 
 namespace gw::IslandHud {
 
 IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland* raids) {
     IslandHudParts parts;
 
-    // Defence panel, top centre: flag, name, stars, then the two counts.
+    // Defence panel, bottom centre in the band between the stick (left) and the ammunition
+    // column (right), so a 4:3 screen does not put it under the ammunition: flag, name,
+    // stars, then the two counts.
     GameObject* info = GameObject::Create("IslandDefence", canvas);
-    Image* panel = UiFactory::Panel(canvas, "DefencePanel", UiAnchors::Bottom({0, 24}), {360, 112}, Color(0.05f, 0.1f, 0.18f, 0.72f),
-                                    ProceduralSprites::RoundedRect(14));
+    const float left = 310.0f, right = 460.0f;   // canvas units from the screen's edges
+    RectTransform* band = UiFactory::Element(canvas, "BottomBand", UiAnchors{{0, 0}, {1, 0}, {0.5f, 0}, {(left - right) * 0.5f, 24}},
+                                             {-(left + right), 112});
+    Image* panel = UiFactory::Panel(&band->transform(), "DefencePanel", UiAnchors::Bottom(), {330, 112},
+                                    Color(0.05f, 0.1f, 0.18f, 0.72f), ProceduralSprites::RoundedRect(14));
     Transform* p = &panel->transform();
     PlayersFlagPreviewImages* flag = FlagPreviewTemplates::Image(p, "Flag", UiAnchors::TopLeft({14, -14}), {44, 30}, false);
     Text* title = UiFactory::Label(p, "Title", "", 22, UiAnchors::Top({20, -12}), {250, 30});
@@ -66,13 +72,14 @@ IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland*
         if (IslandAttackButton* b = attackRef.get()) b->ShowAttackInterface();
     });
 
-    // Raid panel, under the defence panel.
+    // Raid panel, at the top of the column under the island counter.
     Image* raid = UiFactory::Panel(canvas, "RaidPanel", UiAnchors::Top({0, -84}), {320, 70}, Color(0.45f, 0.05f, 0.05f, 0.75f),
                                    ProceduralSprites::RoundedRect(14));
     Text* raidTitle = UiFactory::Label(&raid->transform(), "Target", "", 20, UiAnchors::Top({0, -6}), {300, 28});
     Text* timer = UiFactory::Label(&raid->transform(), "Timer", "", 26, UiAnchors::Bottom({0, 6}), {300, 30},
                                    Color(1.0f, 0.9f, 0.6f));
     raid->gameObject().SetActive(false);
+    Hud::AddToTopStack(canvas, raid->gameObject());
     parts.raidPanel = &raid->gameObject();
     if (raids) {
         raids->recaptureState = &raid->gameObject();

@@ -225,7 +225,10 @@ MinimapDisplay* BuildMinimap(Transform* hud, GameObject* ship, Button** button) 
     const float size = c.minimapSize;
     // Anchored to the top-right corner but pivoted on its centre: the markers and the map
     // holder are placed by local position, which is relative to the parent's pivot.
-    const UiAnchors at{{1, 1}, {1, 1}, {0.5f, 0.5f}, {-20.0f - size * 0.5f, -100.0f - size * 0.5f}};
+    // Its top sits just under the pause button and the hint just under it, so on a 21:9 screen
+    // (624 canvas units high) the hint stays clear of the bow fire button below.
+    const float top = 90.0f;
+    const UiAnchors at{{1, 1}, {1, 1}, {0.5f, 0.5f}, {-20.0f - size * 0.5f, -top - size * 0.5f}};
     Image* frame = UiFactory::Panel(hud, "MinimapFrame", at, {size + 8, size + 8}, kFrame, ProceduralSprites::RoundedRect(10));
     frame->raycastTarget = false;
     Image* panel = UiFactory::Panel(hud, "Minimap", at, {size, size}, kSea);
@@ -257,7 +260,7 @@ MinimapDisplay* BuildMinimap(Transform* hud, GameObject* ship, Button** button) 
     player->raycastTarget = false;
 
     Text* hint = UiFactory::Label(hud, "MinimapHint", "", 16,
-                                  UiAnchors::TopRight({-20, -100.0f - size - 6.0f}), {size, 22}, Color(1, 1, 1, 0.85f),
+                                  UiAnchors::TopRight({-20, -top - size - 4.0f}), {size, 20}, Color(1, 1, 1, 0.85f),
                                   TextAnchor::MiddleCenter);
     hint->raycastTarget = false;
     LocalizedText::Set(hint, "minimap_hint");
@@ -282,6 +285,10 @@ WorldMap* BuildWorldMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow**
     spec.size = {1230.0f, 690.0f};
     WindowParts w = WindowTemplates::Build(spec);
     *popup = w.popup;
+    // The box fills the screen but for a margin, whatever its shape (4:3 is narrower than the
+    // box's 1230 units and 21:9 lower than its 690); the title sits above the view, in line with the cross.
+    w.box->Stretch(25.0f, 15.0f, 25.0f, 15.0f);
+    if (w.title) w.title->rectTransform().anchoredPosition.y = -14.0f;
     w.body->Stretch(20.0f, 44.0f, 20.0f, 78.0f);
 
     // The viewport clips and scrolls the content, a rectangle sized to the markers' bounds.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/GameSetup.h"
 #include "game/core/SceneInfo.h"
 #include "game/debug/ScriptRunner.h"
@@ -91,6 +92,32 @@ TEST(SeaMaps, MapsOfTheSeaFromTheMinimapToARaid) {
     map->ShowMapAtRecapturePos(raids);
     world.Advance(2);
     EXPECT_TRUE(map->recaptureMarker->activeSelf());
+}
+
+// The M key opens the map only over the open sea: over the pause window or its quit dialog
+// the back key would close them under the map and leave it on top of a waiting game.
+TEST(SeaMaps, TheMapKeyOpensTheMapOverNoOtherWindow) {
+    TestWorld world{21};
+    world.store().SetInt("isStartSceneShowed", 1);   // the introduction would take the back key
+    std::string error;
+    RegisterGame();
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    ASSERT_TRUE(world.LoadScene("main"));
+    world.Advance(5);
+    using nlohmann::json;
+    auto windows = [] { return ScriptRunner::StateLine()["windows"]; };
+    PressKey(world, Key::Escape);
+    PressKey(world, Key::M);
+    EXPECT_EQ(windows(), json::array({"PausePanel"}));
+    PressKey(world, Key::Escape);
+    PressKey(world, Key::M);
+    EXPECT_EQ(windows(), json::array({"PausePanel", "QuitDialog"}));
+    PressKey(world, Key::Escape);   // the quit dialog closes; the pause window by its cross
+    GameObject::Find("Windows/PausePanel/Box/Close")->GetComponent<Button>()->Click();
+    world.AdvanceSeconds(0.6);
+    ASSERT_TRUE(windows().empty());
+    PressKey(world, Key::M);
+    EXPECT_EQ(windows(), json::array({"WorldMap"}));
 }
 
 }  // namespace

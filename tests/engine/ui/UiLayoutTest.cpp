@@ -162,6 +162,18 @@ TEST(LayoutGroup, StacksActiveChildrenAndGrowsToFitThem) {
     EXPECT_NEAR(rows[0]->ScreenRect().x, 105.0f, 1e-3f);
     EXPECT_NEAR(rows[2]->ScreenRect().x, 105.0f + 50 + 10, 1e-3f);
     EXPECT_NEAR(list->rect().width, 5 + 50 + 10 + 50 + 5, 1e-3f);
+
+    // Centred across: each child keeps its size in the middle between the paddings.
+    group->direction = LayoutGroup::Direction::Vertical;
+    group->padding = {5, 5, 25, 5};
+    group->centreCrossAxis = true;
+    list->sizeDelta.x = 300;
+    world.Advance(1);
+    for (RectTransform* r : {rows[0], rows[2]}) {
+        Rect sr = r->ScreenRect();
+        EXPECT_NEAR(sr.width, 50.0f, 1e-3f);
+        EXPECT_NEAR(sr.center().x, 100 + 5 + (300 - 5 - 25) * 0.5f, 1e-3f);
+    }
 }
 
 }  // namespace

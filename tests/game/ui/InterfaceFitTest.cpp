@@ -1,0 +1,189 @@
+// The sea scene's interface on the screens players have (4:3, 16:9, 21:9) and in every
+// language: each window lies wholly on the screen, and each text fits the box it is drawn
+// in (text is not clipped, so a long one runs over its panel or off the screen).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/GameSetup.h"
+#include "game/localisation/LocalizationInit.h"
+#include "game/localisation/Texts.h"
+#include "game/ui/PopupWindow.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+std::string PathOf(const GameObject& go) {
+    std::string p = go.name;
+    for (const Transform* t = go.transform().parent(); t; t = t->parent()) p = t->gameObject().name + "/" + p;
+    return p;
+}
+
+template <typename F>
+void Walk(F&& f) {
+    std::vector<GameObject*> stack = SceneManager::GetActiveScene().roots();
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        for (Transform* c : go->transform().children()) stack.push_back(&c->gameObject());
+        f(*go);
+    }
+}
+
+// Screen pixels of an element, as drawn (scale included).
+Rect ScreenRect(const RectTransform& rt) {
+    Vector3 c[4];
+    rt.GetWorldCorners(c);
+    return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
+}
+
+// What of a text does not fit its rectangle, or empty when it fits.
+std::string Overflow(const Text& t) {
+    const Rect r = t.rectTransform().rect();
+    const float slack = 1.0f;   // canvas units
+    if (t.bestFit) {
+        // Best fit shrinks down to minSize; past that it overflows like any text.
+        if (t.resolvedFontSize() > t.minSize) return {};
+    }
+    if (!t.wrap && t.preferredWidth() > r.width + slack)
+        return "needs " + std::to_string(t.preferredWidth()) + " wide, has " + std::to_string(r.width);
+    if (t.preferredHeight() > r.height + slack)
+        return "needs " + std::to_string(t.preferredHeight()) + " high, has " + std::to_string(r.height);
+    return {};
+}
+
+struct ScreenSize {
+    int w, h;
+};
+const ScreenSize kScreens[] = {{1024, 768}, {1280, 720}, {2560, 1080}};   // 4:3, 16:9, 21:9
+
+// The sea scene with the longest figures the HUD shows: a full purse, every kind of cargo in the hold.
+void LoadSea(TestWorld& world) {
+    world.store().SetInt("isStartSceneShowed", 1);
+    world.store().SetInt("res_gold", 2147483647);
+    for (const char* kind : {"fish", "rum", "spices", "silk", "timber", "tea", "sugar", "tobacco", "pearls"})
+        world.store().SetInt(std::string("res_") + kind, 99999);
+    RegisterGame();
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    ASSERT_TRUE(world.LoadScene("main"));
+    world.Advance(3);
+}
+
+// Does the subtree show the player something to read or press (not a bare frame or backdrop)?
+bool Meaningful(GameObject& go) {
+    return !go.GetComponentsInChildren<Text>(false).empty() || !go.GetComponentsInChildren<Button>(false).empty();
+}
+
+// The pieces of an interface layer: its children that draw, looking inside bare holders
+// (a stack, a band) and leaving out full-screen layers.
+void Pieces(Transform& layer, std::vector<std::pair<std::string, Rect>>& out) {
+    for (Transform* c : layer.children()) {
+        GameObject& go = c->gameObject();
+        auto* rt = go.GetComponent<RectTransform>();
+        if (!go.activeInHierarchy() || !rt || (rt->anchorMin == Vector2(0, 0) && rt->anchorMax == Vector2(1, 1))) continue;
+        if (!go.GetComponent<Graphic>()) {
+            Pieces(*c, out);
+        } else if (Meaningful(go)) {
+            out.emplace_back(PathOf(go), ScreenRect(*rt));
+        }
+    }
+}
+
+// Faults reported to the developers still building these windows; a path leaves this list
+// as its window is mended.
+const std::set<std::string> kReported = {
+    "Windows/DailyReward/Box/Body/WeekLabel",
+    "Windows/MarketWindow/Box/Body/Header/market_stock",
+    "Windows/Roulette",
+};
+
+TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
+    TestWorld world{3};
+    LoadSea(world);
+    if (HasFatalFailure()) return;
+    // Every window open at once: each is checked on its own rectangle.
+    Walk([](GameObject& go) {
+        if (go.GetComponent<PopupWindow>()) go.SetActive(true);
+    });
+    world.AdvanceSeconds(0.8);   // the show animations have settled
+
+    int windows = 0, texts = 0;
+    for (const ScreenSize& s : kScreens) {
+        Screen::SetSize(s.w, s.h);
+        world.Advance(2);   // the canvas scalers follow the new size
+        for (const std::string lang : {"en", "es", "ru"}) {
+            LocalizationInit::ChangeLanguageTo(lang);
+            world.Advance(1);
+            const std::string where = std::to_string(s.w) + "x" + std::to_string(s.h) + " " + lang + ": ";
+            Walk([&](GameObject& go) {
+                if (!go.activeInHierarchy() || kReported.count(PathOf(go))) return;
+                if (auto* w = go.GetComponent<PopupWindow>(); w && w->window) {
+                    ++windows;
+                    const Rect r = ScreenRect(*w->window);
+                    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= s.w + 0.5f && r.y + r.height <= s.h + 0.5f)
+                        << where << PathOf(go) << " lies at " << r.x << "," << r.y << " size " << r.width << "x" << r.height;
+                }
+                auto* t = go.GetComponent<Text>();
+                if (!t || !t->enabled() || t->text.empty() || !go.GetComponentInParent<Canvas>()) return;
+                ++texts;
+                const std::string o = Overflow(*t);
+                EXPECT_TRUE(o.empty()) << where << PathOf(go) << " \"" << t->text << "\" " << o;
+            });
+        }
+    }
+    EXPECT_GE(windows, 20);
+    EXPECT_GE(texts, 100);
+}
+
+// The HUD in a fight at an island during a raid, in a fishing ground, near an island, on a
+// ship with bow and stern guns; and on the first start with the introduction's hint: none of
+// its pieces covers another on any screen shape.
+TEST(InterfaceFit, TheHudsPiecesNeverCoverOneAnother) {
+    TestWorld world{3};
+    LoadSea(world);
+    if (HasFatalFailure()) return;
+    GameObject* hud = GameObject::Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    GameObject* intro = nullptr;   // inactive until the introduction plays
+    for (GameObject* r : SceneManager::GetActiveScene().roots())
+        if (r->name == "IntroSkip") intro = r;
+    ASSERT_NE(intro, nullptr);
+    std::vector<GameObject*> panels;
+    for (const char* path : {"BottomBand/DefencePanel", "FireAhead", "FireBehind", "TopStack/FishingPanel", "TopStack/RaidPanel"}) {
+        Transform* t = hud->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        panels.push_back(&t->gameObject());
+    }
+    for (bool introduction : {false, true}) {
+        for (GameObject* p : panels) p->SetActive(!introduction);
+        intro->SetActive(introduction);
+        for (const ScreenSize& s : kScreens) {
+            Screen::SetSize(s.w, s.h);
+            world.Advance(2);
+            std::vector<std::pair<std::string, Rect>> pieces;
+            Pieces(hud->transform(), pieces);
+            Pieces(*intro->transform().Find("Layer"), pieces);
+            EXPECT_GE(pieces.size(), 12u);
+            for (size_t i = 0; i < pieces.size(); ++i)
+                for (size_t j = i + 1; j < pieces.size(); ++j) {
+                    const Rect &a = pieces[i].second, &b = pieces[j].second;
+                    const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                    EXPECT_TRUE(apart) << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
+                }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gw
