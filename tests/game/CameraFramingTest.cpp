@@ -151,7 +151,7 @@ TEST(IslandName, ShowsAsTheShipComesNear) {
     ASSERT_TRUE(LoadGameContent(error)) << error;
     ASSERT_TRUE(world.LoadScene("main"));   // the start lies by the home island
     world.AdvanceSeconds(1.0);
-    auto* banner = GameObject::Find("HUD/IslandName")->GetComponent<IslandNameBanner>();
+    auto* banner = GameObject::Find("HUD/TopStack/IslandName")->GetComponent<IslandNameBanner>();
     ASSERT_NE(banner->island(), nullptr);
     EXPECT_EQ(banner->island()->id, "i1");
     EXPECT_EQ(banner->text->text, Texts::Get(banner->island()->IslandTitle));

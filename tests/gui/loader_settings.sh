@@ -6,7 +6,9 @@
 source "$(dirname "$0")/window.bash" "$@"
 export SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --frames 120 --screenshot "$out/loader.png" --fresh --data-dir "$out/d1"
+# Real seconds, not frames: the bar fills on real time, so on a loaded machine 120 slow frames
+# could outlast the loader and show the curtain instead.
+xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --seconds 1.5 --screenshot "$out/loader.png" --fresh --data-dir "$out/d1"
 cat > "$out/s.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
 {"print": "state"}
