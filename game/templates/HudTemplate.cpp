@@ -36,6 +36,7 @@
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/TabletCanvasScaler.h"
+#include "game/ui/UiContent.h"
 
 namespace gw {
 namespace {
@@ -205,13 +206,14 @@ AmmoSelector* MakeAmmoChoice(Transform* hud) {
     return column->gameObject().AddComponent<AmmoSelector>([&](AmmoSelector& a) { a.choices = std::move(choices); });
 }
 
-// Arrows towards enemies off screen: a pool of eight under a full-screen layer.
+// Arrows towards enemies off screen: a pool under a full-screen layer, as many as data/ui.json asks.
 EnemyEdgeMarkers* MakeEdgeMarkers(Transform* hud) {
+    const UiContent& ui = UiContent::Get();
     RectTransform* layer = UiFactory::Element(hud, "EdgeMarkers", UiAnchors::Stretch(), {0, 0});
     UiSprite arrowSprite;
     arrowSprite.texture = SpriteArt::EdgeArrow(48);
     std::vector<Ref<Image>> arrows;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ui.edgeMarkerCount; ++i) {
         Image* a = UiFactory::Panel(&layer->transform(), "Arrow" + std::to_string(i), UiAnchors::Center(), {34, 34},
                                     Color::White(), arrowSprite);
         a->raycastTarget = false;
@@ -221,6 +223,8 @@ EnemyEdgeMarkers* MakeEdgeMarkers(Transform* hud) {
     return layer->gameObject().AddComponent<EnemyEdgeMarkers>([&](EnemyEdgeMarkers& m) {
         m.arrows = std::move(arrows);
         m.layer = layer;
+        m.range = ui.edgeMarkerRange;
+        m.inset = ui.edgeMarkerInset;
     });
 }
 
@@ -251,6 +255,8 @@ IslandNameBanner* MakeIslandName(Transform* stack) {
     return panel->gameObject().AddComponent<IslandNameBanner>([&](IslandNameBanner& b) {
         b.text = name;
         b.group = group;
+        b.margin = UiContent::Get().islandNameMargin;
+        b.fadeSpeed = UiContent::Get().islandNameFadeSpeed;
     });
 }
 

@@ -29,6 +29,14 @@ void UiContent::Load() {
     u.repeatTicksToMaxSpeed = Content::Float(r, "repeat_ticks_before_max_speed", {1.0f, 1000.0f}, kFile, "repeat_button");
     u.repeatPeriodStart = Content::Float(r, "repeat_period_start", {0.01f, 10.0f}, kFile, "repeat_button");
     u.repeatPeriodEnd = Content::Float(r, "repeat_period_end", {0.01f, 10.0f}, kFile, "repeat_button");
+    const auto& hud = Content::Field(root, "sea_hud", kFile, "");
+    const auto& em = Content::Field(hud, "edge_markers", kFile, "sea_hud");
+    u.edgeMarkerRange = Content::Float(em, "range", {1.0f, 10000.0f}, kFile, "sea_hud.edge_markers");
+    u.edgeMarkerCount = Content::Int(em, "count", {0, 32}, kFile, "sea_hud.edge_markers");
+    u.edgeMarkerInset = Content::Float(em, "inset", {0.0f, 300.0f}, kFile, "sea_hud.edge_markers");
+    const auto& name = Content::Field(hud, "island_name", kFile, "sea_hud");
+    u.islandNameMargin = Content::Float(name, "margin", {0.0f, 2000.0f}, kFile, "sea_hud.island_name");
+    u.islandNameFadeSpeed = Content::Float(name, "fade_speed", {0.1f, 100.0f}, kFile, "sea_hud.island_name");
     const auto& in = Content::Field(root, "intro", kFile, "");
     u.introSeconds = Content::Float(in, "seconds", {1.0f, 60.0f}, kFile, "intro");
     u.introSide = Content::Float(in, "side", {5.0f, 200.0f}, kFile, "intro");

@@ -1,7 +1,8 @@
 #pragma once
 // UiContent: the interface's timings from data/ui.json: how fast windows open and close,
 // how long a screen transition takes to cover and uncover, how fast the loader's bar may
-// fill and how a held button repeats. Every figure is read with its range.
+// fill, how a held button repeats, and the sea HUD's edge arrows and island name. Every
+// figure is read with its range.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct UiContent {
     float repeatTicksToMaxSpeed = 20.0f;     // repeats until the fastest period
     float repeatPeriodStart = 0.5f;          // seconds between the first repeats
     float repeatPeriodEnd = 0.05f;           // seconds between repeats at full speed
+    // The sea HUD: arrows at the screen's edge towards enemies off screen, and the name of
+    // the island the ship comes near.
+    float edgeMarkerRange = 450.0f;          // world units: enemies farther away get no arrow
+    int edgeMarkerCount = 8;                 // arrows at most, the nearest enemies first
+    float edgeMarkerInset = 44.0f;           // pixels between an arrow and the screen's edge
+    float islandNameMargin = 60.0f;          // world units beyond an island's zone where its name shows
+    float islandNameFadeSpeed = 2.5f;        // alpha per real second
     // The introduction: a ship passes the player's on the right, from `introFrom` to `introTo`
     // (units along the player's heading) at `introSide` units abeam, in `introSeconds`.
     float introSeconds = 7.0f;

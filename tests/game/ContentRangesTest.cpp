@@ -55,6 +55,8 @@ const BadValue kBadValues[] = {
     {"ui.json", "/windows/time_show", "0", "windows.time_show"},
     {"ui.json", "/preloader/load_speed", "-1", "preloader.load_speed"},
     {"ui.json", "/repeat_button/repeat_period_end", "2", "repeat_button.repeat_period_end"},
+    {"ui.json", "/sea_hud/edge_markers/count", "100000", "sea_hud.edge_markers.count"},
+    {"ui.json", "/sea_hud/island_name/margin", "-1", "sea_hud.island_name.margin"},
     {"maps.json", "/minimap/scale", "0", "minimap.scale"},
     {"maps.json", "/fog/texture", "100000", "fog.texture"},
     {"rewards.json", "/daily/rewards/1/amount", "0", "daily.rewards[1].amount"},
