@@ -188,7 +188,8 @@ void ControlledByPlayerShip::Update() {
     // The sails stay set while the ship still makes way, and are furled once it lies still.
     const Rigidbody* body = move->rb.get();
     const bool underWay = body && glm::length(body->velocity()) > kSailsSpeed;
-    if (Ship* ship = move->ship()) ship->ShowSails((stick->inputInfo.active && stick->inputInfo.dist > 0.05f) || underWay);
+    if (Ship* ship = move->ship())
+        ship->ShowSails((stick->inputInfo.active && stick->inputInfo.dist > 0.05f) || underWay || holdSailsSet);
 }
 
 }  // namespace gw

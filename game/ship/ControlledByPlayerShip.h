@@ -20,6 +20,7 @@ public:
     // The camera whose heading is the top of the screen: the stick and the keys steer relative
     // to the view (up heads where the camera looks). Null: relative to the world's +z.
     Ref<GameObject> viewCamera;
+    bool holdSailsSet = false;          // keep the sails set whatever the ship does (choosing their colour in port)
 
     void Awake() override;
     void OnEnable() override;    // offers the stick to scripted play

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "game/combat/ShipRepairingPanel.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/SceneInfo.h"
+#include "game/customisation/ShipFlagMaterial.h"
 #include "game/debug/IslandMenuProbe.h"
 #include "game/economy/InventoryGoldCount.h"
 #include "game/economy/IslandCargoListTimer.h"
@@ -28,14 +30,17 @@
 #include "game/economy/ShopListItem.h"
 #include "game/economy/SoundResourceNotEnough.h"
 #include "game/islands/CameraParkingShip.h"
+#include "game/islands/IslandCapturable.h"
 #include "game/islands/IslandParkingButton.h"
 #include "game/islands/ParkIslandMenu.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/scenes/WorldContent.h"
 #include "game/localisation/Texts.h"
 #include "game/ship/CameraFollow3D.h"
+#include "game/ship/ControlledByPlayerShip.h"
 #include "game/ship/Ship.h"
 #include "game/ship/UpgradeCosts.h"
+#include "game/templates/ParamEditorTemplates.h"
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
 
@@ -184,26 +189,23 @@ ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* 
     });
 }
 
-// A window whose content is still to come: it says so, and its button leads back.
-WindowParts ComingWindow(const char* name, const char* titleKey, const char* textKey) {
-    WindowSpec spec;
-    spec.name = name;
-    spec.titleKey = titleKey;
-    spec.size = {600, 280};
-    spec.dim = false;
-    WindowParts w = WindowTemplates::Build(spec);
-    w.box->SetAnchors({0.5f, 0}, {0.5f, 0});
-    w.box->pivot = {0.5f, 0};
-    w.box->anchoredPosition = {0, 40};
-    Text* t = Said(&w.body->transform(), "Text", textKey, 22, UiAnchors::Stretch(), {0, 0}, kDim, TextAnchor::UpperCenter);
-    t->GetComponent<RectTransform>()->Stretch(10, 70, 10, 10);
-    Button* back = WindowTemplates::AddButton(&w.body->transform(), "Back", "window_back", UiAnchors::Bottom({0, 0}),
-                                              {220, 60}, WindowTemplates::kSecondary);
-    Ref<PopupWindow> popup(w.popup);
-    back->onClick.Subscribe([popup] {
-        if (popup) popup->HideWindow();
-    });
-    return w;
+// Frames the flag view on the ship's flag: the island's flag camera keeps its direction and
+// distance but looks at the flag, wherever the mast of this hull level puts it.
+void AimAtFlag(IslandCapturable* island, Ship* ship) {
+    Camera* view = island ? island->flagCamera.get() : nullptr;
+    GameObject* model = ship ? ship->ship() : nullptr;
+    auto* flag = model ? model->GetComponentInChildren<ShipFlagMaterial>(true) : nullptr;
+    MeshRenderer* cloth = flag ? flag->renderer.get() : nullptr;
+    if (!view || !cloth || !cloth->mesh) return;
+    const Vector3 target = cloth->transform().TransformPoint(cloth->mesh->bounds().center());
+    Transform& cam = view->transform();
+    const Vector3 forward = cam.forward();
+    // Where the view now looks: its nearest point to the upright line through the ship.
+    const Vector2 toShip(target.x - cam.position().x, target.z - cam.position().z), ahead(forward.x, forward.z);
+    const float flat = glm::dot(ahead, ahead);
+    if (flat < 1e-4f) return;
+    const Vector3 looked = cam.position() + forward * (glm::dot(toShip, ahead) / flat);
+    cam.SetPosition(cam.position() + (target - looked));
 }
 
 }  // namespace
@@ -337,8 +339,11 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         for (const auto& q : params) p.upgrades.push_back(UpgradeRow(&rows->transform(), q.name, q.key, q.type, &line));
     }
 
-    p.flag = ComingWindow("FlagWindow", "flag_title", "flag_coming");
-    p.colours = ComingWindow("ColoursWindow", "colours_title", "colours_coming");
+    // The ship's looks: the flag's editors in the flag view, the sails and the hull in the ship's.
+    p.flagEditor = ParamEditorTemplates::FlagWindow();
+    p.coloursEditor = ParamEditorTemplates::ColoursWindow();
+    p.flag = p.flagEditor.window;
+    p.colours = p.coloursEditor.window;
 
     // Repairs while parked, shown above every window.
     {
@@ -428,9 +433,11 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
     for (const Way& w : ways) {
         Ref<PopupWindow> win(w.window);
         auto view = w.view;
-        w.button->onClick.Subscribe([menuWin, win, cam, view] {
+        const bool flagView = w.view == &CameraParkingShip::SlideToFlag;
+        w.button->onClick.Subscribe([menuWin, win, cam, view, flagView, menu, ship] {
             if (!menuWin || !win || !menuWin->IsOpen()) return;
             menuWin->HideWindowAndShow(win.get());
+            if (flagView && menu) AimAtFlag(menu->GetIsland(), ship.get());
             if (cam) (cam.get()->*view)();
         });
         w.window->on_hide.Subscribe([cam, inPort] {
@@ -440,6 +447,14 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
             if (menuWin && *inPort) menuWin->Show();
         });
     }
+    // The sails are set while their colour is chosen, and furled again after.
+    Ref<ControlledByPlayerShip> helm(s.playerShip ? s.playerShip->GetComponent<ControlledByPlayerShip>() : nullptr);
+    p.colours.popup->on_show.Subscribe([helm] {
+        if (helm) helm->holdSailsSet = true;
+    });
+    p.colours.popup->on_hidden.Subscribe([helm] {
+        if (helm) helm->holdSailsSet = false;
+    });
     return p;
 }
 

@@ -3,12 +3,14 @@
 // over an island's parking zone opens the island menu: the ship stops at the parking
 // point, the camera slides to the island and the sea controls step aside. From the menu
 // the player opens the market (the trader's view), the shipyard with the five upgrade
-// rows (a view close on the ship), the flag and the colours (their editors are still to
-// come: the windows say so), and sets sail again with the slide back to sea. While parked
-// a damaged ship repairs, on real time, with the time left shown at the top. The timings
-// (restock period, slides, repair) come from data/world.json.
+// rows (a view close on the ship), the flag's editors (the flag view, aimed at the ship's
+// flag) and the sail and hull colours (the ship's view, sails set), and sets sail again
+// with the slide back to sea. While parked a damaged ship repairs, on real time, with the
+// time left shown at the top. The timings (restock period, slides, repair) come from
+// data/world.json.
 #include <vector>
 
+#include "game/templates/ParamEditorTemplates.h"
 #include "game/templates/WindowTemplates.h"
 
 namespace gw {
@@ -46,6 +48,8 @@ struct IslandMenuParts {
     IslandParkingButton* parkingButton = nullptr;
     Button* parkButton = nullptr;                 // "HUD/ParkLayer/ParkButton"
     WindowParts menuWindow, market, ship, flag, colours;
+    FlagEditorParts flagEditor;                   // flag's window and editors
+    ColoursEditorParts coloursEditor;             // colours' window and editors
     Button* marketButton = nullptr;
     Button* shipButton = nullptr;
     Button* flagButton = nullptr;

@@ -3,17 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameSetup.h"
 #include "game/combat/DamageReciever.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayerSettings.h"
 #include "game/core/PlayersResources.h"
 #include "game/core/SceneInfo.h"
+#include "game/customisation/Catalogues.h"
+#include "game/customisation/ShipFlagMaterial.h"
+#include "game/customisation/ShipSailsMaterial.h"
 #include "game/economy/CargoKinds.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/ship/Ship.h"
 #include "game/ship/UpgradeCosts.h"
+#include "game/ship/ShipPlayersParams.h"
 #include "support/TestWorld.h"
 
 namespace gw {
@@ -124,6 +132,69 @@ TEST_F(IslandMenuScene, NoParkingAtAnIslandThePlayerDoesNotHold) {
     world.Advance(10);
     EXPECT_EQ(Hooks().parkButton(), nullptr);
     EXPECT_FALSE(GameObject::Find("HUD/ParkLayer/ParkButton"));
+}
+
+
+// A player parks, tries an emblem and sails colours, buys them and sails off with them.
+TEST_F(IslandMenuScene, TryTheLooksBuyThemAndSailOffWithThem) {
+    PlayersResources::gold().SetValue(1000);
+    SailIntoHomePort();
+    Tap("HUD/ParkLayer/ParkButton");
+    world.Advance(40);
+    Ship* ship = SceneInfo::player()->GetComponent<Ship>();
+    auto shipEmblem = [&] {
+        return ship->ship()->GetComponentInChildren<ShipFlagMaterial>(true)->emblemRenderers.front()->material->texture;
+    };
+    const auto anchor = shipEmblem();
+    const std::string emblems = "Windows/FlagWindow/Box/Body/Emblem/";
+
+    // Tried on and left: the flag is its own again.
+    Tap("Windows/IslandMenu/Box/Body/Buttons/Flag");
+    world.Advance(40);
+    Tap(emblems + "Strip/Items/Item3");
+    EXPECT_EQ(PlayerSettings::Get().flagIcon.value(), 3);
+    EXPECT_NE(shipEmblem(), anchor);                        // the ship's flag previews it
+    Tap("Windows/FlagWindow/Box/Close");
+    world.Advance(40);
+    EXPECT_EQ(State()["windows"], nlohmann::json::array({"IslandMenu"}));
+    EXPECT_EQ(PlayerSettings::Get().flagIcon.value(), 0);
+    EXPECT_EQ(shipEmblem(), anchor);
+
+    // Bought: kept.
+    Tap("Windows/IslandMenu/Box/Body/Buttons/Flag");
+    world.Advance(40);
+    Tap(emblems + "Strip/Items/Item3");
+    Tap(emblems + "Buy/Button");
+    EXPECT_EQ(PlayersResources::gold().value(), 500);
+    Tap("Windows/FlagWindow/Box/Body/Preview/EmblemRight");   // the arrows step on to a locked one ...
+    EXPECT_EQ(PlayerSettings::Get().flagIcon.value(), 4);
+    GameObject* offer = GameObject::Find(emblems + "Buy");    // ... which the strip offers
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->activeSelf());
+    Tap("Windows/FlagWindow/Box/Body/Preview/EmblemLeft");
+    Tap("Windows/FlagWindow/Box/Close");
+    world.Advance(40);
+    EXPECT_EQ(PlayerSettings::Get().flagIcon.value(), 3);
+
+    // The sails: set while their colour is chosen.
+    Tap("Windows/IslandMenu/Box/Body/Buttons/Colours");
+    world.Advance(40);
+    EXPECT_TRUE(ship->isSailsEnabled());
+    Tap("Windows/ColoursWindow/Box/Body/Sails/Strip/Items/Item2");
+    Tap("Windows/ColoursWindow/Box/Body/Sails/Buy/Button");
+    EXPECT_EQ(PlayersResources::gold().value(), 200);
+    Input::QueueKey(Key::Escape, true);
+    world.Advance(1);
+    Input::QueueKey(Key::Escape, false);
+    world.Advance(40);
+    Tap("Windows/IslandMenu/Box/Body/Buttons/SetSail");
+    world.Advance(90);
+    EXPECT_EQ(State()["parked"], nullptr);
+    EXPECT_EQ(ShipPlayersParams::Get().ColourSails.value(), 2);
+    EXPECT_EQ(ship->ship()->GetComponentInChildren<ShipSailsMaterial>(true)->factionMaterial->color,
+              Catalogues::FindColors("sails")->GetItemByIndex(2).item);
+    EXPECT_EQ(PlayerData::GetInt("shflag_icons_3", 0), 1);
+    EXPECT_EQ(PlayerData::GetInt("shsails_2", 0), 1);
 }
 
 }  // namespace
