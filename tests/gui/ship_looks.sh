@@ -1,36 +1,46 @@
 #!/usr/bin/env bash
-# The ship's looks as a player gets them: dock at home, open the flag maker, try an emblem,
-# buy it, paint the sails red in the colours window, set sail and make way. The choices are
+# The ship's looks as a player gets them: dock at home (the ship starts at its mooring), open
+# the flag maker, try an emblem, buy it, paint the sails red in the colours window, set sail
+# and make way. The choices are
 # stored and owned; screenshots of the flag maker (the flag with its new emblem) and of the
 # ship at sea (red sails) are checked for content.
 source "$(dirname "$0")/window.bash" "$@"
 export SDL_AUDIODRIVER=dummy
 
+read -r MX MZ < <(python3 - "$src/data/world.json" <<'P'
+import json, sys
+home = next(i for i in json.load(open(sys.argv[1]))["islands"] if i["id"] == "i1")
+print(round(home["pos"][0] + home["parking"][0]), round(home["pos"][1] + home["parking"][1]))
+P
+)
 cat > "$out/s.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
-{"set": {"key": "res_gold", "int": 5000}}
 {"set": {"key": "dailyTimer", "int": 2147483647}}
-{"sail_to": [0, 67.8]}
+{"set": {"key": "res_gold", "int": 5000}}
+{"set": {"key": "sv_posX", "int": $MX}}
+{"set": {"key": "sv_posY", "int": 0}}
+{"set": {"key": "sv_posZ", "int": $MZ}}
+{"wait": 0.5}
 {"park": true}
-{"wait": 1}
+{"wait": 1.6}
 {"tap": "Windows/IslandMenu/Box/Body/Buttons/Flag"}
-{"wait": 1}
+{"wait": 1.6}
 {"tap": "Windows/FlagWindow/Box/Body/Emblem/Strip/Items/Item3"}
 {"wait": 0.3}
 {"tap": "Windows/FlagWindow/Box/Body/Emblem/Buy/Button"}
 {"wait": 0.3}
 {"screenshot": "$out/flag.png"}
 {"tap": "Windows/FlagWindow/Box/Close"}
-{"wait": 1}
+{"wait": 1.2}
 {"tap": "Windows/IslandMenu/Box/Body/Buttons/Colours"}
-{"wait": 1}
+{"wait": 1.6}
 {"tap": "Windows/ColoursWindow/Box/Body/Sails/Strip/Items/Item2"}
 {"wait": 0.3}
 {"tap": "Windows/ColoursWindow/Box/Body/Sails/Buy/Button"}
 {"key": "escape"}
-{"wait": 1}
+{"wait": 1.2}
 {"tap": "Windows/IslandMenu/Box/Body/Buttons/SetSail"}
-{"wait": 1}
+{"wait": 3}
 {"stick": {"angle": 0, "dist": 1}}
 {"wait": 1.5}
 {"print": "state"}
