@@ -134,7 +134,7 @@ void MakeWindows(HudParts& p) {
     p.quitButton = WindowTemplates::AddButton(&pw.body->transform(), "Quit", "hud_quit", UiAnchors::Bottom({0, 10}),
                                               {300, 64}, WindowTemplates::kDanger);
     p.settingsButton = WindowTemplates::AddButton(&pw.body->transform(), "SettingsButton", "hud_settings",
-                                                  UiAnchors::Center({0, 8}), {300, 64}, WindowTemplates::kSecondary);
+                                                  UiAnchors::Center({0, -3}), {300, 64}, WindowTemplates::kSecondary);   // halfway between the others
     p.settings = SettingsTemplate::Build();   // over the pause window: the back key closes it first
     Ref<PopupWindow> settingsRef(p.settings.window.popup);
     p.settingsButton->onClick.Subscribe([settingsRef] {

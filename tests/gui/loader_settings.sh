@@ -8,7 +8,7 @@ export SDL_AUDIODRIVER=dummy
 
 # Real seconds, not frames: the bar fills on real time, so on a loaded machine 120 slow frames
 # could outlast the loader and show the curtain instead.
-xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --seconds 1.5 --screenshot "$out/loader.png" --fresh --data-dir "$out/d1"
+xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --seconds 2 --screenshot "$out/loader.png" --fresh --data-dir "$out/d1"
 cat > "$out/s.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
 {"print": "state"}
