@@ -18,13 +18,17 @@ float Now() { return Time::timeSinceLevelLoad(); }
 }  // namespace
 
 void ControlledByAI::Awake() {
+    FindParts();
+    searchSlot_ = Random::NextU32();
+    StartRoutine(EnterFirstState());
+}
+
+void ControlledByAI::FindParts() {
     spawnPosition = transform().position();
     shipMovement = GetComponent<ShipMovement>();
     damageReciever = GetComponent<DamageReciever>();
     shipFire = GetComponent<ShipFire>();
     ship_ = GetComponent<Ship>();
-    searchSlot_ = Random::NextU32();
-    StartRoutine(EnterFirstState());
 }
 
 Routine ControlledByAI::EnterFirstState() {

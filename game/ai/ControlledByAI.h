@@ -86,6 +86,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    void FindParts();                     // the post and the ship's parts, as at creation (derived creation steps)
+    Ship* ship() const { return ship_.get(); }   // may be null
+
 private:
     Routine EnterFirstState();
     using StateFn = void (ControlledByAI::*)(DamageReciever*);

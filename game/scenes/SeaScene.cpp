@@ -28,6 +28,7 @@
 #include "game/ship/CameraFollow3D.h"
 #include "game/ship/ControlledByPlayerShip.h"
 #include "game/ship/Ship.h"
+#include "game/templates/EscortTemplates.h"
 #include "game/templates/IconTemplates.h"
 #include "game/templates/LootTemplates.h"
 #include "game/templates/MusicTemplates.h"
@@ -143,6 +144,7 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     p.respawn->parkIslandMenu = p.menu;
     // The stick and the keys steer relative to the view: up heads where the camera looks.
     p.ship->GetComponent<ControlledByPlayerShip>()->viewCamera = p.camera;
+    p.escorts = EscortTemplates::Build(p.hudCanvas, p.menu);   // the escorts the player has bought
     WireDeathAndPause(p);
     AddSounds();
     GameObject::Create("GameProbe")->AddComponent<GameProbe>(

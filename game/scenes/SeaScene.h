@@ -5,6 +5,7 @@
 // the camera, the sounds and the scripted-play probe. A scene adds its own world (islands,
 // border, spawners, enemies) to the parts handed back.
 #include "engine/core/Math.h"
+#include "game/templates/EscortTemplates.h"
 #include "game/templates/HudTemplate.h"
 #include "game/templates/IslandMenuTemplates.h"
 
@@ -35,6 +36,7 @@ struct SeaSceneParts {
     IslandMenuParts islandMenu;          // parking, the island menu, the market and the shipyard
     RespawnPlayer* respawn = nullptr;
     GameObject* camera = nullptr;
+    EscortParts escorts;                 // the player's escorts and their HUD panels
 };
 
 namespace SeaScene {

@@ -4,6 +4,7 @@
 
 #include "engine/core/RunContext.h"
 #include "game/core/Content.h"
+#include "game/core/PlayerSettings.h"
 #include "game/economy/CargoKinds.h"
 
 namespace gw {
@@ -40,7 +41,7 @@ void UpgradeCosts::Load() {
     CargoKinds::EnsureLoaded();
     nlohmann::json root = Content::LoadFile(file);
     State fresh;
-    for (int t = 0; t < 5; ++t) {
+    for (int t = 0; t < kTables; ++t) {
         const char* name = kNames[t];
         const auto& records = Content::Array(root, name, file, "");
         int32_t steps = 0;
@@ -70,12 +71,16 @@ void UpgradeCosts::Load() {
 
 const UpgradesCost* UpgradeCosts::Find(const std::string& name) {
     EnsureLoaded();
-    for (int t = 0; t < 5; ++t)
+    for (int t = 0; t < kTables; ++t)
         if (name == kNames[t]) return &Get().tables[t];
     return nullptr;
 }
 
 const UpgradesCost* UpgradeCosts::ForParamType(int paramType) {
+    if (paramType == PlayerSettings::PT_HELPER1_HULL || paramType == PlayerSettings::PT_HELPER2_HULL) {
+        EnsureLoaded();
+        return &Get().tables[5];
+    }
     if (paramType < 20 || paramType > 24) return nullptr;
     EnsureLoaded();
     return &Get().tables[paramType - 20];

@@ -25,6 +25,7 @@
 #include "game/economy/InventoryGoldCount.h"
 #include "game/economy/IslandCargoListTimer.h"
 #include "game/economy/ParamInterfaceCostLine.h"
+#include "game/ai/PlayersDefendersInterface.h"
 #include "game/economy/ParamInterfaceItem.h"
 #include "game/economy/ShopInterface.h"
 #include "game/economy/ShopListItem.h"
@@ -43,6 +44,8 @@
 #include "game/templates/ParamEditorTemplates.h"
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/TabSwitcher.h"
+#include "game/templates/Tunables.h"
 
 namespace gw {
 namespace {
@@ -142,10 +145,19 @@ void CostLine(GameObject& root) {
 }
 
 // One row of the shipyard: name, level, the step bar, the price and the upgrade button.
-ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* textKey, int type, const Template* line) {
+// With `progress` (an escort's row) the level, the bar and the price go into a "Progress" child
+// of the row, so the escorts' panel can hide them together; an escort's hull is nobody's child.
+ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* textKey, int type, const Template* line,
+                               GameObject** progress = nullptr) {
     Image* back = UiFactory::Panel(parent, name, UiAnchors::TopLeft(), {592, 80}, kRowBack, ProceduralSprites::RoundedRect(10));
-    Transform* t = &back->transform();
-    Said(t, "Name", textKey, 24, UiAnchors::TopLeft({14, -6}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
+    Transform* row = &back->transform();
+    Said(row, "Name", textKey, 24, UiAnchors::TopLeft({14, -6}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
+    Transform* t = row;
+    if (progress) {
+        RectTransform* holder = UiFactory::Element(row, "Progress", UiAnchors::Stretch(), {0, 0});
+        *progress = &holder->gameObject();
+        t = &holder->transform();
+    }
     Said(t, "LevelLabel", "ship_level", 18, UiAnchors::TopLeft({204, -6}), {90, 30}, kDim, TextAnchor::MiddleRight);
     Text* level = UiFactory::Label(t, "Level", "1", 24, UiAnchors::TopLeft({300, -6}), {50, 30}, kGold,
                                    TextAnchor::MiddleLeft);
@@ -167,14 +179,14 @@ ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* 
         l.spacing = 4.0f;
         l.expandCrossAxis = false;
     });
-    Button* upgrade = WindowTemplates::AddButton(t, "Upgrade", "ship_upgrade", UiAnchors::At({1, 0.5f}, {-14, 0}),
+    Button* upgrade = WindowTemplates::AddButton(row, "Upgrade", "ship_upgrade", UiAnchors::At({1, 0.5f}, {-14, 0}),
                                                  {170, 56}, WindowTemplates::kPrimary);
-    Image* max = UiFactory::Panel(t, "Max", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56}, Color(0.5f, 0.42f, 0.12f, 1.0f),
+    Image* max = UiFactory::Panel(row, "Max", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56}, Color(0.5f, 0.42f, 0.12f, 1.0f),
                                   ProceduralSprites::RoundedRect(12));
     Text* maxText = Said(&max->transform(), "Text", "ship_max", 20, UiAnchors::Stretch(), {-10, 0}, kGold);
     return back->gameObject().AddComponent<ParamInterfaceItem>([&](ParamInterfaceItem& r) {
         r.paramType = type;
-        r.isChildParam = type != PlayerSettings::PT_SHIP_HULL;
+        r.isChildParam = type != PlayerSettings::PT_SHIP_HULL && !progress;
         r.parentParamType = PlayerSettings::PT_SHIP_HULL;
         r.paramCost = UpgradeCosts::ForParamType(type);
         r.stateParamMax = &max->gameObject();
@@ -206,6 +218,73 @@ void AimAtFlag(IslandCapturable* island, Ship* ship) {
     if (flat < 1e-4f) return;
     const Vector3 looked = cam.position() + forward * (glm::dot(toShip, ahead) / flat);
     cam.SetPosition(cam.position() + (target - looked));
+}
+
+// The shipyard's second tab: the escorts. For each, its unlock button with the price until it
+// is bought, then its hull upgrade row; the second escort shows once the first is bought.
+void EscortsTab(IslandMenuParts& p, Transform* body, GameObject* shipRows, const Template& line) {
+    const Vector2 tabSize{150, 36};
+    Button* shipTab = WindowTemplates::AddButton(body, "ShipTab", "ship_tab_ship", UiAnchors::TopRight({-166, 0}), tabSize,
+                                                 WindowTemplates::kSecondary);
+    Button* escortsTab = WindowTemplates::AddButton(body, "EscortsTab", "ship_tab_escorts", UiAnchors::TopRight({0, 0}), tabSize,
+                                                    WindowTemplates::kSecondary);
+    RectTransform* col = Column(body, "Escorts", 6.0f, 40.0f);
+    Transform* c = &col->transform();
+    Text* intro = Said(c, "Intro", "escort_intro", 18, UiAnchors::TopLeft(), {592, 52}, kDim, TextAnchor::MiddleLeft);
+    intro->GetComponent<RectTransform>()->sizeDelta = {592, 52};
+    const auto& costs = Tunables::Ships().escortCost;
+    PlayersDefendersInterface::ObjectsGroup groups[2];
+    Text* prices[2] = {nullptr, nullptr};
+    GameObject* rows[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        GameObject* progress = nullptr;
+        const int type = i == 0 ? PlayerSettings::PT_HELPER1_HULL : PlayerSettings::PT_HELPER2_HULL;
+        ParamInterfaceItem* item = UpgradeRow(c, ("Escort" + n).c_str(), ("escort_" + n).c_str(), type, &line, &progress);
+        p.escortUpgrades.push_back(item);
+        Transform* row = &item->transform();
+        rows[i] = &item->gameObject();
+        Button* unlock = WindowTemplates::AddButton(row, "Unlock", "escort_buy", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56},
+                                                    WindowTemplates::kPrimary);
+        if (Text* label = unlock->GetComponentInChildren<Text>(true)) {
+            label->alignment = TextAnchor::MiddleLeft;
+            label->GetComponent<RectTransform>()->Stretch(14, 0, 80, 0);
+        }
+        Image* coin = UiFactory::Panel(&unlock->transform(), "Coin", UiAnchors::At({1, 0.5f}, {-62, 0}), {22, 22}, Color::White(),
+                                       Icons::Find("icon_gold"));
+        coin->raycastTarget = false;
+        prices[i] = UiFactory::Label(&unlock->transform(), "Price", "", 20, UiAnchors::At({1, 0.5f}, {-8, 0}), {52, 30}, kGold,
+                                     TextAnchor::MiddleRight);
+        groups[i].cost = costs[static_cast<size_t>(i)];
+        groups[i].itemEditor = item;
+        groups[i].levelText = progress;
+        if (Transform* up = row->Find("Upgrade")) groups[i].btnUpgade = &up->gameObject();
+        groups[i].btnUnlock = &unlock->gameObject();
+    }
+    p.escorts = col->gameObject().AddComponent<PlayersDefendersInterface>([&](PlayersDefendersInterface& e) {
+        e.helper1 = groups[0];
+        e.helper2 = groups[1];
+        e.costH1 = prices[0];
+        e.costH2 = prices[1];
+        e.btnUpgradeH2 = rows[1];
+    });
+    Ref<PlayersDefendersInterface> escorts(p.escorts);
+    for (int i = 0; i < 2; ++i)
+        if (GameObject* b = groups[i].btnUnlock.get())
+            b->GetComponent<Button>()->onClick.Subscribe([escorts] {
+                if (escorts) escorts->IncrementHelpersCount();
+            });
+    auto* tabs = body->gameObject().AddComponent<GameobjectSwitcher>(
+        [&](GameobjectSwitcher& g) { g.objects = {shipRows, &col->gameObject()}; });
+    Ref<GameobjectSwitcher> tabsRef(tabs);
+    Ref<GameObject> shipRef(shipRows), escortsRef(&col->gameObject());
+    shipTab->onClick.Subscribe([tabsRef, shipRef] {
+        if (tabsRef) tabsRef->ShowObject(shipRef.get());
+    });
+    escortsTab->onClick.Subscribe([tabsRef, escortsRef] {
+        if (tabsRef) tabsRef->ShowObject(escortsRef.get());
+    });
+    col->gameObject().SetActive(false);   // the ship's rows first
 }
 
 }  // namespace
@@ -337,6 +416,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
                       {"Cannons", "param_cannons", PlayerSettings::PT_SHIP_CANNONS},
                       {"Fishing", "param_fishing", PlayerSettings::PT_SHIP_FISHING}};
         for (const auto& q : params) p.upgrades.push_back(UpgradeRow(&rows->transform(), q.name, q.key, q.type, &line));
+        EscortsTab(p, body, &rows->gameObject(), line);
     }
 
     // The ship's looks: the flag's editors in the flag view, the sails and the hull in the ship's.

@@ -24,6 +24,7 @@ class GameObject;
 class IslandCargoListTimer;
 class IslandParkingButton;
 class ParamInterfaceItem;
+class PlayersDefendersInterface;
 class ParkIslandMenu;
 class Ship;
 class ShipRepairingPanel;
@@ -57,6 +58,8 @@ struct IslandMenuParts {
     Button* setSailButton = nullptr;
     ShopInterface* shop = nullptr;
     std::vector<ParamInterfaceItem*> upgrades;    // hull, sails, controls, cannons, fishing
+    std::vector<ParamInterfaceItem*> escortUpgrades;   // the two escorts' hulls, on the shipyard's escorts tab
+    PlayersDefendersInterface* escorts = nullptr;
     ShipRepairingPanel* repair = nullptr;
 };
 

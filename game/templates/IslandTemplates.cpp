@@ -131,6 +131,15 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     park->transform().SetLocalPosition(Vector3(c.parking.x, 0, c.parking.y));
     // Parked ships lie along the shore, bow pointing out.
     park->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(out.x, 0, out.y)) + 90.0f, 0));
+    // The escorts' moorings: either side of the player's, a little further out.
+    GameObject* alts[2];
+    for (int k = 0; k < 2; ++k) {
+        const Vector2 shore(out.y, -out.x);
+        const Vector2 at = c.parking + out * 10.0f + shore * (k == 0 ? 18.0f : -18.0f);
+        alts[k] = GameObject::Create(k == 0 ? "ParkingPosAlt1" : "ParkingPosAlt2", &go->transform());
+        alts[k]->transform().SetLocalPosition(Vector3(at.x, 0, at.y));
+        alts[k]->transform().SetLocalRotation(park->transform().localRotation());
+    }
     // The parked views: the default one, the ship, the flag and the trader.
     GameObject* parkCam = GameObject::Create("ParkingCam", &go->transform());
     parkCam->transform().SetLocalPosition(c.parkingCamera.pos);
@@ -160,6 +169,8 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
         i.isCapturedByDefault = c.capturedByDefault;
         i.mesh = model.root.get();
         i.parkingPos = park;
+        i.parkingPosAlt1 = alts[0];
+        i.parkingPosAlt2 = alts[1];
         i.parkingCam = parkCam;
         i.characterCamera = character;
         i.flagCamera = flag;

@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "game/GameSetup.h"
 #include "game/ai/ControlledByAIShip.h"
+#include "game/ai/ControlledByAIShipFriend.h"
 #include "game/ai/Factions.h"
 #include "game/art/TowerModel.h"
 #include "game/combat/AmmoSelector.h"
@@ -130,6 +131,40 @@ void ComputerShip(GameObject& root, float agro) {
     MapTemplates::AddShipMarker(root);
 }
 
+// An escort: a ship of the player's faction on the escort's helm. It fights beside the
+// player, collects loot for the player, and sinks on its death without loot.
+void EscortShip(GameObject& root) {
+    const ShipsTuning& t = Tunables::Ships();
+    Hull(root, t.computer);
+    root.AddComponent<ShipParams>();
+    GameObject* holder = GameObject::Create("Model", &root.transform());
+    EnvironmentTemplates::AddRocking(holder, 4.0f, 1.5f);
+    root.AddComponent<Ship>([&](Ship& s) {
+        s.shipSelector = ShipModels::Selector();
+        s.shipHolder = holder;
+        s.faction = Factions::Player();
+    });
+    Helm(root, t.computer);
+    auto* r = root.AddComponent<DamageReciever>();
+    ScreenBar(root, *r, CombatTemplates::kHPBar2DPlayer);   // green: on the player's side
+    root.AddComponent<ShipFire>([](ShipFire& f) {
+        f.bulletTemplate = Templates::Find(kBall);
+        f.useAutoAiming = true;
+    });
+    root.AddComponent<ControlledByAIShipFriend>([&](ControlledByAIShipFriend& ai) {
+        ai.agroRadius = t.agroEscort;
+        ai.islandsLayerMask = Layers::Mask(Layers::Islands);
+        ai._angleO = -90.0f;
+    });
+    root.AddComponent<ShipPickerReciever>([](ShipPickerReciever& p) { p.showPopupLinesAtPlayersPosition = true; });
+    auto* sink = root.AddComponent<ShipSinking>();
+    Ref<ShipSinking> sinkRef(sink);
+    r->onDeath.Subscribe([sinkRef] {
+        if (sinkRef) sinkRef->Sink();
+    });
+    MapTemplates::AddShipMarker(root);
+}
+
 // A tower is a ship that cannot move: its model is the tower with a turning gun group.
 struct TowerAssets {
     bool made = false;
@@ -200,6 +235,7 @@ void Register() {
     Templates::Register(kBoss, [](GameObject& r) { ComputerShip(r, Tunables::Ships().agroBoss); });
     Templates::Register(kRaider, [](GameObject& r) { ComputerShip(r, Tunables::Ships().agroRaider); });
     Templates::Register(kTower, Tower);
+    Templates::Register(kEscort, EscortShip);
 }
 
 GameObject* MakePlayerShip(const HudParts& hud, bool storedState) {

@@ -16,6 +16,7 @@ inline constexpr const char* kPirate = "ship_pirate";
 inline constexpr const char* kDefender = "ship_defender";
 inline constexpr const char* kBoss = "ship_boss";
 inline constexpr const char* kRaider = "ship_raider";
+inline constexpr const char* kEscort = "ship_escort";   // one of the player's escorts
 inline constexpr const char* kTower = "island_tower";
 inline constexpr const char* kBall = CombatTemplates::kBall;   // what every sea gun fires
 

@@ -46,6 +46,12 @@ ShipsTuning ReadShips() {
     s.agroDefender = Content::Float(agro, "defender", {1.0f, 2000.0f}, file, "agroRadius");
     s.agroBoss = Content::Float(agro, "boss", {1.0f, 2000.0f}, file, "agroRadius");
     s.agroRaider = Content::Float(agro, "raider", {1.0f, 2000.0f}, file, "agroRadius");
+    s.agroEscort = Content::Float(agro, "escort", {1.0f, 2000.0f}, file, "agroRadius");
+    const json& escorts = Content::Field(root, "escorts", file, "");
+    const json& costs = Content::Array(escorts, "unlockCost", file, "escorts");
+    if (costs.size() != s.escortCost.size()) throw ContentError(file, "escorts.unlockCost", "needs the two escorts' prices");
+    for (size_t i = 0; i < costs.size(); ++i)
+        s.escortCost[i] = Content::IntValue(costs[i], {0, 100000000}, file, Content::Index("escorts.unlockCost", i));
 
     const json& ball = Content::Field(root, "ball", file, "");
     s.ballSpeed = Content::Float(ball, "speed", {1.0f, 500.0f}, file, "ball");

@@ -5,6 +5,7 @@
 // pirates and the raids). Every number has a checked range; a bad one is a content error
 // naming the file and the field.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -44,6 +45,8 @@ struct ShipsTuning {
     std::array<ShipLevelTuning, kLevels> levels{};
     float ballSpeed = 30.0f, ballHeightMin = 1.5f, ballHeightMax = 4.0f;
     float agroPirate = 60.0f, agroDefender = 90.0f, agroBoss = 110.0f, agroRaider = 50.0f;
+    float agroEscort = 30.0f;                    // an escort falls on enemies within twice this of the player
+    std::array<int32_t, 2> escortCost{3000, 8000};   // gold for the first and the second escort
     float towerRange = 75.0f, towerScatter = 4.0f, towerReload = 3.5f;
     float towerRadius = 3.0f, towerHeight = 14.0f, towerSinkDepth = 16.0f, towerSinkTime = 2.5f;
 
