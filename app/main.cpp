@@ -12,6 +12,7 @@
 
 #include "Options.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/IdleWork.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -179,6 +180,7 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     }
     renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
     engine.renderer = &renderer;
+    engine.runIdleWork = false;   // run below once a frame is on the screen, so the first is never late
     // Scripts take pictures of the frame that is drawn next.
     Hooks().screenshot = [&renderer](const std::string& path) {
         renderer.RequestScreenshot(path);
@@ -193,6 +195,7 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         QueueDebugClicks(opt, timer.frames);
         if (!opt.frames && !opt.seconds && script && script->finished()) break;
         auto t0 = std::chrono::steady_clock::now();
+        if (timer.frames > 0) IdleWork::RunOne();   // counted in this frame: work made earlier, not yet needed
         window.PollEvents();
         if (window.closeRequested()) break;
         renderer.SetViewport(window.drawableWidth(), window.drawableHeight());

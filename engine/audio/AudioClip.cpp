@@ -10,6 +10,8 @@
 #define STB_VORBIS_NO_PUSHDATA_API
 #include "stb_vorbis.h"
 
+#include "engine/core/IdleWork.h"
+
 namespace gw {
 namespace {
 bool Fail(std::string* error, std::string text) {
@@ -30,6 +32,27 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
     c->samples_ = std::move(samples);
     return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<std::vector<float>()> make, int channels,
+                                              int frequency) {
+    std::shared_ptr<AudioClip> c = FromSamples(std::move(name), {}, channels, frequency);
+    if (!make) return c;
+    c->make_ = std::move(make);
+    std::weak_ptr<AudioClip> weak = c;
+    IdleWork::Add([weak] {
+        if (auto clip = weak.lock()) clip->samples();
+    });
+    return c;
+}
+
+void AudioClip::Make() const {
+    auto make = std::move(make_);
+    make_ = nullptr;
+    std::vector<float> s = make();
+    s.resize(s.size() - s.size() % static_cast<size_t>(channels_));
+    for (float& v : s) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+    samples_ = std::move(s);
 }
 
 std::shared_ptr<AudioClip> AudioClip::AtPitch(const std::shared_ptr<AudioClip>& clip, float pitch) {

@@ -2,6 +2,7 @@
 // AudioClip: a sound held in memory as interleaved float samples (-1..1), made from
 // synthesised samples or read from a WAV or Ogg Vorbis file.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ public:
                                                   int frequency = 44100);
     static std::shared_ptr<AudioClip> FromInt16(std::string name, const std::vector<int16_t>& samples, int channels = 1,
                                                 int frequency = 44100);
+    // A synthesised sound made when it is first played or measured, or by the engine's idle
+    // work a few frames after it was asked for, so building a scene never waits for it.
+    static std::shared_ptr<AudioClip> Deferred(std::string name, std::function<std::vector<float>()> make,
+                                               int channels = 1, int frequency = 44100);
     // WAV (PCM 8/16/24/32-bit or 32-bit float) or Ogg Vorbis. Null with a one-line reason on failure.
     static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
     static std::shared_ptr<AudioClip> FromWavBytes(std::string name, const std::vector<uint8_t>& bytes, std::string* error);
@@ -24,16 +29,21 @@ public:
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
-    const std::vector<float>& samples() const { return samples_; }   // interleaved
-    int64_t frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }  // samples per channel
+    const std::vector<float>& samples() const {                      // interleaved
+        if (make_) Make();
+        return samples_;
+    }
+    int64_t frames() const { return static_cast<int64_t>(samples().size()) / channels_; }  // samples per channel
     float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }  // seconds
 
 private:
     AudioClip() = default;
+    void Make() const;
     std::string name_;
     int channels_ = 1;
     int frequency_ = 44100;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    mutable std::function<std::vector<float>()> make_;   // set while a deferred sound waits
 };
 
 }  // namespace gw

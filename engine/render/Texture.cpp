@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/IdleWork.h"
 #include "engine/render/GpuReleaseQueue.h"
 
 namespace gw {
@@ -14,8 +15,31 @@ std::shared_ptr<Texture> Texture::Create(int w, int h, std::string name) {
     return std::make_shared<Texture>(w, h, std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::CreateLazy(int w, int h, std::string name, std::function<void(Texture&)> paint) {
+    auto t = std::make_shared<Texture>(w, h, std::move(name));
+    if (!paint) return t;
+    t->pixels_.clear();   // no memory until painted
+    t->pixels_.shrink_to_fit();
+    t->paint_ = std::move(paint);
+    std::weak_ptr<Texture> weak = t;
+    IdleWork::Add([weak] {
+        if (auto tex = weak.lock()) tex->pixels();
+    });
+    return t;
+}
+
+void Texture::Paint() const {
+    auto paint = std::move(paint_);
+    paint_ = nullptr;   // painting reads and writes pixels() itself
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    auto* self = const_cast<Texture*>(this);
+    paint(*self);
+    self->MarkDirty();
+}
+
 void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (paint_) Paint();
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     pixels_[i] = r;
     pixels_[i + 1] = g;
@@ -25,6 +49,7 @@ void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 
 void Texture::GrowHeight(int h) {
     if (h <= height_) return;
+    if (paint_) Paint();
     height_ = h;
     pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     MarkDirty();

@@ -3,6 +3,7 @@
 // changes. Headless runs never upload. Pixels are row by row from the bottom row up
 // (OpenGL order), 4 bytes each.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +18,23 @@ public:
     Texture(int w, int h, std::string name = {});
     ~Texture();                                                  // hands its GPU copy (if any) to the backend to free
     static std::shared_ptr<Texture> Create(int w, int h, std::string name = {});  // filled with transparent black
+    // A picture painted when its pixels are first wanted (drawn, read), or by the engine's idle
+    // work a few frames after it was made: paint fills the texture it is given. Its size is
+    // known from the start, so sprites and layouts never wait for it.
+    static std::shared_ptr<Texture> CreateLazy(int w, int h, std::string name, std::function<void(Texture&)> paint);
 
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
-    std::vector<uint8_t>& pixels() { return pixels_; }          // write, then MarkDirty()
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() {                             // write, then MarkDirty()
+        if (paint_) Paint();
+        return pixels_;
+    }
+    const std::vector<uint8_t>& pixels() const {
+        if (paint_) Paint();
+        return pixels_;
+    }
+    bool painted() const { return !paint_; }                     // a lazy picture has been painted
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void MarkDirty() { ++version_; }                             // the backend re-uploads on the next draw
     void GrowHeight(int h);                                      // taller, old rows kept at the bottom, new ones transparent; marks dirty
@@ -39,7 +51,9 @@ public:
 private:
     int width_, height_;
     std::string name_;
-    std::vector<uint8_t> pixels_;
+    void Paint() const;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<void(Texture&)> paint_;   // set while a lazy picture waits
     uint64_t version_ = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/IdleWork.h"
 #include "engine/core/Input.h"
 #include "engine/core/RunContext.h"
 #include "engine/scene/Scene.h"
@@ -85,6 +86,7 @@ void Engine::Frame() {
     both([](Scene& s) { s.RunEndOfFrame(); });
     both([](Scene& s) { s.RunDestroys(); });
     SceneManager::EndOfFrame();
+    if (runIdleWork) IdleWork::RunOne();   // a picture or a sound made earlier and not yet needed, after drawing
     onFrameEnd.Raise();
 }
 

@@ -8,7 +8,7 @@
 //   6 LateUpdate
 //   7 OnBeforeRender, then rendering
 //   8 end-of-frame routines resume
-//   9 pending destroys, then a pending scene load
+//   9 pending destroys, then a pending scene load, then one piece of idle work (IdleWork.h)
 // Each step runs over the active scene, then over the persistent scene if there is one.
 #include <cstdint>
 #include <string>
@@ -40,6 +40,7 @@ public:
     void Frame();                            // run one whole frame
     IClock& clock() { return clock_; }
     IRenderer* renderer = nullptr;           // may be null (headless)
+    bool runIdleWork = true;                 // one piece of IdleWork per frame; a window loop may run it itself after presenting
     bool quitRequested = false;              // set by Quit; the loop ends after the frame
     Event<> onFrameEnd;                      // after the whole frame (scripts, reports)
     Event<> onAfterUpdate;                   // between Update and routines (debug tools)

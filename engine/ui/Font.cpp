@@ -55,9 +55,17 @@ std::shared_ptr<Font> Font::BuiltIn() {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     auto impl = std::make_unique<Impl>();
-    if (in) impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in) {
+        // One read of the whole file: a byte at a time took milliseconds of the start-up.
+        const std::streamsize size = in.tellg();
+        in.seekg(0);
+        if (size > 0) {
+            impl->data.resize(static_cast<size_t>(size));
+            if (!in.read(reinterpret_cast<char*>(impl->data.data()), size)) impl->data.clear();
+        }
+    }
     int offset = impl->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
         Log::Warning("Font {0} cannot be read; using the built-in font", path);

@@ -18,12 +18,14 @@ struct SpriteCache {
 UiSprite Make(const std::string& key, int w, int h, Vector4 border, const std::function<float(float, float)>& alpha) {
     auto& cache = RunState<SpriteCache>().sprites;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto tex = Texture::Create(w, h, key);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float a = std::clamp(alpha(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
-            tex->SetPixel(x, y, 255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f)));
-        }
+    // Painted when first drawn: a scene asks for many shapes and shows few of them at once.
+    auto tex = Texture::CreateLazy(w, h, key, [w, h, alpha](Texture& t) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float a = std::clamp(alpha(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
+                t.SetPixel(x, y, 255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f)));
+            }
+    });
     UiSprite s;
     s.texture = tex;
     s.border = border;

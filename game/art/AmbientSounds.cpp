@@ -98,7 +98,7 @@ struct Cache {
 std::shared_ptr<AudioClip> Cached(const std::string& name) {
     auto& c = RunState<Cache>().clips;
     if (auto it = c.find(name); it != c.end()) return it->second;
-    return c[name] = AudioClip::FromSamples(name, Generate(name), 1, kRate);
+    return c[name] = AudioClip::Deferred(name, [name] { return Generate(name); }, 1, kRate);   // made when first wanted
 }
 }  // namespace
 

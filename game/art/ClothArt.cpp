@@ -264,53 +264,60 @@ bool ClothArt::IsEmblem(const std::string& name) { return std::find(kEmblems.beg
 
 std::shared_ptr<Texture> ClothArt::Emblem(const std::string& name, int size) {
     if (!IsEmblem(name)) return nullptr;
-    EmblemDraw d = Draw(name);
-    Canvas cv(size, size, name.c_str());
-    cv.SetSkipByBlocks(true);   // every emblem is made of true distances
-    const float half = static_cast<float>(size) * 0.5f;
-    // Unit-square shapes in pixels: the emblem keeps a small margin inside its square.
-    auto px = [half](const Shape& s) {
-        return [half, s](Vector2 p) { return s((p - Vector2(half)) / (half * 0.92f)) * half * 0.92f; };
-    };
-    const Color white = Color::White();
-    cv.Layer(px(d.fill), [&](Vector2) { return white; });
-    if (d.holes) cv.Erase(px(d.holes));
-    if (d.second) {
-        Shape gap = [s = d.second](Vector2 n) { return s(n) - 0.07f; };
-        cv.Erase(px(gap));
-        cv.Layer(px(d.second), [&](Vector2) { return white; });
-        if (d.secondHoles) cv.Erase(px(d.secondHoles));
-    }
-    return cv.Done();
+    // Painted when a flag first shows it.
+    return Canvas::Deferred(size, size, name.c_str(), [name, size] {
+        EmblemDraw d = Draw(name);
+        Canvas cv(size, size, name.c_str());
+        cv.SetSkipByBlocks(true);   // every emblem is made of true distances
+        const float half = static_cast<float>(size) * 0.5f;
+        // Unit-square shapes in pixels: the emblem keeps a small margin inside its square.
+        auto px = [half](const Shape& s) {
+            return [half, s](Vector2 p) { return s((p - Vector2(half)) / (half * 0.92f)) * half * 0.92f; };
+        };
+        const Color white = Color::White();
+        cv.Layer(px(d.fill), [&](Vector2) { return white; });
+        if (d.holes) cv.Erase(px(d.holes));
+        if (d.second) {
+            Shape gap = [s = d.second](Vector2 n) { return s(n) - 0.07f; };
+            cv.Erase(px(gap));
+            cv.Layer(px(d.second), [&](Vector2) { return white; });
+            if (d.secondHoles) cv.Erase(px(d.secondHoles));
+        }
+        return cv.Done();
+    });
 }
 
 std::shared_ptr<Texture> ClothArt::FlagCloth(int w, int h) {
-    Canvas cv(w, h, kFlagBase);
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    cv.Layer([&](Vector2 p) { return RoundBox(p, {fw * 0.5f, fh * 0.5f}, {fw * 0.5f, fh * 0.5f}, 2.0f); },
-             [&](Vector2 p) {
-                 // Two soft folds across the fly, and the hem at the hoist a shade darker.
-                 float fold = 0.5f + 0.5f * std::cos(p.x / fw * Mathf::PI * 4.0f);
-                 float shade = p.x < fw * 0.05f ? 0.82f : 0.9f + 0.1f * fold;
-                 return ArtPalette::Shade(Color::White(), shade);
-             });
-    return cv.Done();
+    return SpriteCanvas::Deferred(w, h, kFlagBase, [=] {
+        Canvas cv(w, h, kFlagBase);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        cv.Layer([&](Vector2 p) { return RoundBox(p, {fw * 0.5f, fh * 0.5f}, {fw * 0.5f, fh * 0.5f}, 2.0f); },
+                 [&](Vector2 p) {
+                     // Two soft folds across the fly, and the hem at the hoist a shade darker.
+                     float fold = 0.5f + 0.5f * std::cos(p.x / fw * Mathf::PI * 4.0f);
+                     float shade = p.x < fw * 0.05f ? 0.82f : 0.9f + 0.1f * fold;
+                     return ArtPalette::Shade(Color::White(), shade);
+                 });
+        return cv.Done();
+    });
 }
 
 std::shared_ptr<Texture> ClothArt::SailCanvas(const Color& cloth, int size) {
-    Canvas cv(size, size, "sail canvas");
-    const float s = static_cast<float>(size);
-    cv.Layer([&](Vector2) { return -1.0f; },
-             [&](Vector2 p) {
-                 // Vertical panels with darker seams, a reef band and a little weave.
-                 float seam = std::fabs(std::fmod(p.x / s * 4.0f, 1.0f) - 0.5f) > 0.46f ? 0.84f : 1.0f;
-                 float reef = std::fabs(p.y / s - 0.72f) < 0.015f ? 0.86f : 1.0f;
-                 float weave = 0.96f + 0.04f * static_cast<float>((static_cast<int>(p.x) + static_cast<int>(p.y)) % 2);
-                 Color c = ArtPalette::Shade(cloth, seam * reef * weave);
-                 c.a = 1.0f;
-                 return c;
-             });
-    return cv.Done();
+    return SpriteCanvas::Deferred(size, size, "sail canvas", [=] {
+        Canvas cv(size, size, "sail canvas");
+        const float s = static_cast<float>(size);
+        cv.Layer([&](Vector2) { return -1.0f; },
+                 [&](Vector2 p) {
+                     // Vertical panels with darker seams, a reef band and a little weave.
+                     float seam = std::fabs(std::fmod(p.x / s * 4.0f, 1.0f) - 0.5f) > 0.46f ? 0.84f : 1.0f;
+                     float reef = std::fabs(p.y / s - 0.72f) < 0.015f ? 0.86f : 1.0f;
+                     float weave = 0.96f + 0.04f * static_cast<float>((static_cast<int>(p.x) + static_cast<int>(p.y)) % 2);
+                     Color c = ArtPalette::Shade(cloth, seam * reef * weave);
+                     c.a = 1.0f;
+                     return c;
+                 });
+        return cv.Done();
+    });
 }
 
 void ClothArt::Register() {

@@ -42,22 +42,23 @@ MeshRenderer* Render(GameObject* go, std::shared_ptr<Mesh> mesh, Color c, bool u
 std::shared_ptr<Texture> EnvironmentArt::MakeFoamAtlas() {
     const int cellW = 32, cellH = 16;
     const int w = cellW * kFoamColumns, h = cellH * kFoamRows;
-    auto t = Texture::Create(w, h, "foam atlas");
-    t->wrap = Texture::Wrap::Repeat;
-    for (int row = 0; row < kFoamRows; ++row)
-        for (int y = 0; y < cellH; ++y)
-            for (int x = 0; x < w; ++x) {
-                float v = (static_cast<float>(y) + 0.5f) / cellH;   // 0 at the sand, 1 out at sea
-                // Blobs of foam that thin out to sea; the band wraps round the row's width.
-                float n = 0.6f * WrapNoise(x / 8.0f, y / 4.0f + row * 7.0f, w / 8, 11u + static_cast<uint32_t>(row)) +
-                          0.4f * WrapNoise(x / 3.0f, y / 2.0f + row * 5.0f, w / 3 + (w % 3 ? 1 : 0), 37u + static_cast<uint32_t>(row));
-                float edge = 1.0f - v;                                   // thickest at the shore
-                float lace = Mathf::Clamp01((n - 0.55f + 0.5f * edge) * 3.0f);
-                float a = Mathf::Clamp01(edge * 1.4f) * lace;
-                t->SetPixel(x, row * cellH + y, 250, 252, 255, static_cast<uint8_t>(std::lround(255.0f * a)));
-            }
-    t->MarkDirty();
-    return t;
+    // Painted when the foam is first drawn.
+    auto atlas = Texture::CreateLazy(w, h, "foam atlas", [w](Texture& t) {
+        for (int row = 0; row < kFoamRows; ++row)
+            for (int y = 0; y < cellH; ++y)
+                for (int x = 0; x < w; ++x) {
+                    float v = (static_cast<float>(y) + 0.5f) / cellH;   // 0 at the sand, 1 out at sea
+                    // Blobs of foam that thin out to sea; the band wraps round the row's width.
+                    float n = 0.6f * WrapNoise(x / 8.0f, y / 4.0f + row * 7.0f, w / 8, 11u + static_cast<uint32_t>(row)) +
+                              0.4f * WrapNoise(x / 3.0f, y / 2.0f + row * 5.0f, w / 3 + (w % 3 ? 1 : 0), 37u + static_cast<uint32_t>(row));
+                    float edge = 1.0f - v;                                   // thickest at the shore
+                    float lace = Mathf::Clamp01((n - 0.55f + 0.5f * edge) * 3.0f);
+                    float a = Mathf::Clamp01(edge * 1.4f) * lace;
+                    t.SetPixel(x, row * cellH + y, 250, 252, 255, static_cast<uint8_t>(std::lround(255.0f * a)));
+                }
+    });
+    atlas->wrap = Texture::Wrap::Repeat;
+    return atlas;
 }
 
 std::shared_ptr<Mesh> EnvironmentArt::MakeCoastRing(const std::vector<Vector2>& outline, float width, float cell) {

@@ -232,7 +232,8 @@ struct SoundCache {
 std::shared_ptr<AudioClip> Cached(const std::string& name) {
     auto& c = RunState<SoundCache>().clips;
     if (auto it = c.find(name); it != c.end()) return it->second;
-    auto clip = AudioClip::FromSamples(name, Generate(name), 1, kRate);
+    // Synthesised when first played, or by the idle work after the scene is up.
+    auto clip = AudioClip::Deferred(name, [name] { return Generate(name); }, 1, kRate);
     c[name] = clip;
     return clip;
 }

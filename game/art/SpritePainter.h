@@ -50,6 +50,16 @@ public:
     // Shapes whose "distance" may overshoot leave this off (the default).
     void SetSkipByBlocks(bool on) { skipByBlocks_ = on; }
     std::shared_ptr<Texture> Done();                                  // writes the texture and marks it changed
+
+    // A picture of w x h painted when it is first wanted (Texture::CreateLazy): paint() makes
+    // it as usual and returns it. The scene that asks for a hundred pictures waits for none.
+    template <typename Paint>
+    static std::shared_ptr<Texture> Deferred(int w, int h, const char* name, Paint paint) {
+        return Texture::CreateLazy(w, h, name, [paint = std::move(paint)](Texture& out) {
+            std::shared_ptr<Texture> t = paint();
+            if (t && t->width() == out.width() && t->height() == out.height()) out.pixels() = t->pixels();
+        });
+    }
     int width() const { return t_->width(); }
     int height() const { return t_->height(); }
 

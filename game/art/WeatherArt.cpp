@@ -37,18 +37,19 @@ struct TileNoise {
 }  // namespace
 
 std::shared_ptr<Texture> WeatherArt::MakeCloudTexture(int size, uint32_t seed) {
-    auto t = Texture::Create(size, size, "clouds");
+    // Painted when the clouds are first drawn.
+    auto t = Texture::CreateLazy(size, size, "clouds", [size, seed](Texture& tex) {
+        TileNoise n4(4, seed), n8(8, seed * 3 + 1), n16(16, seed * 7 + 5);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                float u = static_cast<float>(x) / static_cast<float>(size), w = static_cast<float>(y) / static_cast<float>(size);
+                float f = 0.55f * n4.Sample(u * 4, w * 4) + 0.3f * n8.Sample(u * 8, w * 8) + 0.15f * n16.Sample(u * 16, w * 16);
+                float a = Mathf::SmoothStep(0.0f, 1.0f, Mathf::Clamp01((f - 0.28f) / 0.5f));
+                tex.SetPixel(x, y, 255, 255, 255, static_cast<uint8_t>(std::lround(255.0f * (0.4f + 0.6f * a))));
+            }
+    });
     t->wrap = Texture::Wrap::Repeat;
     t->mipmaps = false;   // soft and low in detail: plain linear filtering is enough, and cheaper
-    TileNoise n4(4, seed), n8(8, seed * 3 + 1), n16(16, seed * 7 + 5);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float u = static_cast<float>(x) / static_cast<float>(size), w = static_cast<float>(y) / static_cast<float>(size);
-            float f = 0.55f * n4.Sample(u * 4, w * 4) + 0.3f * n8.Sample(u * 8, w * 8) + 0.15f * n16.Sample(u * 16, w * 16);
-            float a = Mathf::SmoothStep(0.0f, 1.0f, Mathf::Clamp01((f - 0.28f) / 0.5f));
-            t->SetPixel(x, y, 255, 255, 255, static_cast<uint8_t>(std::lround(255.0f * (0.4f + 0.6f * a))));
-        }
-    t->MarkDirty();
     return t;
 }
 

@@ -79,6 +79,7 @@ struct RenderTarget {
 
 struct Program {
     GLuint id = 0;
+    bool failed = false;  // linking failed once: not tried again every frame
     uint64_t stamp = 0;   // the camera whose shared uniforms this program holds
     std::unordered_map<std::string, GLint> locations;
     GLint Loc(const char* name) {
@@ -158,8 +159,22 @@ struct Frustum {
 }  // namespace
 
 struct GlRenderer::Impl {
-    Program lit[kLitVariantCount];   // compiled on first use, but for the plain one
+    // Every program is compiled the first time a frame needs it (the loader's first frame
+    // draws only the interface), so start-up compiles one program, not ten.
+    Program lit[kLitVariantCount];
     Program sprite, ui;
+    // Links prog on first use; false (logged once) when it cannot be built.
+    bool Ensure(Program& prog, ShaderProgram which, uint32_t variant = 0) {
+        if (prog.id) return true;
+        if (prog.failed) return false;
+        std::string error;
+        if (!Link(prog, which, error, variant)) {
+            prog.failed = true;
+            Log::Error("{0}", error);
+            return false;
+        }
+        return true;
+    }
     Program* litBound = nullptr;
     uint64_t camStamp = 0;
     Camera* litCam = nullptr;
@@ -352,14 +367,12 @@ struct GlRenderer::Impl {
 
     // Binds a lit variant, giving it this camera's shared uniforms when it lacks them.
     Program& UseLit(uint32_t variant) {
-        Program& p = lit[variant];
-        if (!p.id) {
-            std::string error;
-            if (!Link(p, ShaderProgram::Lit, error, variant)) {
-                Log::Error("{0}", error);
-                return lit[0];
-            }
+        Program* chosen = &lit[variant];
+        if (!Ensure(*chosen, ShaderProgram::Lit, variant)) {
+            chosen = &lit[0];   // the plain variant stands in
+            Ensure(*chosen, ShaderProgram::Lit, 0);
         }
+        Program& p = *chosen;
         if (litBound != &p) {
             glUseProgram(p.id);
             litBound = &p;
@@ -506,7 +519,7 @@ struct GlRenderer::Impl {
             }
             runs.push_back({first, quads.size() / 4 - first, ps});
         }
-        if (quads.empty()) return;
+        if (quads.empty() || !Ensure(sprite, ShaderProgram::Sprite)) return;
         EnsureQuadIndices(quads.size() / 4);
         glUseProgram(sprite.id);
         glUniformMatrix4fv(sprite.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -694,6 +707,10 @@ struct GlRenderer::Impl {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_SCISSOR_TEST);
+        if (!Ensure(ui, ShaderProgram::Interface)) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
         glUseProgram(ui.id);
         glUniform2f(ui.Loc("uScreen"), static_cast<float>(width), static_cast<float>(height));
         glUniform1i(ui.Loc("uTex"), 0);
@@ -757,9 +774,10 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(std::string& error) {
     Impl& m = *impl_;
-    for (uint32_t v = 0; v < kLitVariantCount; ++v)   // every variant now, so a shader fault shows at start-up
-        if (!Link(m.lit[v], ShaderProgram::Lit, error, v)) return false;
-    if (!Link(m.sprite, ShaderProgram::Sprite, error) || !Link(m.ui, ShaderProgram::Interface, error)) return false;
+    // The interface program now, which the first frame draws and which shows that the driver
+    // builds our shaders at all; the rest when a frame first needs them (a fault in one of
+    // them is logged then, and the shader test builds every program of every target).
+    if (!Link(m.ui, ShaderProgram::Interface, error)) return false;
     glGenTextures(1, &m.whiteTex);
     glBindTexture(GL_TEXTURE_2D, m.whiteTex);
     const uint8_t white[4] = {255, 255, 255, 255};

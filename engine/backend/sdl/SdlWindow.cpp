@@ -69,7 +69,6 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
         error = "no display available (only SDL's " + driver + " video driver works)";
         return false;
     }
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);   // optional: the game plays without a pad
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -96,8 +95,6 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
     SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::SetDpi(ddpi);
-    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
-        if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
     fullScreen_ = Screen::fullScreen();
     if (fullScreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateSize();
@@ -197,8 +194,18 @@ void SdlWindow::PollEvents() {
     ApplyFullScreen();
 }
 
+// Optional (the game plays without a pad), and probing the devices takes a while: started once
+// the first frame is on the screen.
+void SdlWindow::StartPads() {
+    padsStarted_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
+        if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
+}
+
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
+    if (!padsStarted_) StartPads();
     if (settings_.frameCap > 0.0) {
         double next = lastPresent_ + 1.0 / settings_.frameCap;
         double now = Now();

@@ -41,6 +41,8 @@ private:
     SDL_Window* window_ = nullptr;          // may be null before Open
     void* context_ = nullptr;               // the GL context
     SDL_GameController* pad_ = nullptr;     // the first game controller, may be null
+    bool padsStarted_ = false;              // the controller subsystem is started after the first frame
+    void StartPads();
     WindowSettings settings_;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     bool closeRequested_ = false;

@@ -1,0 +1,56 @@
+// Pictures and sounds made when first wanted, or by the idle work a few frames later.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/IdleWork.h"
+#include "engine/render/Texture.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+TEST(IdleWork, ALazyPictureIsPaintedOnceWhenFirstWantedOrByTheIdleWork) {
+    TestWorld world;
+    int paints = 0;
+    auto paint = [&paints](Texture& t) {
+        ++paints;
+        t.SetPixel(1, 0, 10, 20, 30, 40);
+    };
+    // Wanted at once: painted then, and the idle work later finds nothing to do.
+    auto a = Texture::CreateLazy(4, 2, "a", paint);
+    EXPECT_EQ(a->width(), 4);
+    EXPECT_FALSE(a->painted());
+    const uint64_t v = a->version();
+    EXPECT_EQ(a->pixels()[4], 10);                  // pixel (1, 0), red
+    EXPECT_EQ(a->pixels().size(), 4u * 2u * 4u);
+    EXPECT_GT(a->version(), v);                     // the backend uploads the painted picture
+    // Never asked for: the idle work paints it, one piece a frame, after the frame it was made.
+    auto b = Texture::CreateLazy(2, 2, "b", paint);
+    auto gone = Texture::CreateLazy(2, 2, "gone", paint);
+    gone.reset();                                   // dropped before its turn: nothing is painted
+    world.Advance(3);
+    EXPECT_TRUE(b->painted());
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(IdleWork::Pending(), 0u);
+}
+
+TEST(IdleWork, ADeferredSoundKnowsItsLengthWhenAskedAndIsMadeOnce) {
+    TestWorld world;
+    int makes = 0;
+    auto make = [&makes] {
+        ++makes;
+        return std::vector<float>(22050, 2.0f);     // half a second, too loud
+    };
+    auto clip = AudioClip::Deferred("tone", make, 1, 44100);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);          // made to answer
+    EXPECT_FLOAT_EQ(clip->samples()[0], 1.0f);      // clamped as every clip is
+    world.Advance(2);
+    EXPECT_EQ(makes, 1);
+    auto later = AudioClip::Deferred("tone", make, 1, 44100);
+    world.Advance(2);                               // made by the idle work
+    EXPECT_EQ(makes, 2);
+    EXPECT_EQ(later->frames(), 22050);
+}
+
+}  // namespace
+}  // namespace gw
