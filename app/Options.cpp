@@ -41,6 +41,8 @@ std::string UsageText() {
            "  --report             print one JSON line of figures on exit\n"
            "  --verbose            print the game's log lines\n"
            "  --debug              allow the debug panel (F10) in a release build\n"
+           "  --ads MODE           rewarded advertisements: ok (default), fail-load or fail-show (testing);\n"
+           "                       GULLWAKE_ADS sets the same\n"
            "  --click X,Y          click the mouse at window pixel X,Y (from the top-left) at frame 10;\n"
            "                       repeat for more clicks, 10 frames apart\n"
            "  --help               show this text\n";
@@ -133,6 +135,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.clicks.emplace_back(static_cast<float>(x), static_cast<float>(y));
+        } else if (a == "--ads") {
+            if (!value(v)) return false;
+            if (v != "ok" && v != "fail-load" && v != "fail-show") {
+                error = "bad value for --ads: '" + v + "' (ok, fail-load or fail-show)";
+                return false;
+            }
+            o.ads = v;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--debug") {

@@ -25,6 +25,7 @@ struct Options {
     bool verbose = false;
     bool debug = false;          // the debug panel (F10) in a release build
     std::vector<std::pair<float, float>> clicks;   // --click X,Y: window pixels from the top-left
+    std::string ads;             // --ads: ok, fail-load or fail-show; empty: GULLWAKE_ADS or ok
 };
 
 // Parses argv. On a bad option or value, returns false and sets error to one line.

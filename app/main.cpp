@@ -21,8 +21,11 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/OfflineAds.h"
 #include "engine/storage/Storage.h"
 #include "game/GameSetup.h"
+#include "game/ads/AdsContent.h"
 #include "game/debug/DebugTools.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
@@ -61,6 +64,18 @@ void OpenStore(const Options& o) {
         Log::Error("Stored data cannot be opened ({0}); progress of this run is kept in memory only", error);
     }
     Storage::Set(std::make_unique<FallbackStore>(std::move(sqlite)));
+}
+
+// Analytics stay on the machine: one JSON line per report in analytics.jsonl beside the store.
+void OpenAnalytics(const Options& o) {
+    std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    Analytics::SetService(std::make_unique<JsonlAnalytics>(dir + "/analytics.jsonl", AdsContent::Get().analyticsRotateBytes));
+}
+
+// The offline advertising provider: --ads (else GULLWAKE_ADS) makes loads or shows fail.
+void SetUpAdvertising(const Options& o) {
+    OfflineAdsService* offline = OfflineAds();
+    if (offline && !o.ads.empty()) ParseOfflineAdsMode(o.ads, offline->settings().mode);
 }
 
 // Reads the script of --script ('-': standard input) whole; false with a one-line error for a
@@ -271,6 +286,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     ApplyStoredSettings();
+    OpenAnalytics(opt);
+    SetUpAdvertising(opt);
     if (!SceneManager::Exists(opt.scene)) {
         std::string names;
         for (auto& n : SceneManager::Names()) names += (names.empty() ? "" : ", ") + n;

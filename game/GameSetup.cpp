@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/RunContext.h"
+#include "game/ads/AdsContent.h"
 #include "game/ai/Factions.h"
 #include "game/combat/CombatScriptFields.h"
 #include "game/core/Content.h"
@@ -15,6 +16,7 @@
 #include "game/maps/MapsContent.h"
 #include "game/localisation/Texts.h"
 #include "game/scenes/SeaZonesContent.h"
+#include "game/scenes/TeleportsContent.h"
 #include "game/rewards/RewardsContent.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
@@ -58,6 +60,8 @@ bool LoadGameContent(std::string& error) {
         UiContent::Load();
         MapsContent::Load();
         RewardsContent::Load();
+        TeleportsContent::Load();
+        AdsContent::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

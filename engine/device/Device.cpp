@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <thread>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -72,23 +75,38 @@ void Quit() {
 }
 bool quitRequested() { return St().quit; }
 
+namespace {
+// The schemes the game opens: web pages and the two app stores.
+constexpr const char* kSchemes[] = {"https://", "http://", "market://", "itms-apps://"};
+constexpr size_t kMaxAddress = 2048;
+}  // namespace
+
 bool IsAllowedAddress(const std::string& url) {
-    static const char* prefixes[] = {"https://", "http://", "market://", "itms-apps://"};
-    bool prefixed = false;
-    for (const char* p : prefixes) {
-        if (url.rfind(p, 0) == 0 && url.size() > std::char_traits<char>::length(p)) prefixed = true;
+    if (url.size() > kMaxAddress) return false;
+    size_t rest = 0;
+    for (const char* p : kSchemes) {
+        const size_t n = std::char_traits<char>::length(p);
+        if (url.compare(0, n, p) == 0) rest = n;
     }
-    if (!prefixed || url.size() > 2048) return false;
+    // A scheme we know, followed by a host or store path that starts with a letter or digit
+    // ("https:///etc/passwd" names no host).
+    if (rest == 0 || rest >= url.size() || !std::isalnum(static_cast<unsigned char>(url[rest]))) return false;
     for (unsigned char c : url) {
-        if (c <= 0x20 || c >= 0x7F) return false;                 // no spaces, controls or raw bytes
-        if (c == '"' || c == '\'' || c == '`' || c == '\\' || c == '<' || c == '>') return false;
+        if (c <= 0x20 || c >= 0x7F) return false;   // no spaces, controls or raw bytes
+        // No shell metacharacters or quotes: xdg-open is itself a shell script that hands the
+        // address on to other programs, so nothing that a shell could read is passed at all.
+        if (std::strchr("\"'`\\<>|;&$(){}*!^", static_cast<char>(c)) != nullptr) return false;
     }
     return true;
 }
 
 bool OpenURL(const std::string& url) {
     if (!IsAllowedAddress(url)) {
-        Log::Warning("Refused to open address '{0}'", url);
+        // Say what was refused without echoing a huge or hostile address whole.
+        const std::string shown = url.size() > 120 ? url.substr(0, 120) + "..." : url;
+        std::string printable;
+        for (unsigned char c : shown) printable += (c < 0x20 || c >= 0x7F) ? '?' : static_cast<char>(c);
+        Log::Warning("Refused to open address '{0}' ({1} characters)", printable, url.size());
         return false;
     }
     if (auto& h = St().openHandler) return h(url);
@@ -102,10 +120,20 @@ bool OpenURL(const std::string& url) {
         Log::Warning("Cannot open address: xdg-open is not available");
         return false;
     }
+    // xdg-open ends as soon as it has handed the address on; collect it so no zombie is left.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    Log::Info("Opening address {0}", url);
     return true;
 }
 
-bool LaunchApp(const std::string& packageId) {
+bool LaunchApp(const std::string& packageId, std::string* error) {
+    // The desktop has no apps by package: the caller falls back to the store page.
+    const std::string why = "apps cannot be launched by package on this device (" + packageId + ")";
+    if (error) *error = why;
     Log::Info("Launching app {0} is not available on this device", packageId);
     return false;
 }

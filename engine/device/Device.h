@@ -14,9 +14,9 @@ std::string SystemLanguage();                         // "English", "Russian", "
 void SetSystemLanguage(const std::string& language);  // pretend the device is set to this language (tests); "" restores
 void Quit();                                          // ask the game loop to end after this frame
 bool quitRequested();
-bool IsAllowedAddress(const std::string& url);        // http, https or a store address without shell characters
-bool OpenURL(const std::string& url);                 // hand an allowed address to xdg-open; false if refused
-bool LaunchApp(const std::string& packageId);         // always false on the desktop
+bool IsAllowedAddress(const std::string& url);        // http(s), market:// or itms-apps://, no spaces or shell characters, at most 2048
+bool OpenURL(const std::string& url);                 // hand an allowed address to xdg-open (argument vector); false and logged if refused
+bool LaunchApp(const std::string& packageId, std::string* error = nullptr);   // always false on the desktop, with the reason
 void SetOpenHandler(std::function<bool(const std::string&)> handler);  // replace xdg-open (tests)
 std::string ExecutableDir();                          // the folder of the running program ("" if unknown)
 }  // namespace gw::Device

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/MyCustomAnalytics.h"
 #include "game/core/PlayerDataValueInt.h"
 #include "game/core/PlayersResources.h"
 #include "game/core/SceneInfo.h"
@@ -139,7 +140,11 @@ void ParamInterfaceItem::Upgrade() {
         const int32_t before = ShipParams::ConvertParamToLevel(s);
         paramStorage->SetValue(s + 1);
         const int32_t after = ShipParams::ConvertParamToLevel(s + 1);
-        if (after != before) Log::Info("upgrade_{0}_{1}", GetLogTypeId(paramType), after);
+        if (after != before) {
+            const std::string event = fmt::format("upgrade_{0}_{1}", GetLogTypeId(paramType), after);
+            MyCustomAnalytics::LogEvent(event);
+            Log::Info("{0}", event);
+        }
         return;
     }
     if (gold.value() < cost.goldAmount) SceneInfo::CastResourceNotEnough(nullptr);

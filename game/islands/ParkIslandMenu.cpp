@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/ads/MyCustomAnalytics.h"
 #include "game/core/IngameTime.h"
 #include "game/economy/CargoResourceCounterIsland.h"
 #include "game/economy/IslandCargoListTimer.h"
@@ -49,6 +50,7 @@ void ParkIslandMenu::ShowParkIsland(IslandCapturable* island) {
     lastVisitedIsland = island;
     currentIsland = island;
     onShowParking.Raise();
+    MyCustomAnalytics::LogScreen("Parked");
     if (PopupWindow* w = window.get()) w->ShowIfHidden();
     else if (GameObject* m = MenuObject()) m->SetActive(true);
     shownSeconds_ = -1;
@@ -69,7 +71,10 @@ void ParkIslandMenu::ParkToLastVisitedIsland() {
     ShowParkIsland(island);
 }
 
-void ParkIslandMenu::HideParking() { onHideParking.Raise(); }
+void ParkIslandMenu::HideParking() {
+    onHideParking.Raise();
+    MyCustomAnalytics::LogScreen("GoToSea");
+}
 
 void ParkIslandMenu::ResetTimer() { IslandCargoListTimer::ResetTimer(); }
 

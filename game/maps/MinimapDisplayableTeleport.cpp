@@ -19,12 +19,12 @@ Routine MinimapDisplayableTeleport::Register() {
     IMinimapTeleport* t = source();
     if (!t) co_return;
     Ref<MinimapDisplayableTeleport> self(this);
-    visitedToken_ = t->onTeleportVisited().Subscribe([self] {
+    visitedToken_ = t->TeleportVisitedEvent().Subscribe([self] {
         MinimapDisplayableTeleport* me = self.get();
         if (MinimapMarker* m = me ? me->marker.get() : nullptr) m->SetIcon(me->iconVisited);
     });
     subscribedTeleport_ = teleport;
-    IslandCapturable* near = t->nearestIsland();
+    IslandCapturable* near = t->GetNearestIsland();
     if (near && near->isIslandVisited) {
         Ref<IslandCapturable> nearRef(near);
         islandToken_ = near->isIslandVisited->onChanged.Subscribe([self, nearRef] {
@@ -44,7 +44,7 @@ Routine MinimapDisplayableTeleport::Register() {
 }
 
 void MinimapDisplayableTeleport::Unsubscribe() {
-    if (auto* t = dynamic_cast<IMinimapTeleport*>(subscribedTeleport_.get())) t->onTeleportVisited().Unsubscribe(visitedToken_);
+    if (auto* t = dynamic_cast<IMinimapTeleport*>(subscribedTeleport_.get())) t->TeleportVisitedEvent().Unsubscribe(visitedToken_);
     if (IslandCapturable* i = subscribedIsland_.get(); i && i->isIslandVisited) i->isIslandVisited->onChanged.Unsubscribe(islandToken_);
     visitedToken_ = islandToken_ = 0;
     subscribedTeleport_ = nullptr;

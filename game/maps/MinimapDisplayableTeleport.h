@@ -17,8 +17,8 @@ class IMinimapTeleport {
 public:
     virtual ~IMinimapTeleport() = default;
     virtual bool GetIsTeleportVisited() const = 0;            // the player has been there
-    virtual Event<>& onTeleportVisited() = 0;                 // raised when that becomes true
-    virtual IslandCapturable* nearestIsland() const = 0;      // whose explored flag the marker follows; may be null
+    virtual Event<>& TeleportVisitedEvent() = 0;              // raised each time the player arrives in its zone
+    virtual IslandCapturable* GetNearestIsland() const = 0;   // whose explored flag the marker follows; may be null
 };
 
 class MinimapDisplayableTeleport : public Component {

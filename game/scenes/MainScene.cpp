@@ -24,6 +24,7 @@
 #include "game/templates/RaidTemplates.h"
 #include "game/templates/RewardTemplates.h"
 #include "game/templates/SeaShips.h"
+#include "game/templates/TeleportTemplates.h"
 #include "game/templates/Tunables.h"
 #include "game/templates/WeatherTemplates.h"
 
@@ -106,7 +107,14 @@ void BuildMainScene(Scene& /*scene*/) {
     maps.mainCamera = sea.camera;
     maps.raids = raidTimers;
     maps.raidPanel = islandHud.raidPanel;
-    MapTemplates::Build(maps);
+    MapParts mapParts = MapTemplates::Build(maps);
+    // Teleports near the islands, their floating button and the teleport map.
+    TeleportSetup teleports;
+    teleports.hud = sea.hudCanvas;
+    teleports.ship = sea.ship;
+    teleports.islands = islands;
+    teleports.minimap = mapParts.minimap;
+    TeleportTemplates::Build(teleports);
     IntroParts intro = IntroTemplate::Build(sea.ship);   // played on the first start only
     // The daily reward and the prize wheel; the daily offer waits while the introduction plays.
     RewardParts rewards = RewardTemplates::Build(sea.hudCanvas);

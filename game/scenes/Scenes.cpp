@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/localisation/LocalizationInit.h"
+#include "game/templates/AdsTemplates.h"
 #include "game/scenes/ArtDemoScene.h"
 #include "game/scenes/IslandTestScene.h"
 #include "game/scenes/BattleTestScene.h"
@@ -15,17 +16,20 @@ namespace gw {
 namespace {
 // Every scene starts with the language initializer, so the first scene of a run chooses the
 // language before any of its texts is built.
-SceneStep WithLanguage(void (*build)(Scene&)) {
-    return [build](Scene& scene) {
+// Each scene also brings the analytics tracker in and reports its screen (none for the
+// development scenes).
+SceneStep WithLanguage(void (*build)(Scene&), const char* screenId = "") {
+    return [build, screenId](Scene& scene) {
         LocalizationInit::Create();
+        AdsTemplates::AddAnalytics(screenId);
         build(scene);
     };
 }
 }  // namespace
 
 void RegisterScenes() {
-    SceneManager::Register("loader", WithLanguage(BuildLoaderScene));
-    SceneManager::Register("main", WithLanguage(BuildMainScene));
+    SceneManager::Register("loader", WithLanguage(BuildLoaderScene, "Loader"));
+    SceneManager::Register("main", WithLanguage(BuildMainScene, "Main"));
     SceneManager::Register("ui-demo", WithLanguage(BuildUiDemoScene));
     SceneManager::Register("sea-test", WithLanguage(BuildSeaTestScene));
     SceneManager::Register("art-demo", WithLanguage(BuildArtDemoScene));

@@ -35,6 +35,7 @@
 #include "game/templates/SeaCamera.h"
 #include "game/templates/SeaShips.h"
 #include "game/templates/SettingsTemplate.h"
+#include "game/templates/AdsTemplates.h"
 #include "game/templates/TransitionTemplates.h"
 #include "game/ui/Hud.h"
 
@@ -147,6 +148,8 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     p.escorts = EscortTemplates::Build(p.hudCanvas, p.menu);   // the escorts the player has bought
     WireDeathAndPause(p);
     AddSounds();
+    AdsTemplates::Build();                          // rewarded advertisements (offline card)
+    AdsTemplates::AddMoreGames(p.hudCanvas);        // shows after a long while at sea
     GameObject::Create("GameProbe")->AddComponent<GameProbe>(
         [&](GameProbe& g) { g.player = p.ship->GetComponent<DamageReciever>(); });
     return p;

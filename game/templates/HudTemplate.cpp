@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/Sounds.h"
+#include "game/ads/QuitGameInterface.h"
 #include "game/art/SpriteArt.h"
 #include "game/combat/AmmoSelector.h"
 #include "game/combat/FireButton.h"
@@ -21,6 +22,7 @@
 #include "game/localisation/Texts.h"
 #include "game/ship/ControlStick.h"
 #include "game/ship/ControlStickStateSwitcher.h"
+#include "game/templates/AdsTemplates.h"
 #include "game/templates/InventoryTemplates.h"
 #include "game/templates/StoreNoticeTemplate.h"
 #include "game/templates/WindowTemplates.h"
@@ -123,7 +125,7 @@ void MakeWindows(HudParts& p) {
     WindowSpec pause;
     pause.name = "PausePanel";
     pause.titleKey = "hud_pause";
-    pause.size = {520, 440};
+    pause.size = {520, 500};
     pause.backPriority = BackPriority::Pause;
     pause.backCloses = false;   // the back key asks to quit instead
     WindowParts pw = WindowTemplates::Build(pause);
@@ -131,10 +133,13 @@ void MakeWindows(HudParts& p) {
     p.pauseWindow = pw.popup;
     p.resumeButton = WindowTemplates::AddButton(&pw.body->transform(), "Resume", "hud_resume", UiAnchors::Top({0, -10}),
                                                 {300, 70});
-    p.quitButton = WindowTemplates::AddButton(&pw.body->transform(), "Quit", "hud_quit", UiAnchors::Bottom({0, 10}),
+    p.quitButton = WindowTemplates::AddButton(&pw.body->transform(), "Quit", "hud_quit", UiAnchors::Bottom({0, 80}),
                                               {300, 64}, WindowTemplates::kDanger);
+    // Rate the game, and the privacy and terms pages, in a row under the rest.
+    p.linksRow = UiFactory::Element(&pw.body->transform(), "Links", UiAnchors::Bottom({0, 8}), {460, 48});
+    AdsTemplates::AddLinks(&p.linksRow->transform());
     p.settingsButton = WindowTemplates::AddButton(&pw.body->transform(), "SettingsButton", "hud_settings",
-                                                  UiAnchors::Center({0, -3}), {300, 64}, WindowTemplates::kSecondary);   // halfway between the others
+                                                  UiAnchors::Center({0, 30}), {300, 64}, WindowTemplates::kSecondary);   // halfway between the others
     p.settings = SettingsTemplate::Build();   // over the pause window: the back key closes it first
     Ref<PopupWindow> settingsRef(p.settings.window.popup);
     p.settingsButton->onClick.Subscribe([settingsRef] {
@@ -156,11 +161,17 @@ void MakeWindows(HudParts& p) {
 
     Ref<PopupWindow> pauseRef(p.pauseWindow), quitRef(p.quitWindow);
     Ref<BackButtonProcessor> processor(WindowTemplates::Processor());
-    pw.back->onBack.Subscribe([quitRef] {
+    // Asking to leave: an advertising service's own quit interface if it has one, else ours.
+    QuitGameInterface* asker = pw.root->AddComponent<QuitGameInterface>();
+    asker->onNoCustomQuitInterface.Subscribe([quitRef] {
         if (quitRef) quitRef->ShowIfHidden();
     });
-    p.quitButton->onClick.Subscribe([quitRef] {
-        if (quitRef) quitRef->ShowIfHidden();
+    Ref<QuitGameInterface> askerRef(asker);
+    pw.back->onBack.Subscribe([askerRef] {
+        if (askerRef) askerRef->ShowQuitInterface();
+    });
+    p.quitButton->onClick.Subscribe([askerRef] {
+        if (askerRef) askerRef->ShowQuitInterface();
     });
     p.resumeButton->onClick.Subscribe([pauseRef] {
         if (pauseRef) pauseRef->HideWindow();

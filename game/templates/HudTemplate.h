@@ -18,6 +18,7 @@ class ControlStick;
 class FireButton;
 class GameObject;
 class PopupWindow;
+class RectTransform;
 class Transform;
 
 struct HudParts {
@@ -39,6 +40,7 @@ struct HudParts {
     Button* settingsButton = nullptr;            // on the pause window: opens the settings
     SettingsParts settings;                      // the settings window (room for the language row)
     Button* quitButton = nullptr;                // on the pause window: asks to quit
+    RectTransform* linksRow = nullptr;           // on the pause window: "Rate", "Privacy", "Terms"
     PopupWindow* quitWindow = nullptr;           // "leave the game?"
     Button* quitYesButton = nullptr;
     Button* quitNoButton = nullptr;

@@ -50,7 +50,6 @@ namespace {
 constexpr const char* kMinimapMarker = "MinimapMarker";
 constexpr const char* kMinimapMarkerIsland = "MinimapMarkerIsland";
 constexpr const char* kWorldMapMarker = "WorldMapMarker";
-constexpr const char* kWorldMapMarkerIsland = "WorldMapMarkerIsland";
 constexpr float kIslandMarkerFactor = 2.56f;   // the minimap scales island-style markers by this times its scale
 
 const Color kSea(0.15f, 0.40f, 0.54f, 0.94f);
@@ -210,15 +209,6 @@ FOWVoronoi* BuildFog(GameObject* ship, GameObject* islands) {
     return fog;
 }
 
-// The fog picture laid over a map: it spans the fog square at the map's scale.
-Image* FogOverlay(Transform* parent, float scale) {
-    const float side = FOWVoronoi::kSize * scale;
-    Image* img = UiFactory::Panel(parent, "Fog", UiAnchors::Center(), {side, side},
-                                  Color::White().WithAlpha(MapsContent::Get().fogOpacity), Sprite(Sprites().fog));
-    img->raycastTarget = false;
-    return img;
-}
-
 MinimapDisplay* BuildMinimap(Transform* hud, GameObject* ship, Button** button) {
     const MapsContent& c = MapsContent::Get();
     MapSprites& sp = Sprites();
@@ -361,6 +351,14 @@ PathMarkerRotation* BuildRouteArrow(GameObject* ship) {
 }
 
 }  // namespace
+
+Image* FogOverlay(Transform* parent, float scale) {
+    const float side = FOWVoronoi::kSize * scale;
+    Image* img = UiFactory::Panel(parent, "Fog", UiAnchors::Center(), {side, side},
+                                  Color::White().WithAlpha(MapsContent::Get().fogOpacity), Sprite(Sprites().fog));
+    img->raycastTarget = false;
+    return img;
+}
 
 MapParts Build(const MapSetup& setup) {
     RegisterMarkerTemplates();

@@ -19,6 +19,7 @@
 namespace gw {
 
 class Button;
+class Image;
 class FOWVoronoi;
 class GameObject;
 class IslandCapturable;
@@ -53,6 +54,11 @@ MapParts Build(const MapSetup& setup);
 void AddIslandMarker(IslandCapturable* island, const std::vector<Vector2>& outline);
 // A computer ship's marker in its faction's colour (the ship tells it the faction).
 void AddShipMarker(GameObject& ship);
+// The fog picture laid over a map's content: it spans the fog square at the map's scale; place
+// it at minus the map's centre, like the world origin.
+Image* FogOverlay(Transform* parent, float scale);
+// The names of the world map's marker templates, which other maps copy too.
+inline constexpr const char* kWorldMapMarkerIsland = "WorldMapMarkerIsland";
 }  // namespace MapTemplates
 
 }  // namespace gw

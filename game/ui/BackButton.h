@@ -17,6 +17,7 @@ constexpr int32_t Hud = 0;        // the HUD's pause button: nothing else is ope
 constexpr int32_t Pause = 10;     // the pause window: the back key asks to quit
 constexpr int32_t Window = 20;    // an ordinary window: the back key closes it
 constexpr int32_t Dialog = 30;    // a question over a window (quit, confirm)
+constexpr int32_t Advert = 40;    // an advertisement and its panels, over everything
 }  // namespace BackPriority
 
 class BackButton : public Component {

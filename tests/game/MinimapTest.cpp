@@ -183,8 +183,8 @@ public:
     Event<> visitedEvent;
     Ref<IslandCapturable> island;
     bool GetIsTeleportVisited() const override { return visited; }
-    Event<>& onTeleportVisited() override { return visitedEvent; }
-    IslandCapturable* nearestIsland() const override { return island.get(); }
+    Event<>& TeleportVisitedEvent() override { return visitedEvent; }
+    IslandCapturable* GetNearestIsland() const override { return island.get(); }
 };
 
 TEST(Minimap, TeleportMarkersFollowTheirTeleportAndIsland) {

@@ -54,8 +54,14 @@ TEST(SeaMaps, MapsOfTheSeaFromTheMinimapToARaid) {
     EXPECT_EQ(fog->exploredCount(), 4);
     MinimapDisplay* minimap = MinimapDisplay::display();
     ASSERT_NE(minimap, nullptr);
+    // Islands and the teleports by them are island-style markers; an island's marker sits on a
+    // child of the island.
+    auto islandOf = [](MinimapMarker* m) -> IslandCapturable* {
+        Transform* parent = m->target ? m->target->transform().parent() : nullptr;
+        return parent ? parent->gameObject().GetComponent<IslandCapturable>() : nullptr;
+    };
     int onWorldMap = 0;
-    for (MinimapMarker* m : MinimapDisplay::GetWorldMapMarkers(minimap)) onWorldMap += m->isIsland() ? 1 : 0;
+    for (MinimapMarker* m : MinimapDisplay::GetWorldMapMarkers(minimap)) onWorldMap += islandOf(m) ? 1 : 0;
     EXPECT_EQ(onWorldMap, 24);
 
     // M opens the world map with the explored islands only; M closes it again.
@@ -63,12 +69,15 @@ TEST(SeaMaps, MapsOfTheSeaFromTheMinimapToARaid) {
     WorldMap* map = FindInScene<WorldMap>();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(ScriptRunner::StateLine()["windows"], nlohmann::json::array({"WorldMap"}));
-    EXPECT_EQ(map->markers.size(), 4u);
+    int islandCopies = 0;
+    for (const auto& m : map->markers) islandCopies += islandOf(m.get()) ? 1 : 0;
+    EXPECT_EQ(islandCopies, 4);
+    EXPECT_EQ(map->markers.size(), 4u + 3u);   // and the teleports of home, i2 and i3
 
     // A tap on an explored island sets the course: the arrow by the ship shows.
     MinimapMarker* target = nullptr;
     for (const auto& m : map->markers)
-        if (m->target->transform().parent()->gameObject().GetComponent<IslandCapturable>()->id == "i9") target = m.get();
+        if (IslandCapturable* i = islandOf(m.get()); i && i->id == "i9") target = m.get();
     ASSERT_NE(target, nullptr);
     target->OnClicked();
     ASSERT_TRUE(WorldMap::targetPos().has_value());

@@ -1,0 +1,9 @@
+#include "game/ads/PrivacyTermsProcessor.h"
+
+#include "engine/device/Device.h"
+
+namespace gw {
+
+bool PrivacyTermsProcessor::OpenURL(const std::string& url) { return Device::OpenURL(url); }
+
+}  // namespace gw
