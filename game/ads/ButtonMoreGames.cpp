@@ -41,6 +41,9 @@ void ButtonMoreGames::OnEnable() {
 }
 
 void ButtonMoreGames::OnDisable() {
+    // A disabled component's routine would still run and show the button again: the wait
+    // stops here and goes on from the time left when the component is enabled again.
+    StopAllRoutines();
     if (GameObject* b = button.get()) b->SetActive(false);
 }
 
