@@ -6,9 +6,9 @@ source "$(dirname "$0")/window.bash" "$@"
 
 cat > "$out/gates.jsonl" <<JSON
 {"set": {"key": "isStartSceneShowed", "int": 1}}
-{"set": {"key": "sv_posX", "int": 60}}
+{"set": {"key": "sv_posX", "int": 85}}
 {"set": {"key": "sv_posY", "int": 0}}
-{"set": {"key": "sv_posZ", "int": -165}}
+{"set": {"key": "sv_posZ", "int": -155}}
 {"set": {"key": "sv_rotX", "int": 0}}
 {"set": {"key": "sv_rotY", "int": 60}}
 {"set": {"key": "sv_rotZ", "int": 0}}
@@ -25,7 +25,7 @@ cat > "$out/gates.jsonl" <<JSON
 {"tap": "Windows/TeleportMap/Box/Body/View/Content/Markers/Teleport_t2"}
 {"wait": 1.8}
 {"screenshot": "$out/card.png"}
-{"wait": 6}
+{"wait": 5}
 {"print": "state"}
 JSON
 xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --fresh --data-dir "$out/data" --script "$out/gates.jsonl" \
