@@ -146,7 +146,7 @@ SponsoredCard* BuildCard(Transform* canvas) {
     Image* fill = UiFactory::Panel(&bar->transform(), "Fill", UiAnchors{{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}}, {0, 0}, kStripe,
                                    ProceduralSprites::RoundedRect(6));
     fill->raycastTarget = false;
-    Button* close = WindowTemplates::AddButton(c, "Close", "ads_card_skip", UiAnchors::TopRight({-30, -30}), {300, 60},
+    Button* close = WindowTemplates::AddButton(c, "Close", "ads_card_skip", UiAnchors::TopRight({-30, -30}), {380, 60},
                                                WindowTemplates::kDanger);
     card->gameObject().AddComponent<BackButton>([](BackButton& b) { b.priority = BackPriority::Advert + 10; });
     card->gameObject().SetActive(false);

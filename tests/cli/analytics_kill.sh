@@ -8,6 +8,7 @@ DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
 {
   echo '{"set": {"key": "isStartSceneShowed", "int": 1}}'
+  echo '{"set": {"key": "dailyTimer", "int": 2147483647}}'
   echo '{"set": {"key": "sv_posX", "int": 0}}'
   echo '{"set": {"key": "sv_posY", "int": 0}}'
   echo '{"set": {"key": "sv_posZ", "int": 68}}'

@@ -45,6 +45,7 @@ struct SeaTeleports : ::testing::Test {
     void SetUp() override {
         MemoryStore& s = world.store();
         s.SetInt("isStartSceneShowed", 1);
+        s.SetInt("dailyTimer", 2147483647);   // no daily reward window in the way
         // The ship waits in the gate by Saltmarsh Key (i2), having sailed there from home.
         s.SetInt("sv_posX", 320);
         s.SetInt("sv_posY", 0);

@@ -6,6 +6,7 @@ source "$(dirname "$0")/window.bash" "$@"
 
 cat > "$out/gates.jsonl" <<JSON
 {"set": {"key": "isStartSceneShowed", "int": 1}}
+{"set": {"key": "dailyTimer", "int": 2147483647}}
 {"set": {"key": "sv_posX", "int": 85}}
 {"set": {"key": "sv_posY", "int": 0}}
 {"set": {"key": "sv_posZ", "int": -155}}
