@@ -248,8 +248,8 @@ ButtonMoreGames* AddMoreGames(Transform* hud) {
     const AdsContent& ads = AdsContent::Get();
     GameObject* host = GameObject::Create("MoreGames", hud);
     host->AddComponent<RectTransform>([](RectTransform& r) {
-        r.anchorMin = r.anchorMax = r.pivot = {0.0f, 1.0f};
-        r.anchoredPosition = {16.0f, -140.0f};
+        r.anchorMin = r.anchorMax = r.pivot = {1.0f, 1.0f};   // under the minimap, clear of the HUD's rows
+        r.anchoredPosition = {-36.0f, -362.0f};
         r.sizeDelta = {220.0f, 56.0f};
     });
     // A glow behind the button that swells now and then while it is up; its end retires it.
