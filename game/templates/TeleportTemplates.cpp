@@ -176,7 +176,11 @@ WorldMapTeleport* MakeMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow
     spec.size = {1230.0f, 690.0f};
     WindowParts w = WindowTemplates::Build(spec);
     *popup = w.popup;
-    w.body->Stretch(20.0f, 44.0f, 20.0f, 88.0f);
+    // Laid out as the world map: the box fills the screen but for a margin whatever its shape,
+    // the title above the view in line with the cross.
+    w.box->Stretch(25.0f, 15.0f, 25.0f, 15.0f);
+    if (w.title) w.title->rectTransform().anchoredPosition.y = -14.0f;
+    w.body->Stretch(20.0f, 44.0f, 20.0f, 78.0f);
     Image* view = UiFactory::Panel(&w.body->transform(), "View", UiAnchors::Stretch(), {0, 0}, kSea);
     view->gameObject().AddComponent<RectMask2D>();
     RectTransform* content = UiFactory::Element(&view->transform(), "Content", UiAnchors::Center(), {0, 0});
