@@ -1,5 +1,6 @@
 #include "game/art/MonsterArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -245,7 +246,7 @@ CrabParts MonsterArt::BuildCrab(Transform* parent, float s) {
 }
 
 GameObject* MonsterArt::BuildRocks(Transform* parent, uint32_t seed, float radius, int count, std::vector<Vector3>* centres,
-                                   std::vector<float>* radii) {
+                                   std::vector<float>* radii, std::vector<float>* tops) {
     GameObject* root = GameObject::Create("Rocks", parent);
     auto mesh = Mesh::Create("rocks");
     const Color moss = ArtPalette::GrassDark, rock = ArtPalette::Rock, dark = ArtPalette::Shade(ArtPalette::Rock, 0.7f);
@@ -270,10 +271,16 @@ GameObject* MonsterArt::BuildRocks(Transform* parent, uint32_t seed, float radiu
             p += Vector3(p.x * j, p.y > 0.0f ? p.y * j * 0.6f : 0.0f, p.z * j);
         }
         one.normals.clear();
-        mesh->Append(one, glm::translate(Matrix4(1.0f), c) *
-                              glm::mat4_cast(Quat::Euler(0, Hash(k + 5) * 360.0f, (Hash(k + 6) - 0.5f) * 16.0f)));
+        const Matrix4 place = glm::translate(Matrix4(1.0f), c) *
+                              glm::mat4_cast(Quat::Euler(0, Hash(k + 5) * 360.0f, (Hash(k + 6) - 0.5f) * 16.0f));
+        mesh->Append(one, place);
         if (centres) centres->push_back(c);
         if (radii) radii->push_back(r * 0.85f);
+        if (tops) {
+            float top = 0.0f;
+            for (const Vector3& p : one.positions) top = std::max(top, Vector3(place * Vector4(p, 1.0f)).y);
+            tops->push_back(top);
+        }
     }
     root->AddComponent<MeshRenderer>([&](MeshRenderer& rr) {
         rr.mesh = mesh;

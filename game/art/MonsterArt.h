@@ -61,8 +61,9 @@ TentacleParts BuildTentacle(Transform* parent, int segments, float segmentLength
 MonsterHeadParts BuildMonsterHead(Transform* parent, float size);
 SharkParts BuildShark(Transform* parent, float length, bool withJaw);   // centred on its root, back at the surface
 CrabParts BuildCrab(Transform* parent, float size);
+// A cluster; reports each rock's footprint and the height of its drawn top above the water.
 GameObject* BuildRocks(Transform* parent, uint32_t seed, float radius, int count, std::vector<Vector3>* centres = nullptr,
-                       std::vector<float>* radii = nullptr);   // a cluster; reports each rock's footprint
+                       std::vector<float>* radii = nullptr, std::vector<float>* tops = nullptr);
 ChestParts BuildChest(Transform* parent);                       // on a small sandbar
 }  // namespace MonsterArt
 

@@ -491,18 +491,21 @@ void BuildCrab(GameObject& root) {
 void BuildRocksLayout(GameObject& root, int layout) {
     const RockZoneTuning& t = DangerTunables::Get().rockZones;
     std::vector<Vector3> centres;
-    std::vector<float> radii;
+    std::vector<float> radii, tops;
     const int count = t.rockCount + layout * 2;
     MonsterArt::BuildRocks(&root.transform(), 17u + static_cast<uint32_t>(layout) * 7919u, t.rocksRadius, count, &centres,
-                           &radii);
+                           &radii, &tops);
     GameObject* solid = GameObject::Create("Solid", &root.transform());
     for (size_t i = 0; i < centres.size(); ++i) {
         GameObject* go = GameObject::Create("Rock", &solid->transform());
         go->SetLayer(Layers::Islands);
         go->transform().SetLocalPosition(centres[i]);
+        // From under the water up to the drawn spire's top: the camera keeps above it and in sight past it.
+        const float bottom = -6.0f;
         go->AddComponent<CircleCollider>([&](CircleCollider& c) {
             c.radius = radii[i];
-            c.height = 12.0f;
+            c.height = tops[i] - bottom;
+            c.center = Vector3(0.0f, (tops[i] + bottom) * 0.5f, 0.0f);
         });
     }
     // Spawn places in open water just off the cluster, where a ship can reach the treasure

@@ -35,6 +35,7 @@ GameObject* Make(GameObject* target, const std::string& rigName) {
         c.offsetSpeed = rig.pullSpeed;
         c.clearance = rig.clearance;
         c.obstacleMask = Layers::Mask(Layers::Islands) | Layers::Mask(Layers::Ships) | Layers::Mask(Layers::Monsters);
+        c.sightMask = Layers::Mask(Layers::Islands);   // rocks by their spires; islands stand beach-high here
     });
     return cam;
 }

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameSetup.h"
 #include "game/combat/DamageReciever.h"
@@ -86,6 +89,58 @@ TEST(CameraFraming, NeverInsideAnIslandOrATowerRoundTheIsland) {
         if (hull == 0) {
             EXPECT_GT(c.maxLift, 0.0f) << "the camera never had to rise: the circuit proves nothing";
         }
+    }
+}
+
+// Sailing out of a rock zone with the spires behind (under and past the camera): the camera
+// comes in far enough to see the ship over them, at a sloop's offset and a first-rate's.
+TEST(CameraFraming, KeepsTheShipInSightPastRockSpires) {
+    for (int hull : {0, 75}) {
+        SCOPED_TRACE(hull);
+        TestWorld world{11};
+        std::string error;
+        RegisterGame();
+        ASSERT_TRUE(LoadGameContent(error)) << error;
+        world.store().SetInt("pp_hull", hull);
+        ASSERT_TRUE(world.LoadScene("dangers-test"));
+        world.Advance(2);
+        GameObject* ship = SceneInfo::player();
+        ship->GetComponent<DamageReciever>()->invulnerabilityTime = 1e9f;   // the crab guards its rocks
+        GameObject* cam = GameObject::Find("Main Camera");
+        auto* framing = cam->GetComponent<CameraFraming>();
+        const Vector3 rocks(55.0f, 0.0f, 95.0f);   // the test scene's rock zone
+        std::vector<Collider*> spires;
+        for (Collider* c : Physics::OverlapSphere(rocks, 40.0f, 1u << Layers::Islands))
+            if (!c->isTrigger) spires.push_back(c);
+        ASSERT_GE(spires.size(), 5u);
+        float rim = 0.0f;   // the cluster's outer edge
+        for (Collider* c : spires)
+            rim = std::max(rim, glm::length(Vector2(c->transform().position().x - rocks.x, c->transform().position().z - rocks.z)) +
+                                    static_cast<CircleCollider*>(c)->radius);
+        int hidden = 0, cameIn = 0;
+        for (float bearing : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            // Just off the cluster, heading straight out: the camera hangs back over the rocks.
+            const Vector3 dir = Quat::Euler(0.0f, bearing, 0.0f) * Vector3(0, 0, 1);
+            ship->transform().SetPositionAndRotation(rocks + dir * (rim + 8.0f), Quat::Euler(0.0f, bearing, 0.0f));
+            cam->GetComponent<CameraFollow3D>()->ResetCamera();
+            world.AdvanceSeconds(1.0);
+            cameIn += framing->boom() < 1.0f ? 1 : 0;
+            const Vector3 eye = ship->transform().position() + Vector3(0, 2, 0), at = cam->transform().position();
+            const Vector3 onScreen = cam->GetComponent<Camera>()->WorldToScreenPoint(eye);
+            EXPECT_TRUE(onScreen.z > 0 && onScreen.x > 0 && onScreen.x < Screen::width() && onScreen.y > 0.1f * Screen::height() &&
+                        onScreen.y < 0.9f * Screen::height())
+                << "bearing " << bearing << ": the ship is at " << onScreen.x << "," << onScreen.y << " on the screen";
+            for (int i = 1; i < 40; ++i) {
+                const Vector3 p = eye + (at - eye) * (static_cast<float>(i) / 40.0f);
+                for (Collider* c : spires)
+                    if (c->ContainsPoint(Vector3(p.x, std::min(p.y, c->MaxY() - 0.01f), p.z)) && c->MaxY() > p.y) {
+                        ++hidden;
+                        break;
+                    }
+            }
+        }
+        EXPECT_GT(cameIn, 0) << "no bearing put a spire in the way: the case proves nothing";
+        EXPECT_EQ(hidden, 0) << "points of the sight line inside a rock spire";
     }
 }
 
