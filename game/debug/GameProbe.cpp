@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/RunContext.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Time.h"
@@ -30,6 +33,10 @@ constexpr float kLootSweep = 400.0f;     // loot gathered once no enemy is left
 constexpr double kStaleFight = 8.0;      // seconds without a hit on the target before breaking away
 constexpr double kBreakAway = 5.0;       // seconds of sailing straight on to break an orbit
 constexpr float kCloseRange = 160.0f;    // enemies this near are fought before any farther one
+constexpr double kCaughtSpan = 3.5;      // seconds without gaining ground: caught on something
+constexpr double kEscape = 5.0;          // seconds on the pilot's course after being caught
+constexpr float kBeamRay = 3.0f;         // side rays for a barred way, about half a beam
+constexpr uint32_t kStillSolids = Layers::Mask(Layers::Islands) | Layers::Mask(Layers::Default);
 }  // namespace
 
 GameProbe* GameProbe::instance() { return RunState<ProbeSlot>().live.get(); }
@@ -97,16 +104,52 @@ void GameProbe::OnDisable() {
 }
 
 bool GameProbe::FightStep(double elapsed) {
-    (void)elapsed;
     DamageReciever* me = player.get();
     ScriptHooks& h = Hooks();
     if (!me || !me->IsAlive() || !h.holdStick) return true;
     // A window that stops the game (a capture's reward) ends the fight: nothing moves until it is answered.
     if (Time::timeScale() == 0.0f && !PopupWindow::OpenWindows().empty()) return true;
+    const double now = Time::timeSinceLevelLoadD();
+    if (elapsed < lastElapsed_) {   // a new fight
+        pilot_.Reset();
+        track_.clear();
+        escapeUntil_ = -1.0;
+        unreachableLoot_.clear();
+    }
+    lastElapsed_ = elapsed;
     Vector3 p = me->transform().position();
+    const float heading = Vec::Yaw(me->transform().forward());
+    if (const auto* box = me->GetComponent<BoxCollider>()) pilot_.SetHullSize(box->size.x, box->size.z);
+    // The watch: a ship that gains no ground is caught (on rocks while circling an enemy).
+    if (!track_.empty() && now - track_.back().first > 1.0) track_.clear();
+    if (track_.empty() || now - track_.back().first >= 0.5) track_.push_back({now, p});
+    while (track_.size() > 2 && now - track_[1].first >= kCaughtSpan) track_.pop_front();
+    if (now - track_.front().first >= kCaughtSpan && std::sqrt(Vec::HorizontalSqrDistance(p, track_.front().second)) < 4.0f) {
+        escapeUntil_ = now + kEscape;
+        track_.clear();
+    }
+    // Whether something solid and still (an island's shore, rocks) lies on the straight way.
+    auto barred = [&](const Vector3& aim) {
+        Vector3 to = aim - p;
+        to.y = 0.0f;
+        const float length = glm::length(to);
+        if (length < 1.0f) return false;
+        const Vector3 dir = to / length, side(dir.z, 0.0f, -dir.x);
+        for (float offset : {0.0f, -kBeamRay, kBeamRay})
+            if (Physics::Raycast(Vector3(p.x, 1.0f, p.z) + side * offset, dir, length, kStillSolids)) return true;
+        return false;
+    };
+    // The pilot's course to a point; false when the pilot is there (or as near as the water goes).
+    auto pilotTo = [&](const Vector3& aim) {
+        const SeaPilot::Steer s = pilot_.Step(p, heading, Vector2(aim.x, aim.z), now);
+        if (s.arrived) return false;
+        h.holdStick(-Vec::Yaw(Vector3(s.aim.x, p.y, s.aim.y) - p), s.push);
+        return true;
+    };
     // Steer like a helmsman: full sail when the aim is ahead, barely any way on while the
     // bow comes round, so the turning circle stays tight.
     auto steerTo = [&](const Vector3& aim, bool slowTurns) {
+        if ((now < escapeUntil_ || barred(aim)) && pilotTo(aim)) return;
         Vector3 to = aim - p;
         float off = std::fabs(Mathf::DeltaAngle(Vec::Yaw(me->transform().forward()), Vec::Yaw(to)));
         float push = off < 60.0f ? 1.0f : 0.45f;
@@ -175,11 +218,26 @@ bool GameProbe::FightStep(double elapsed) {
     if (!target && !nearestAny) lootReach = kLootSweep;
     else if (targetD2 > 120.0f * 120.0f) lootReach = 250.0f;
     else if (targetD2 > 40.0f * 40.0f) lootReach = 60.0f;
-    if (lootReach > 0.0f)
-        if (ShipsPickerResourcesList* loot = ShipsPickerResourcesList::GetNearestPicker(p, lootReach, nullptr)) {
-            steerTo(loot->transform().position(), true);
+    if (lootReach > 0.0f) {
+        auto reachable = [this](ShipsPickerResourcesList* l) {
+            for (const auto& u : unreachableLoot_)
+                if (u.get() == l) return false;
+            return true;
+        };
+        if (ShipsPickerResourcesList* loot = ShipsPickerResourcesList::GetNearestPicker(p, lootReach, reachable)) {
+            const Vector3 at = loot->transform().position();
+            if (barred(at)) {
+                // Behind rocks or a point of land: round them, unless it lies where no hull fits.
+                pilot_.Step(p, heading, Vector2(at.x, at.z), now);
+                if (!pilot_.route().reachesGoal()) {
+                    unreachableLoot_.push_back(Ref<ShipsPickerResourcesList>(loot));
+                    return false;
+                }
+            }
+            steerTo(at, true);
             return false;
         }
+    }
     if (!target) {
         // Inside an island's zone the defenders come round again: hold the island and wait.
         IslandCapturable* island = nullptr;
@@ -197,7 +255,6 @@ bool GameProbe::FightStep(double elapsed) {
     }
     if (!target) return true;
     // An orbit that deals no damage: break away, then come in anew.
-    const double now = Time::timeSinceLevelLoadD();
     if (lastTarget_.get() != target || target->hp < lastTargetHp_) {
         lastTarget_ = target;
         lastProgress_ = now;
@@ -207,7 +264,7 @@ bool GameProbe::FightStep(double elapsed) {
         breakUntil_ = now + kBreakAway;
         lastProgress_ = now + kBreakAway;
     }
-    if (now < breakUntil_) {
+    if (now < breakUntil_ && now >= escapeUntil_) {
         h.holdStick(-Vec::Yaw(me->transform().forward()), 1.0f);
         return false;
     }
@@ -228,8 +285,8 @@ bool GameProbe::FightStep(double elapsed) {
         steerTo(t + out * 38.0f - side * 30.0f, false);
         return false;
     }
-    if (d > 70.0f) {
-        steerTo(t + out * 30.0f, false);   // close in
+    if (d > 70.0f || now < escapeUntil_) {
+        steerTo(t + out * 30.0f, false);   // close in (or out of the rocks first)
         return false;
     }
     // Alongside: sail square to the line to the enemy, keeping it abeam for a broadside,

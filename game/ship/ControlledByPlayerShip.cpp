@@ -4,9 +4,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/RunContext.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Layers.h"
-#include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -27,9 +26,6 @@ constexpr int kScriptFinger = 8;         // apart from the mouse (0) and script 
 constexpr float kArriveDistance = 10.0f;
 constexpr double kGiveUpSeconds = 120.0;
 constexpr float kSailsSpeed = 1.5f;       // units per second: slower than this, the ship lies still
-constexpr float kDetourLook = 160.0f;     // how far ahead an island counts as in the way
-constexpr float kDetourBeam = 3.0f;       // side rays, half a broad beam
-constexpr float kDetourClearance = 22.0f; // room between the shore and the course round it
 
 // Which player control owns the scripted-play stick hooks.
 struct StickHookOwner {
@@ -118,53 +114,26 @@ void ControlledByPlayerShip::ReleaseStick() {
     scriptFingerDown_ = false;
 }
 
-// An island in the way of the straight course: where to head instead, round its shore.
-// The ship follows a circle about the island's centre, each frame aiming 35 degrees of
-// bearing further towards the target, until the straight course is clear again.
-std::optional<Vector3> ControlledByPlayerShip::Detour(const Vector3& p, const Vector3& target) const {
-    Vector3 to = target - p;
-    to.y = 0.0f;
-    const float distance = glm::length(to);
-    if (distance < 1.0f) return std::nullopt;
-    const Vector3 dir = to / distance, side(dir.z, 0.0f, -dir.x);
-    const float look = std::min(distance, kDetourLook);
-    RaycastHit hit;
-    bool blocked = false;
-    // From the middle and both sides of the hull, at the height of the beach.
-    for (float offset : {0.0f, -kDetourBeam, kDetourBeam}) {
-        RaycastHit h;
-        if (Physics::Raycast(Vector3(p.x, 1.0f, p.z) + side * offset, dir, look, Layers::Mask(Layers::Islands), &h) &&
-            (!blocked || h.distance < hit.distance)) {
-            hit = h;
-            blocked = true;
-        }
-    }
-    if (!blocked || !hit.collider) return std::nullopt;
-    const Vector3 centre = hit.collider->transform().position();
-    const float shore = std::sqrt(Vec::HorizontalSqrDistance(centre, hit.point));
-    const float radius = std::max(std::sqrt(Vec::HorizontalSqrDistance(centre, p)), shore + kDetourClearance);
-    const float from = Vec::Yaw(p - centre), towards = Vec::Yaw(target - centre);
-    const float bearing = Mathf::MoveTowardsAngle(from, towards, 35.0f);
-    return centre + Vec::FromYaw(bearing) * radius;
-}
-
 bool ControlledByPlayerShip::SailTo(Vector2 target, double elapsed) {
-    Vector3 p = transform().position();
-    Vector3 to(target.x - p.x, 0.0f, target.y - p.z);
-    float distance = std::sqrt(to.x * to.x + to.z * to.z);
-    if (distance <= kArriveDistance || elapsed >= kGiveUpSeconds) {
+    if (elapsed < sailElapsed_ || target != sailTarget_) pilot_.Reset();   // a new command
+    sailTarget_ = target;
+    sailElapsed_ = elapsed;
+    if (elapsed >= kGiveUpSeconds) {
         ReleaseStick();
         return true;
     }
-    if (std::optional<Vector3> round = Detour(p, Vector3(target.x, 0.0f, target.y))) {
-        to = *round - p;
-        to.y = 0.0f;
+    if (const auto* box = GetComponent<BoxCollider>()) pilot_.SetHullSize(box->size.x, box->size.z);
+    pilot_.arrive = kArriveDistance;
+    const SeaPilot::Steer s = pilot_.Step(transform().position(), Vec::Yaw(transform().forward()), target,
+                                          Time::timeSinceLevelLoadD());
+    if (s.arrived) {
+        ReleaseStick();
+        return true;
     }
-    float angle = -Vec::Yaw(to);                      // the stick's convention: the ship heads for -angle
-    float dist = Mathf::Clamp(distance / 40.0f, 0.3f, 1.0f);
+    const float angle = -Vec::Yaw(Vector3(s.aim.x, 0.0f, s.aim.y) - transform().position());   // the ship heads for -angle
     // Re-place the finger only when the course or push has changed noticeably.
-    if (!scriptFingerDown_ || std::fabs(Mathf::DeltaAngle(heldAngle_, angle)) > 2.0f || std::fabs(heldDist_ - dist) > 0.1f)
-        HoldStick(angle, dist);
+    if (!scriptFingerDown_ || std::fabs(Mathf::DeltaAngle(heldAngle_, angle)) > 2.0f || std::fabs(heldDist_ - s.push) > 0.1f)
+        HoldStick(angle, s.push);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/ship/SeaPilot.h"
 
 namespace gw {
 
@@ -30,8 +31,10 @@ public:
     // --- scripted play: a finger of its own on the stick ---
     bool HoldStick(float angle, float dist);       // angle in the world's convention (0: +z, -90: +x), dist 0..1
     void ReleaseStick();
-    bool SailTo(Vector2 target, double elapsed);   // steer for (x, z), round islands in the way; true when there or given up
-    std::optional<Vector3> Detour(const Vector3& from, const Vector3& target) const;   // a point to head for round an island, or none
+    // Steer for (x, z) round everything solid in the way; true when there (or, when the point
+    // lies ashore or in the rocks, at the open water nearest it) or given up.
+    bool SailTo(Vector2 target, double elapsed);
+    const SeaPilot& pilot() const { return pilot_; }
 
 private:
     Vector2 ScriptPoint(float angle, float dist);  // where on the screen a finger gives this world angle
@@ -39,6 +42,9 @@ private:
     bool scriptFingerDown_ = false;
     Vector2 scriptPoint_{0.0f};
     float heldAngle_ = 0.0f, heldDist_ = 0.0f;
+    SeaPilot pilot_;                               // sail_to's course
+    Vector2 sailTarget_{0.0f};
+    double sailElapsed_ = -1.0;                    // the last call's time: a smaller one starts a new command
 };
 
 }  // namespace gw
