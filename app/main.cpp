@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RunContext.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -163,10 +164,11 @@ bool ShouldStop(const Options& opt, const FrameTimer& timer) {
 void PrintReport(const Options& opt, const FrameTimer& timer) {
     if (!opt.report) return;
     double mean = timer.frames ? timer.total / static_cast<double>(timer.frames) : 0.0;
+    const auto& drawn = RenderStats::Get();   // the last drawn frame (0 headless)
     std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"worst_ms\":%.4f,\"first_frame_ms\":%.1f,\"scene_build_ms\":%.1f,"
-                "\"peak_rss_mb\":%.1f,%s}\n",
+                "\"peak_rss_mb\":%.1f,\"draw_calls\":%d,\"triangles\":%d,%s}\n",
                 static_cast<long long>(timer.frames), mean, timer.worst, timer.firstFrameMs, timer.sceneBuildMs, PeakRssMb(),
-                ReportFields().c_str());
+                drawn.drawCalls, drawn.triangles, ReportFields().c_str());
 }
 
 #ifdef GW_HAS_WINDOW

@@ -160,6 +160,12 @@ const UiDrawList& Canvas::BuildDrawList() {
     ++builds_;
     list_.Clear();
     lastOrder_.clear();
+    // Each graphic joins the latest command of its texture, clip and kind as long as nothing
+    // drawn after that command overlaps it on screen (so the picture is the same as drawing
+    // in order), else starts a new one: a HUD that alternates panels, labels and icons then
+    // costs a draw per texture rather than per change of texture.
+    auto& runs = runs_;
+    runs.clear();
     for (const Entry& e : entries_) {
         Vector4 clip = e.clipped ? Vector4(e.clip.x, e.clip.y, e.clip.width, e.clip.height) : kNoClip;
         lastOrder_.emplace_back(e.graphic, clip);
@@ -169,18 +175,31 @@ const UiDrawList& Canvas::BuildDrawList() {
         const Texture* tex = e.graphic->mainTexture();
         bool alphaTex = e.graphic->alphaTexture();
         uint32_t base = static_cast<uint32_t>(list_.vertices.size());
-        uint32_t first = static_cast<uint32_t>(list_.indices.size());
         list_.vertices.insert(list_.vertices.end(), v.begin(), v.end());
-        for (uint32_t i : idx) list_.indices.push_back(base + i);
-        if (!list_.commands.empty()) {
-            UiDrawCommand& last = list_.commands.back();
-            if (last.texture == tex && last.alphaTexture == alphaTex && last.clip == clip &&
-                last.firstIndex + last.indexCount == first) {
-                last.indexCount += static_cast<uint32_t>(idx.size());
-                continue;
+        Vector2 lo = v.front().position, hi = lo;
+        for (const UiVertex& p : v) lo = glm::min(lo, p.position), hi = glm::max(hi, p.position);
+        Run* target = nullptr;
+        constexpr size_t kLookBack = 24;   // commands looked back over; beyond, a new one
+        for (size_t k = runs.size(); k-- > 0 && runs.size() - k <= kLookBack;) {
+            Run& r = runs[k];
+            if (r.texture == tex && r.alphaTexture == alphaTex && r.clip == clip) {
+                target = &r;
+                break;
             }
+            if (r.lo.x < hi.x && lo.x < r.hi.x && r.lo.y < hi.y && lo.y < r.hi.y) break;   // drawn over us
         }
-        list_.commands.push_back({tex, first, static_cast<uint32_t>(idx.size()), clip, alphaTex});
+        if (!target) {
+            runs.push_back(Run{tex, alphaTex, clip, lo, hi, {}});
+            target = &runs.back();
+        }
+        target->lo = glm::min(target->lo, lo);
+        target->hi = glm::max(target->hi, hi);
+        for (uint32_t i : idx) target->indices.push_back(base + i);
+    }
+    for (const Run& r : runs) {
+        uint32_t first = static_cast<uint32_t>(list_.indices.size());
+        list_.indices.insert(list_.indices.end(), r.indices.begin(), r.indices.end());
+        list_.commands.push_back({r.texture, first, static_cast<uint32_t>(r.indices.size()), r.clip, r.alphaTexture});
     }
     return list_;
 }

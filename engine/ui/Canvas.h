@@ -71,6 +71,14 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<std::pair<const Graphic*, Vector4>> lastOrder_;
+    struct Run {                        // a command being gathered (BuildDrawList)
+        const Texture* texture;
+        bool alphaTexture;
+        Vector4 clip;
+        Vector2 lo, hi;                 // screen bounds of what it holds
+        std::vector<uint32_t> indices;
+    };
+    std::vector<Run> runs_;
     UiDrawList list_;
     int builds_ = 0;
 };

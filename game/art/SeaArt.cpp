@@ -1,5 +1,6 @@
 #include "game/art/SeaArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
@@ -13,10 +14,13 @@ std::shared_ptr<Mesh> SeaArt::MakeSeaMesh(float size, int cells) {
     auto m = Mesh::Create("sea");
     float half = size * 0.5f;
     // Rows and columns bunch up near the centre and spread out towards the edge (where the
-    // fog hides them): fine facets around the action, few triangles at the horizon.
+    // fog hides them): fine facets around the action, few triangles at the horizon. The
+    // centre's facets are about 0.0044 of the sea's size (12 units of a 2600-unit sea) whatever
+    // the count of cells; fewer cells only make the far grid coarser.
+    const float linear = std::clamp(0.4f * static_cast<float>(cells) / 90.0f, 0.05f, 1.0f);
     auto along = [&](int i) {
         float t = static_cast<float>(i) / static_cast<float>(cells) * 2.0f - 1.0f;
-        return half * (0.4f * t + 0.6f * t * t * t);
+        return half * (linear * t + (1.0f - linear) * t * t * t);
     };
     // Shared vertices: the shader shades each moving triangle flat on its own. A little
     // jitter and two tones keep the facets from looking like a chessboard.

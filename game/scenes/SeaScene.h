@@ -22,7 +22,7 @@ struct SeaSceneSetup {
     float shipYaw = 0.0f;            // degrees, 0 along +z
     bool storedState = false;        // the ship keeps its stored hit points and position (the game itself)
     float seaSize = 2600.0f;         // the sea mesh, which follows the camera
-    int seaCells = 90;
+    int seaCells = 60;               // finest at the centre; the far grid coarse, under the fog
     float fogStart = 220.0f, fogEnd = 1100.0f;
 };
 

@@ -68,6 +68,7 @@ struct GpuMesh {
 struct StaticBatch {
     std::shared_ptr<Material> material;   // may be null (white)
     int layer = 0;
+    int cellX = 0, cellZ = 0;             // the patch of sea its members stand in
     std::shared_ptr<Mesh> mesh;           // every member in world space
 };
 
@@ -335,7 +336,10 @@ struct GlRenderer::Impl {
         }
     }
 
-    // --- static batches: one world-space mesh per material and layer ---
+    // --- static batches: one world-space mesh per material, layer and patch of sea ---
+    // The patches let the view test drop the batches of islands out of sight: one batch per
+    // material for the whole sea drew every island's triangles every frame.
+    static constexpr float kBatchCell = 700.0f;   // world units
     void RebuildBatches() {
         auto& reg = RenderRegistry::Get();
         if (batchVersion == reg.staticVersion) return;
@@ -344,11 +348,13 @@ struct GlRenderer::Impl {
         for (MeshRenderer* r : reg.renderers.items) {
             if (!r->isStatic || !r->visible || !r->mesh || !r->mesh->Valid()) continue;
             int layer = r->gameObject().layer();
+            const Vector3 at = r->transform().position();
+            const int cx = static_cast<int>(std::floor(at.x / kBatchCell)), cz = static_cast<int>(std::floor(at.z / kBatchCell));
             StaticBatch* b = nullptr;
             for (auto& x : batches)
-                if (x.material == r->material && x.layer == layer) b = &x;
+                if (x.material == r->material && x.layer == layer && x.cellX == cx && x.cellZ == cz) b = &x;
             if (!b) {
-                batches.push_back({r->material, layer, Mesh::Create("static batch")});
+                batches.push_back({r->material, layer, cx, cz, Mesh::Create("static batch")});
                 b = &batches.back();
             }
             b->mesh->Append(*r->mesh, r->transform().localToWorldMatrix());
@@ -616,6 +622,7 @@ struct GlRenderer::Impl {
         for (auto& b : batches) {
             if (!cam.DrawsLayer(b.layer)) continue;
             GpuMesh* g = Upload(b.mesh);
+            if (!Visible(*g, Matrix4(1.0f))) continue;
             SetMaterial(b.material.get());
             DrawMesh(*g, Matrix4(1.0f));
             ++staticBatches;

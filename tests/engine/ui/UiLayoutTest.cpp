@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/UiFactory.h"
 #include "support/TestWorld.h"
 
@@ -205,6 +206,48 @@ TEST(Canvas, GroupsMultiplyAlphaAndMasksClipDrawingAndHits) {
     EXPECT_TRUE(clipped);
     EXPECT_EQ(EventSystem::RaycastAll({700, 150}), &wide->gameObject());
     EXPECT_EQ(EventSystem::RaycastAll({900, 150}), nullptr);   // the part outside the mask cannot be hit
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// Panels of two pictures in a row: ones that do not overlap share a draw command whatever lies
+// between them in drawing order; overlapping ones keep their order on screen.
+TEST(Canvas, DrawsAPictureWithTheLastOfItsKindUnlessSomethingLaterCoversIt) {
+    struct Case {
+        const char* name;
+        float secondX, thirdX;   // left edges (the first at 0; every panel 100 wide)
+        std::vector<int> order;  // texture of each command, 0 or 1
+    };
+    const Case cases[] = {
+        {"apart", 200, 400, {0, 1}},                 // a, c (picture 0) in one command; b (picture 1)
+        {"the middle one covers the last", 200, 250, {0, 1, 0}},
+        {"the middle one covers the first", 50, 400, {0, 1}},   // c still joins a: b does not cover c
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        Canvas* canvas = UiFactory::MakeCanvas("HUD", {1280, 720}, 0.0f);
+        const UiSprite pics[2] = {ProceduralSprites::RoundedRect(6), ProceduralSprites::Circle(32)};
+        const float xs[3] = {0, c.secondX, c.thirdX};
+        for (int i = 0; i < 3; ++i) {
+            Image* img = UiFactory::Panel(&canvas->transform(), "P", UiAnchors::BottomLeft({xs[i], 100}), {100, 100}, Color::White());
+            img->sprite = pics[i == 1 ? 1 : 0];
+        }
+        world.Advance(1);
+        const UiDrawList& list = canvas->drawList();
+        std::vector<int> order;
+        size_t indices = 0;
+        for (const UiDrawCommand& cmd : list.commands) {
+            order.push_back(cmd.texture == pics[1].texture.get() ? 1 : 0);
+            indices += cmd.indexCount;
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(indices, list.indices.size());   // every triangle drawn once
+    }
 }
 
 }  // namespace
