@@ -18,6 +18,7 @@
 #include "game/scenes/SeaZonesContent.h"
 #include "game/scenes/TeleportsContent.h"
 #include "game/rewards/RewardsContent.h"
+#include "game/scenes/AssaultContent.h"
 #include "game/scenes/WorldContent.h"
 #include "game/scenes/Scenes.h"
 #include "engine/scene/GameObject.h"
@@ -62,6 +63,7 @@ bool LoadGameContent(std::string& error) {
         RewardsContent::Load();
         TeleportsContent::Load();
         AdsContent::Load();
+        AssaultContent::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

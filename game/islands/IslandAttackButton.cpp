@@ -9,6 +9,7 @@
 #include "game/core/SceneInfo.h"
 #include "game/islands/IslandBattleSettings.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/ui/TransitionEffect.h"
 
 namespace gw {
 
@@ -36,7 +37,9 @@ void IslandAttackButton::ShowAttackInterface() {
     if (!i) return;
     IslandBattleSettings::SetIslandId(i->id);
     IslandBattleSettings::SetDefendersSkill(i->shipsSkill);
-    SceneManager::LoadScene("island_01");
+    // Everything held is written before the sea goes; the curtain hides the change of scene.
+    SceneInfo::StoreVariables();
+    TransitionEffect::ShowEffect([] { SceneManager::LoadScene("island_01"); });
 }
 
 void IslandAttackButton::LateUpdate() {

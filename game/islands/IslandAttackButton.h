@@ -17,7 +17,7 @@ public:
     Ref<IslandCapturable> island;         // the island whose attack zone the player is in, or null
     Vector2 borders{0.0f};                // half the 2D holder's size, measured when enabled
 
-    void ShowAttackInterface();           // hand the island to the attack scene and load it
+    void ShowAttackInterface();           // hand the island to the attack scene and load it (through the curtain)
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

@@ -4,6 +4,7 @@
 #include "game/localisation/LocalizationInit.h"
 #include "game/templates/AdsTemplates.h"
 #include "game/scenes/ArtDemoScene.h"
+#include "game/scenes/IslandAssaultScene.h"
 #include "game/scenes/IslandTestScene.h"
 #include "game/scenes/BattleTestScene.h"
 #include "game/scenes/LoaderScene.h"
@@ -30,6 +31,7 @@ SceneStep WithLanguage(void (*build)(Scene&), const char* screenId = "") {
 void RegisterScenes() {
     SceneManager::Register("loader", WithLanguage(BuildLoaderScene, "Loader"));
     SceneManager::Register("main", WithLanguage(BuildMainScene, "Main"));
+    SceneManager::Register(kIslandAssaultScene, WithLanguage(BuildIslandAssaultScene, "IslandAttack"));
     SceneManager::Register("ui-demo", WithLanguage(BuildUiDemoScene));
     SceneManager::Register("sea-test", WithLanguage(BuildSeaTestScene));
     SceneManager::Register("art-demo", WithLanguage(BuildArtDemoScene));

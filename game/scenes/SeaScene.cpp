@@ -60,14 +60,14 @@ void AddSounds() {
 }
 
 // Death shows its overlay and takes the helm; the overlay's buttons bring the ship back.
-void WireDeathAndPause(const SeaSceneParts& p) {
+void WireDeathAndPause(const SeaSceneParts& p, bool deathWindow) {
     auto* view = p.hudCanvas->gameObject().GetComponent<HudView>();
     Ref<HudView> viewRef(view);
     Ref<ControlledByPlayerShip> helm(p.ship->GetComponent<ControlledByPlayerShip>());
-    p.ship->GetComponent<DamageReciever>()->onDeath.Subscribe([viewRef, helm] {
+    p.ship->GetComponent<DamageReciever>()->onDeath.Subscribe([viewRef, helm, deathWindow] {
         ++Stats().deaths;
         if (helm) helm->SetEnabled(false);
-        if (viewRef) viewRef->ShowDeath(true);
+        if (viewRef && deathWindow) viewRef->ShowDeath(true);
     });
     p.respawn->onSpawned.Subscribe([viewRef, helm] {
         if (helm) helm->SetEnabled(true);
@@ -146,7 +146,7 @@ SeaSceneParts Build(const SeaSceneSetup& setup) {
     // The stick and the keys steer relative to the view: up heads where the camera looks.
     p.ship->GetComponent<ControlledByPlayerShip>()->viewCamera = p.camera;
     p.escorts = EscortTemplates::Build(p.hudCanvas, p.menu);   // the escorts the player has bought
-    WireDeathAndPause(p);
+    WireDeathAndPause(p, setup.deathWindow);
     AddSounds();
     AdsTemplates::Build();                          // rewarded advertisements (offline card)
     AdsTemplates::AddMoreGames(p.hudCanvas);        // shows after a long while at sea

@@ -21,6 +21,7 @@ struct SeaSceneSetup {
     Vector3 shipPos{0.0f};
     float shipYaw = 0.0f;            // degrees, 0 along +z
     bool storedState = false;        // the ship keeps its stored hit points and position (the game itself)
+    bool deathWindow = true;         // a sinking offers the ways back (revive, return to port); else the scene answers it
     float seaSize = 2600.0f;         // the sea mesh, which follows the camera
     int seaCells = 60;               // finest at the centre; the far grid coarse, under the fog
     float fogStart = 220.0f, fogEnd = 1100.0f;

@@ -21,6 +21,7 @@
 #include "game/islands/IslandCapturable.h"
 #include "game/islands/IslandParkZoneStateSwitcher.h"
 #include "engine/render/Camera.h"
+#include "game/scenes/AssaultContent.h"
 #include "game/scenes/WorldContent.h"
 #include "game/templates/FlagPreviewTemplates.h"
 #include "game/templates/MapTemplates.h"
@@ -95,11 +96,24 @@ GameObject* ParkingMark(Transform* parent, float radius) {
 }
 }  // namespace
 
-IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
-    GameObject* go = GameObject::CreateInactive("Island_" + c.id, parent);
+namespace {
+// The island itself, inactive: the solid beach, the model, the tower points and the
+// defenders' muster point. The sea's islands and the assault's island share it.
+struct IslandBody {
+    GameObject* go = nullptr;
+    IslandModelInfo model;
+    GameObject* towers = nullptr;
+    GameObject* ships = nullptr;
+    Vector2 out{0.0f, 1.0f};   // from the island towards its parking side
+    std::vector<Vector2> outline;   // the island's round outline (the map draws it)
+};
+
+IslandBody Body(const IslandContent& c, Transform* parent) {
+    IslandBody b;
+    GameObject* go = b.go = GameObject::CreateInactive("Island_" + c.id, parent);
     go->transform().SetPosition(Vector3(c.pos.x, 0, c.pos.y));
     go->SetLayer(Layers::Islands);
-    std::vector<Vector2> outline = IslandArt::RoundOutline(c.radius, 14, c.seed);
+    std::vector<Vector2>& outline = b.outline = IslandArt::RoundOutline(c.radius, 14, c.seed);
     // The solid outline is the drawn beach where it meets the sea, and stands only as high as
     // the beach: ships run aground on the sand and slide along it (no friction), while cannon
     // balls flying at the towers on the island pass over the shore to reach them.
@@ -108,9 +122,9 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
         p.height = 2.0f;
         p.friction = 0.0f;
     });
-    IslandModelInfo model = IslandArt::BuildIsland(&go->transform(), outline, c.seed);
+    b.model = IslandArt::BuildIsland(&go->transform(), outline, c.seed);
 
-    GameObject* towers = GameObject::Create("Towers", &go->transform());
+    GameObject* towers = b.towers = GameObject::Create("Towers", &go->transform());
     // Towers stand on the beach at the water's edge, their foot a little over the sea, so a
     // ball from the sea meets the tower before it meets the sand.
     const std::vector<Vector2> shore = IslandArt::ShoreOutline(outline);
@@ -122,10 +136,22 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
         p->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(t.x, 0, t.y)), 0));
     }
     // Defenders muster between the island and the parking side, facing out to sea.
-    Vector2 out = glm::length(c.parking) > 0.01f ? glm::normalize(c.parking) : Vector2(0, 1);
-    GameObject* ships = GameObject::Create("Ships", &go->transform());
+    Vector2 out = b.out = glm::length(c.parking) > 0.01f ? glm::normalize(c.parking) : Vector2(0, 1);
+    GameObject* ships = b.ships = GameObject::Create("Ships", &go->transform());
     ships->transform().SetLocalPosition(Vector3(out.x, 0, out.y) * (c.radius + 45.0f));
     ships->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(out.x, 0, out.y)), 0));
+    return b;
+}
+}  // namespace
+
+IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
+    IslandBody b = Body(c, parent);
+    GameObject* go = b.go;
+    IslandModelInfo& model = b.model;
+    GameObject* towers = b.towers;
+    GameObject* ships = b.ships;
+    const Vector2 out = b.out;
+    const std::vector<Vector2>& outline = b.outline;
 
     GameObject* park = GameObject::Create("ParkingPos", &go->transform());
     park->transform().SetLocalPosition(Vector3(c.parking.x, 0, c.parking.y));
@@ -198,7 +224,18 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     capture->onExit.Subscribe([ref] {
         if (ref) ref->OnCaptureZoneExit();
     });
-    // The attack zone (which offers the separate island battle) joins when that battle scene exists.
+    // The attack zone reaches beyond the capture zone: an island not held offers its assault there.
+    PlayerZoneTrigger* attack = Zone(&go->transform(), "AttackZone", Vector3(0),
+                                     c.zoneRadius + AssaultContent::Get().attackZoneExtra);
+    attack->onEnter.Subscribe([ref] {
+        if (ref && !ref->IsCaptured()) ref->OnAttackZoneEnter();
+    });
+    attack->onExit.Subscribe([ref] {
+        if (ref) ref->OnAttackZoneExit();
+    });
+    island->onIslandCaptured.Subscribe([ref] {   // taken while the offer shows: no assault on one's own island
+        if (ref) ref->OnAttackZoneExit();
+    });
     PlayerZoneTrigger* parking = Zone(&go->transform(), "ParkingZone", Vector3(c.parking.x, 0, c.parking.y), 22.0f);
     parking->onEnter.Subscribe([ref] {
         if (ref) ref->OnParkingZoneEnter();
@@ -214,6 +251,43 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
     MapTemplates::AddIslandMarker(island, outline);
     go->SetActive(true);
     return island;
+}
+
+AssaultIsland MakeAssaultIsland(const IslandContent& c, Transform* parent) {
+    IslandBody b = Body(c, parent);
+    GameObject* go = b.go;
+    FlagPreviewTemplates::Pole(&go->transform(), "FlagOwn", Vector3(0, 2.5f, 0), 9.0f, 4.0f, c.faction);
+    AssaultIsland a;
+    a.spawner = go->AddComponent<ActionGameSpawnDefenders>([&](ActionGameSpawnDefenders& s) {
+        s.shipTemplate = Templates::Find(SeaShips::kDefender);
+        s.towerTemplate = Templates::Find(SeaShips::kTower);
+        s.shipTemplateBoss = Templates::Find(SeaShips::kBoss);
+        s.towersHolder = b.towers;
+        s.shipsHolder = b.ships;
+    });
+    // The island as the ships' helms know it (its zone to steer round); no spawner of its own,
+    // so nothing here can write the sea's stored capture of it.
+    a.island = go->AddComponent<IslandCapturable>([&](IslandCapturable& i) {
+        i.id = c.id;
+        i.IslandTitle = c.title;
+        i.faction = c.faction;
+        i.mesh = b.model.root.get();
+        i.shipsCount = c.shipsCount;
+        i.shipsSkill = c.shipsSkill;
+        i.towersSkill = c.towersSkill;
+        i.zoneExternRadius = c.zoneRadius;
+        i.zoneOffset = Vector3(0.0f);
+    });
+    AssaultStart(c, a.shipPos, a.shipYaw);
+    go->SetActive(true);
+    return a;
+}
+
+void AssaultStart(const IslandContent& c, Vector3& position, float& yaw) {
+    const Vector2 out = glm::length(c.parking) > 0.01f ? glm::normalize(c.parking) : Vector2(0, 1);
+    const float d = c.zoneRadius + AssaultContent::Get().startBeyondZone;
+    position = Vector3(c.pos.x + out.x * d, 0.0f, c.pos.y + out.y * d);
+    yaw = Vec::Yaw(Vector3(-out.x, 0, -out.y));   // facing the island
 }
 
 }  // namespace gw::IslandTemplates
