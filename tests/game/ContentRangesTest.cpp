@@ -62,6 +62,8 @@ const BadValue kBadValues[] = {
     {"ships.json", "/escorts/unlockCost/1", "-5", "escorts.unlockCost[1]"},
     {"ships.json", "/agroRadius/escort", "0", "agroRadius.escort"},
     {"upgrade_costs.json", "/escort/0/amount1", "-1", "escort[0].amount1"},
+    {"assault.json", "/attackZoneExtra", "-1", "attackZoneExtra"},
+    {"assault.json", "/borderBeyondZone", "10", "borderBeyondZone"},
     {"rewards.json", "/daily/rewards/1/amount", "0", "daily.rewards[1].amount"},
     {"rewards.json", "/daily/rewards/2/resource", "\"doubloons\"", "daily.rewards[2].resource"},
     {"rewards.json", "/roulette/prizes/0/prob", "-1", "roulette.prizes[0].prob"},
