@@ -3,19 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/scene/GameObject.h"
+#include "game/ads/MyCustomAnalytics.h"
 #include "game/ai/Faction.h"
 #include "game/core/PlayerDataValueBool.h"
 #include "game/islands/IslandCaptureRewardWindow.h"
 #include "game/islands/IslandCapturable.h"
 
 namespace gw {
-namespace {
-// The analytics report of a capture. The analytics facade takes this name over when it
-// joins the game; until then the event goes nowhere.
-namespace MyCustomAnalytics {
-void LogEvent(const std::string& eventId) { (void)eventId; }
-}  // namespace MyCustomAnalytics
-}  // namespace
 
 void IslandCaptureRewardTrigger::OnEnable() {
     token_ = IslandCapturable::onGlobalIslandCaptured().Subscribe([this](IslandCapturable* i) { OnIslandCaptured(i); });

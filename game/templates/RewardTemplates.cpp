@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/ShowBannerWParams.h"
 #include "game/art/SpriteArt.h"
 #include "game/art/Sounds.h"
 #include "game/core/PlayerData.h"
@@ -275,11 +276,32 @@ IslandCaptureRewardWindow* CaptureWindow(WindowParts& w, const char* name, const
     take->onClick.Subscribe([ref] {
         if (ref) ref->RecieveReward(1);
     });
-    twice->onClick.Subscribe([ref] {
+    // Twice over for watching a rewarded advertisement to its end.
+    auto* ad = twice->gameObject().AddComponent<ShowBannerWParams>();
+    Ref<ShowBannerWParams> adRef(ad);
+    twice->onClick.Subscribe([adRef] {
+        if (adRef) adRef->ShowBanner();
+    });
+    ad->onSuccess.Subscribe([ref] {
         if (ref) ref->RecieveRewardX2();
     });
     return reward;
 }
+
+// The daily window's two ways to take the reward: plainly, or twice over for an advertisement.
+// Both grey out once it is taken and come back at the next opening.
+struct DailyTake {
+    Ref<DailyRewardWindow> daily;
+    Ref<Button> once, twice;
+    void Enable(bool on) {
+        if (Button* b = once.get()) b->interactable = on;
+        if (Button* b = twice.get()) b->interactable = on;
+    }
+    void Take(int32_t multiplier) {
+        if (DailyRewardWindow* d = daily.get()) d->RecieveReward(multiplier);
+        Enable(false);
+    }
+};
 
 }  // namespace
 
@@ -337,7 +359,9 @@ RewardParts Build(Transform* hud) {
         Said(body, "LampsLabel", "daily_cycle", 18, UiAnchors::Top({0, -246}), {834, 24}, kDim);
         Said(body, "WeekLabel", "daily_week", 18, UiAnchors::TopLeft({0, -286}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
         RectTransform* week = Row(body, "Week", UiAnchors::TopLeft({206, -286}), {646, 30}, 0.0f);
-        p.takeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({0, 0}), {260, 70});
+        p.takeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({-150, 0}), {260, 70},
+                                                  WindowTemplates::kSecondary);
+        p.takeX2Button = WindowTemplates::AddButton(body, "TakeX2", "daily_take_x2", UiAnchors::Bottom({150, 0}), {260, 70});
         p.daily = p.root->AddComponent<DailyRewardWindow>([&](DailyRewardWindow& w) {
             w.dailyBulbTemplate = &bulb;
             w.bulbsHolder = &lamps->gameObject();
@@ -373,11 +397,19 @@ RewardParts Build(Transform* hud) {
         p.daily->onRewardD30.Subscribe([offer, d30] { offer->Offer(d30, "daily_bonus_30"); });
         p.bonusTakeButton->onClick.Subscribe([offer] { offer->Take(); });
     }
-    Ref<DailyRewardWindow> daily(p.daily);
     Ref<PopupWindow> dailyPopup(p.dailyWindow.popup);
-    p.takeButton->onClick.Subscribe([daily] {
-        if (daily) daily->RecieveReward(1);
+    auto take = std::make_shared<DailyTake>();
+    take->daily = p.daily;
+    take->once = p.takeButton;
+    take->twice = p.takeX2Button;
+    p.takeButton->onClick.Subscribe([take] { take->Take(1); });
+    auto* dailyAd = p.takeX2Button->gameObject().AddComponent<ShowBannerWParams>();
+    Ref<ShowBannerWParams> dailyAdRef(dailyAd);
+    p.takeX2Button->onClick.Subscribe([dailyAdRef] {
+        if (dailyAdRef) dailyAdRef->ShowBanner();
     });
+    dailyAd->onSuccess.Subscribe([take] { take->Take(2); });
+    p.dailyWindow.popup->on_show.Subscribe([take] { take->Enable(true); });
     dailyButton->onClick.Subscribe([dailyPopup] {
         if (dailyPopup) dailyPopup->ShowIfHidden();
     });

@@ -7,7 +7,7 @@
 //   Rewards                    always active: the daily window's logic, the wheel's trigger
 //   HUD/DailyButton            DailyRewardButton, "Timer" under it
 //   HUD/RouletteButton         the little wheel turns now and then, "Timer" under it
-//   Windows/DailyReward        seven day cards, thirty lamps, the week's preview, "Take"
+//   Windows/DailyReward        seven day cards, thirty lamps, the week's preview, "Take", "TakeX2" (advert)
 //   Windows/DailyBonus         the whole list again on the 15th and 30th day, "Take"
 //   Windows/Roulette           the wheel, its pointer, "Spin" / "Stop" and the countdown
 #include "game/templates/WindowTemplates.h"
@@ -32,6 +32,7 @@ struct RewardParts {
     DailyRewardButton* dailyButton = nullptr;
     WindowParts dailyWindow, dailyBonus, rouletteWindow;
     Button* takeButton = nullptr;             // the daily window's "Take"
+    Button* takeX2Button = nullptr;           // and its "Take x2" for a rewarded advertisement
     Button* bonusTakeButton = nullptr;
     RouletteBoard* roulette = nullptr;
     RouletteTrigger* rouletteTrigger = nullptr;
@@ -40,7 +41,8 @@ struct RewardParts {
     Button* stopButton = nullptr;
 };
 
-// The capture rewards: "Windows/CaptureReward" for each island taken ("Take", "Take x2") and
+// The capture rewards: "Windows/CaptureReward" for each island taken ("Take", and "TakeX2" for a
+// rewarded advertisement) and
 // "Windows/AllIslandsReward" once every island is held (offered when the last island's
 // reward window closes).
 struct CaptureRewardParts {

@@ -17,6 +17,7 @@
 #include "game/rewards/DailyRewardItem.h"
 #include "game/rewards/DailyRewardTrigger.h"
 #include "game/rewards/DailyRewardWindow.h"
+#include "game/templates/AdsTemplates.h"
 #include "game/templates/RewardTemplates.h"
 #include "game/ui/PopupWindow.h"
 #include "support/TestWorld.h"
@@ -180,6 +181,22 @@ TEST_F(DailyReward, TheButtonCountsDownAndEnablesItselfWhenDue) {
     b->button->Click();
     world.Advance(1);
     EXPECT_TRUE(window()->IsOpen());
+}
+
+TEST_F(DailyReward, AnAdvertisementWatchedToTheEndPaysTwiceAndOnlyOnce) {
+    AdsTemplates::Build();   // the advertisement host with its offline sponsored card
+    Build();
+    p.dailyTrigger->SetEnabled(false);
+    window()->Show();
+    world.AdvanceSeconds(0.6);
+    p.takeX2Button->Click();
+    EXPECT_EQ(PlayersResources::gold().value(), 0) << "nothing before the advertisement has run";
+    world.AdvanceSeconds(12.0);
+    EXPECT_EQ(PlayersResources::gold().value(), 2 * p.daily->rewards[0].amount);
+    EXPECT_FALSE(p.takeButton->interactable) << "taken: both ways grey out";
+    EXPECT_FALSE(p.takeX2Button->interactable);
+    p.takeButton->Click();
+    EXPECT_EQ(PlayersResources::gold().value(), 2 * p.daily->rewards[0].amount);
 }
 
 }  // namespace
