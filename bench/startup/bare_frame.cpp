@@ -84,9 +84,11 @@ int main(int argc, char** argv) {
     const GLint locModel = glGetUniformLocation(prog, "uModel");
     const GLint locColor = glGetUniformLocation(prog, "uColor");
 
-    // One mesh per draw: a fan of triangles forming a low cone, spread over a grid that fills
-    // the view, so about as many pixels are covered as in a view of the sea with its islands.
-    const int perDraw = triangles / draws;
+    // Draw 0 is a plane that fills the view, as the sea does, with a quarter of the triangles;
+    // every other draw is a fan of triangles forming a low cone, spread over a grid in view,
+    // about as many pixels as the islands, ships and decorations of a view of the sea.
+    const int seaTriangles = draws > 1 ? triangles / 4 : triangles;
+    const int perDraw = draws > 1 ? (triangles - seaTriangles) / (draws - 1) : 0;
     struct Piece {
         GLuint vao;
         GLsizei count;
@@ -94,10 +96,23 @@ int main(int argc, char** argv) {
         bool blended;
     };
     std::vector<Piece> pieces;
+    int drawnTriangles = 0;
     for (int d = 0; d < draws; ++d) {
-        const int n = perDraw + (d < triangles % draws ? 1 : 0);
         std::vector<Vertex> v;
-        v.reserve(static_cast<size_t>(n) * 3);
+        if (d == 0) {
+            // The sea: a grid of quads 4000 units wide around the view.
+            const int cells = std::max(1, static_cast<int>(std::sqrt(seaTriangles / 2.0)));
+            const float size = 4000.0f, step = size / static_cast<float>(cells);
+            for (int j = 0; j < cells; ++j)
+                for (int i = 0; i < cells; ++i) {
+                    const float x0 = -size * 0.5f + static_cast<float>(i) * step, z0 = -size * 0.5f + static_cast<float>(j) * step;
+                    const Vertex a{{x0, 0, z0}, {0, 1, 0}}, b{{x0 + step, 0, z0}, {0, 1, 0}};
+                    const Vertex c{{x0 + step, 0, z0 + step}, {0, 1, 0}}, e{{x0, 0, z0 + step}, {0, 1, 0}};
+                    v.insert(v.end(), {a, c, b, a, e, c});
+                }
+        }
+        const int n = d == 0 ? 0 : perDraw;
+        v.reserve(v.size() + static_cast<size_t>(n) * 3);
         for (int i = 0; i < n; ++i) {
             const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
             const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(n);
@@ -121,9 +136,11 @@ int main(int argc, char** argv) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
         p.count = static_cast<GLsizei>(v.size());
+        drawnTriangles += static_cast<int>(v.size() / 3);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(draws))));
         p.x = (static_cast<float>(d % side) - side * 0.5f) * 14.0f;
         p.z = (static_cast<float>(d / side)) * 14.0f + 20.0f;
+        if (d == 0) p.x = p.z = 0.0f;
         p.blended = d % 2 == 1;   // about half of the game's meshes are transparent at sea
         pieces.push_back(p);
     }
@@ -188,7 +205,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("{\"frames\":%d,\"mean_ms\":%.4f,\"draw_calls\":%d,\"triangles\":%d}\n", measured, total / measured, draws,
-                triangles);
+                drawnTriangles);
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(w);
     SDL_Quit();
