@@ -22,6 +22,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/IdleWork.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/core/RunContext.h"
@@ -178,6 +179,10 @@ Result Run(int ships, int balls, int frames) {
         topUp();
         clock.Advance(1.0 / 60.0);
         engine.Frame();
+    }
+    // The pictures and sounds the scene left to paint after its first frames: the steady
+    // battle frame is measured, not the start-up's tail.
+    while (IdleWork::RunOne()) {
     }
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));

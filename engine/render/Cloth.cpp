@@ -153,10 +153,21 @@ void Cloth::Step(float dt) {
     }
 }
 
-void Cloth::LateUpdate() {
-    if (Camera* cam = Camera::main()) {
-        if (Vec::SqrDistance(cam->transform().position(), transform().position()) > simulateDistance * simulateDistance) return;
+bool Cloth::Resting() {
+    Camera* cam = Camera::main();
+    const int64_t frame = Time::frameCount();
+    if (frame >= nextDistanceCheck_ || checkedCamera_.get() != cam) {
+        constexpr int64_t kCheckEvery = 8;   // frames; a ship moves a few units meanwhile
+        nextDistanceCheck_ = frame + kCheckEvery;
+        checkedCamera_ = cam;
+        resting_ = cam && Vec::SqrDistance(cam->transform().position(), transform().position()) >
+                              simulateDistance * simulateDistance;
     }
+    return resting_;
+}
+
+void Cloth::LateUpdate() {
+    if (Resting()) return;
     Step(std::min(Time::deltaTime(), 1.0f / 30.0f));
 }
 

@@ -19,6 +19,7 @@
 
 namespace gw {
 
+class Camera;
 class Mesh;
 class MeshRenderer;
 
@@ -36,6 +37,10 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    // Beyond simulateDistance from the main camera it holds still. Asked again every few frames
+    // (and when the main camera changes), not every frame: finding where a sail is costs its
+    // whole chain of transforms, every frame, for every ship of a fleet.
+    bool Resting();
     size_t pointCount() const { return rest_.size(); }
     Vector3 PointLocal(size_t i) const { return pos_[i]; }
     Vector3 RestLocal(size_t i) const { return rest_[i]; }
@@ -63,6 +68,9 @@ private:
     std::vector<Follower> followers_;
     void BindFollower(MeshRenderer& r);
     uint32_t rng_ = 0x2545F491u;
+    bool resting_ = false;
+    int64_t nextDistanceCheck_ = 0;        // frame of the next look at the camera
+    Ref<Camera> checkedCamera_;            // the main camera of the last look
 };
 
 }  // namespace gw

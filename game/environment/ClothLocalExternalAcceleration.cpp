@@ -7,7 +7,7 @@ namespace gw {
 
 void ClothLocalExternalAcceleration::Update() {
     Cloth* c = GetComponent<Cloth>();
-    if (!c) return;
+    if (!c || c->Resting()) return;   // a cloth far from the camera holds still: no wind to turn
     Quaternion r = transform().rotation();
     c->externalAcceleration = r * localAcceleration;
     // The random part is a range per axis; turned with the object, its size per axis is kept.
