@@ -15,6 +15,11 @@
 
 namespace gw {
 
+void EnemyEdgeMarkers::Start() {
+    RectTransform* area = layer ? layer.get() : GetComponent<RectTransform>();
+    if (area) area->transform().SetAsLastSibling();
+}
+
 void EnemyEdgeMarkers::LateUpdate() {
     shown_ = 0;
     Camera* cam = Camera::main();

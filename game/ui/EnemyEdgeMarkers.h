@@ -1,7 +1,8 @@
 #pragma once
 // EnemyEdgeMarkers: small arrows at the screen's edge pointing at hostile ships and towers
 // that are off screen, in each one's faction colour, the nearest first. The arrows are a
-// pool of images under a full-screen layer; those not needed are hidden.
+// pool of images under a full-screen layer; those not needed are hidden. The layer is drawn
+// over the rest of the HUD, so an arrow at the bottom edge is not lost under a panel.
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -19,6 +20,7 @@ public:
     float range = 450.0f;             // enemies farther from the player get none
     float inset = 44.0f;              // pixels between an arrow and the screen's edge
 
+    void Start() override;            // the layer goes over the HUD's panels (built after it)
     void LateUpdate() override;       // after the camera has moved
     int shown() const { return shown_; }
 

@@ -191,6 +191,9 @@ TEST(InterfaceFit, TheHudsPiecesNeverCoverOneAnother) {
         ASSERT_NE(t, nullptr) << path;
         panels.push_back(&t->gameObject());
     }
+    // The edge arrows are drawn over every piece: one at the bottom edge is not lost under a panel.
+    ASSERT_FALSE(hud->transform().children().empty());
+    EXPECT_EQ(hud->transform().children().back()->gameObject().name, "EdgeMarkers");
     for (bool introduction : {false, true}) {
         for (GameObject* p : panels) p->SetActive(!introduction);
         intro->SetActive(introduction);
