@@ -2,6 +2,9 @@
 // pause window opens, from the pause window the quit dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Input.h"
 #include "engine/device/Device.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +13,7 @@
 #include "game/combat/DamageReciever.h"
 #include "game/core/SceneInfo.h"
 #include "game/debug/ScriptRunner.h"
+#include "game/ui/PopupWindow.h"
 #include "support/TestWorld.h"
 
 namespace gw {
@@ -64,6 +68,58 @@ TEST(BackKeyRoutingTest, WalksBackThroughTheSeaScenesWindows) {
     }
     GameObject::Find("Windows/QuitDialog/Box/Body/Yes")->GetComponent<Button>()->Click();
     EXPECT_TRUE(Device::quitRequested());
+}
+
+// Every window of the sea scene, opened on its own, closes on the back key, and so does its
+// cross where it has one; only the death window waits for an answer (the key pauses instead).
+TEST(BackKeyRoutingTest, EveryWindowClosesOnTheBackKey) {
+    TestWorld world(5);
+    world.store().SetInt("isStartSceneShowed", 1);
+    world.store().SetInt("dailyTimer", INT32_MAX);   // no daily offer opening in between
+    RegisterGame();
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    ASSERT_TRUE(world.LoadScene("main"));
+    world.Advance(3);
+    std::vector<PopupWindow*> windows(PopupWindow::All().begin(), PopupWindow::All().end());
+    for (GameObject* root : SceneManager::GetActiveScene().roots())
+        for (PopupWindow* w : root->GetComponentsInChildren<PopupWindow>(true))
+            if (std::find(windows.begin(), windows.end(), w) == windows.end()) windows.push_back(w);
+    ASSERT_GE(windows.size(), 10u);
+    auto closeAll = [&] {
+        for (PopupWindow* w : PopupWindow::OpenWindows()) w->HideWindow();
+        world.AdvanceSeconds(0.6);
+    };
+    closeAll();
+    for (PopupWindow* w : windows) {
+        const std::string name = w->gameObject().name;
+        if (name == "IslandMenu") continue;   // opened by docking; its back key sets sail (IslandMenuSceneTest)
+        for (const char* how : {"back", "cross"}) {
+            w->Show();
+            world.AdvanceSeconds(0.6);
+            ASSERT_TRUE(w->IsOpen()) << name;
+            if (std::string(how) == "back") {
+                Input::QueueKey(Key::Escape, true);
+                world.Advance(1);
+                Input::QueueKey(Key::Escape, false);
+            } else if (Transform* cross = w->transform().Find("Box/Close")) {
+                cross->gameObject().GetComponent<Button>()->Click();
+            } else {
+                closeAll();   // no cross: its own buttons answer it
+                continue;
+            }
+            world.AdvanceSeconds(0.6);
+            if (name == "DeathPanel") {
+                EXPECT_TRUE(w->IsOpen()) << "the death window waits for an answer";
+            } else if (name == "PausePanel" && std::string(how) == "back") {
+                EXPECT_EQ(ScriptRunner::StateLine()["windows"], nlohmann::json::array({"PausePanel", "QuitDialog"}))
+                    << "the back key in the pause window asks whether to leave";
+            } else {
+                EXPECT_FALSE(w->IsOpen()) << name << " stays open after the " << how;
+            }
+            closeAll();
+        }
+    }
 }
 
 }  // namespace
