@@ -150,6 +150,10 @@ void RegisterMarkerTemplates() {
         band->raycastTarget = false;
         Text* name = UiFactory::Label(&band->transform(), "Text", "", 17, UiAnchors::Stretch(), {-8, 0}, Color::White());
         name->raycastTarget = false;
+        name->wrap = false;   // one line: the band widens to the name (MinimapTitle), a very long one shrinks
+        name->bestFit = true;
+        name->maxSize = 17;
+        name->minSize = 11;
         LocalizedText* localized = name->gameObject().AddComponent<LocalizedText>([](LocalizedText& l) { l.mapFont = true; });
         band->gameObject().AddComponent<MinimapTitle>([&](MinimapTitle& m) {
             m.marker = marker;

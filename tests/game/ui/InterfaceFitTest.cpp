@@ -68,12 +68,14 @@ struct ScreenSize {
 };
 const ScreenSize kScreens[] = {{1024, 768}, {1280, 720}, {2560, 1080}};   // 4:3, 16:9, 21:9
 
-// The sea scene with the longest figures the HUD shows: a full purse, every kind of cargo in the hold.
+// The sea scene with the longest figures the HUD shows (a full purse, every kind of cargo in
+// the hold) and every island explored, so the world map holds all their names.
 void LoadSea(TestWorld& world) {
     world.store().SetInt("isStartSceneShowed", 1);
     world.store().SetInt("res_gold", 2147483647);
     for (const char* kind : {"fish", "rum", "spices", "silk", "timber", "tea", "sugar", "tobacco", "pearls"})
         world.store().SetInt(std::string("res_") + kind, 99999);
+    for (int i = 1; i <= 24; ++i) world.store().SetInt("vi_i" + std::to_string(i), 1);   // every island on the world map
     RegisterGame();
     std::string error;
     ASSERT_TRUE(LoadGameContent(error)) << error;
