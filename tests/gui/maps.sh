@@ -5,7 +5,9 @@ source "$(dirname "$0")/window.bash" "$@"
 
 # Start by the point where the waters of home, Saltmarsh Key and Mistral Rock meet, and sail
 # east straight across Mistral Rock's into Saltmarsh Key's.
+# The daily reward window is kept away: M opens the map over no other window.
 cat > "$out/maps.jsonl" <<JSON
+{"set": {"key": "dailyTimer", "int": 2147483647}}
 {"set": {"key": "sv_posX", "int": 205}}
 {"set": {"key": "sv_posY", "int": 0}}
 {"set": {"key": "sv_posZ", "int": -115}}
