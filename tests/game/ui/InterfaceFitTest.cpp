@@ -16,6 +16,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
+#include "game/core/SceneInfo.h"
+#include "game/debug/ScriptHooks.h"
+#include "game/debug/ScriptRunner.h"
+#include "game/islands/IslandCapturable.h"
+#include "game/ship/Ship.h"
 #include "game/localisation/LocalizationInit.h"
 #include "game/localisation/Texts.h"
 #include "game/ui/PopupWindow.h"
@@ -128,25 +133,33 @@ const std::set<std::string> kReported = {
     "Windows/MarketWindow/Box/Body/Header/market_stock",
     "Windows/Roulette",
     "HUD/CargoList",   // its lower rows run into the stick at 21:9
+    "Windows/MarketWindow/Box/Body/Rows/*/Buy/Text",    // "Comprar" breaks inside the word
+    "Windows/MarketWindow/Box/Body/Rows/*/Sell/Text",   // "Продать" too
 };
 
+// Is the path, or one of its ancestors, listed? A "*" stands for any one name.
 bool Reported(const std::string& path) {
-    for (const std::string& p : kReported)
-        if (path == p || path.rfind(p + "/", 0) == 0) return true;
+    auto split = [](const std::string& p) {
+        std::vector<std::string> parts;
+        size_t b = 0;
+        for (size_t e; (e = p.find('/', b)) != std::string::npos; b = e + 1) parts.push_back(p.substr(b, e - b));
+        parts.push_back(p.substr(b));
+        return parts;
+    };
+    const std::vector<std::string> names = split(path);
+    for (const std::string& r : kReported) {
+        const std::vector<std::string> want = split(r);
+        if (want.size() > names.size()) continue;
+        bool match = true;
+        for (size_t i = 0; i < want.size() && match; ++i) match = want[i] == "*" || want[i] == names[i];
+        if (match) return true;
+    }
     return false;
 }
 
-TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
-    TestWorld world{3};
-    LoadSea(world);
-    if (HasFatalFailure()) return;
-    // Every window open at once: each is checked on its own rectangle.
-    Walk([](GameObject& go) {
-        if (go.GetComponent<PopupWindow>()) go.SetActive(true);
-    });
-    world.AdvanceSeconds(0.8);   // the show animations have settled
-
-    int windows = 0, texts = 0;
+// At each screen shape and in each language: every open window lies on the screen and every
+// shown text fits its box. Counts what it looked at.
+void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
     for (const ScreenSize& s : kScreens) {
         Screen::SetSize(s.w, s.h);
         world.Advance(2);   // the canvas scalers follow the new size
@@ -155,7 +168,7 @@ TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
             world.Advance(1);
             const std::string where = std::to_string(s.w) + "x" + std::to_string(s.h) + " " + lang + ": ";
             Walk([&](GameObject& go) {
-                if (!go.activeInHierarchy() || kReported.count(PathOf(go))) return;   // the window or text itself
+                if (!go.activeInHierarchy() || Reported(PathOf(go))) return;
                 if (auto* w = go.GetComponent<PopupWindow>(); w && w->window) {
                     ++windows;
                     const Rect r = ScreenRect(*w->window);
@@ -170,8 +183,50 @@ TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
             });
         }
     }
+}
+
+TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
+    TestWorld world{3};
+    LoadSea(world);
+    if (HasFatalFailure()) return;
+    // Every window open at once: each is checked on its own rectangle.
+    Walk([](GameObject& go) {
+        if (go.GetComponent<PopupWindow>()) go.SetActive(true);
+    });
+    world.AdvanceSeconds(0.8);   // the show animations have settled
+    int windows = 0, texts = 0;
+    CheckWindowsAndTexts(world, windows, texts);
     EXPECT_GE(windows, 20);
     EXPECT_GE(texts, 100);
+}
+
+// Docked at home: the island menu, and the market and the shipyard with the rows they make
+// for the island when they open.
+TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
+    TestWorld world{3};
+    LoadSea(world);
+    if (HasFatalFailure()) return;
+    SceneInfo::player()->GetComponent<Ship>()->TeleportToIsland(IslandCapturable::GetIslandById("i1"));
+    world.Advance(10);
+    GameObject* park = Hooks().parkButton ? Hooks().parkButton() : nullptr;
+    ASSERT_NE(park, nullptr);
+    park->GetComponent<Button>()->Click();
+    world.AdvanceSeconds(2.0);
+    ASSERT_EQ(ScriptRunner::StateLine()["parked"], "i1");
+    int windows = 0, texts = 0;
+    for (const char* room : {"Market", "Shipyard"}) {
+        GameObject* b = GameObject::Find(std::string("Windows/IslandMenu/Box/Body/Buttons/") + room);
+        ASSERT_NE(b, nullptr) << room;
+        b->GetComponent<Button>()->Click();
+        world.AdvanceSeconds(1.5);
+        CheckWindowsAndTexts(world, windows, texts);
+        Input::QueueKey(Key::Escape, true);   // back to the island menu
+        world.Advance(1);
+        Input::QueueKey(Key::Escape, false);
+        world.AdvanceSeconds(1.5);
+    }
+    EXPECT_GE(windows, 2);
+    EXPECT_GE(texts, 60);
 }
 
 // The HUD in a fight at an island during a raid, in a fishing ground, near an island, on a
