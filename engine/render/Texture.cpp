@@ -9,6 +9,9 @@ Texture::Texture(int w, int h, std::string name)
     : width_(w < 1 ? 1 : w), height_(h < 1 ? 1 : h), name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
+Texture::Texture(int w, int h, std::string name, Unpainted)
+    : width_(w < 1 ? 1 : w), height_(h < 1 ? 1 : h), name_(std::move(name)) {}
+
 Texture::~Texture() { GpuReleaseQueue::ReleaseTexture(gpuHandle); }
 
 std::shared_ptr<Texture> Texture::Create(int w, int h, std::string name) {
@@ -16,10 +19,8 @@ std::shared_ptr<Texture> Texture::Create(int w, int h, std::string name) {
 }
 
 std::shared_ptr<Texture> Texture::CreateLazy(int w, int h, std::string name, std::function<void(Texture&)> paint) {
-    auto t = std::make_shared<Texture>(w, h, std::move(name));
-    if (!paint) return t;
-    t->pixels_.clear();   // no memory until painted
-    t->pixels_.shrink_to_fit();
+    if (!paint) return Create(w, h, std::move(name));
+    auto t = std::make_shared<Texture>(w, h, std::move(name), Unpainted{});   // no memory until painted
     t->paint_ = std::move(paint);
     std::weak_ptr<Texture> weak = t;
     IdleWork::Add([weak] {

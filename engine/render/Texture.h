@@ -16,6 +16,8 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     Texture(int w, int h, std::string name = {});
+    struct Unpainted {};                                         // no pixels yet (a lazy picture)
+    Texture(int w, int h, std::string name, Unpainted);
     ~Texture();                                                  // hands its GPU copy (if any) to the backend to free
     static std::shared_ptr<Texture> Create(int w, int h, std::string name = {});  // filled with transparent black
     // A picture painted when its pixels are first wanted (drawn, read), or by the engine's idle

@@ -70,34 +70,36 @@ GameObject* BuildGate(Transform* parent, float radius) {
 }
 
 std::shared_ptr<Texture> MapIcon(bool visited, float fraction, int size) {
-    SpriteCanvas cv(size, size, visited ? "teleport icon" : "teleport icon grey");
-    const float s = static_cast<float>(size);
-    const Vector2 c(s * 0.5f);
-    const float r = s * 0.5f * std::clamp(fraction, 0.1f, 1.0f) * 0.92f;
-    const Color rim(0.04f, 0.07f, 0.12f, 0.95f);
-    const Color ring = visited ? ArtPalette::Gold : Color(0.62f, 0.64f, 0.68f, 1.0f);
-    const Color inner = visited ? kGlow : Color(0.45f, 0.5f, 0.55f, 1.0f);
-    cv.Layer([&](Vector2 p) { return Sdf::Circle(p, c, r); }, [&](Vector2) { return rim; });
-    cv.Layer([&](Vector2 p) { return Sdf::Circle(p, c, r * 0.84f); }, [&](Vector2) { return ring; });
-    cv.Layer([&](Vector2 p) { return Sdf::Circle(p, c, r * 0.66f); }, [&](Vector2) { return kGlowDeep.WithAlpha(visited ? 1.0f : 0.6f); });
-    // Three spiral strokes from the middle out.
-    for (int arm = 0; arm < 3; ++arm) {
-        cv.Layer(
-            [&](Vector2 p) {
-                float d = 1e9f;
-                for (int k = 0; k < 6; ++k) {
-                    auto point = [&](int j) {
-                        const float t = static_cast<float>(j) / 6.0f;
-                        const float a = 2.0f * Mathf::PI * (static_cast<float>(arm) / 3.0f + t * 0.45f);
-                        return c + Vector2(std::cos(a), std::sin(a)) * (r * (0.08f + 0.5f * t));
-                    };
-                    d = std::min(d, Sdf::Segment(p, point(k), point(k + 1), std::max(0.6f, r * 0.07f)));
-                }
-                return d;
-            },
-            [&](Vector2) { return inner; });
-    }
-    return cv.Done();
+    return SpriteCanvas::Deferred(size, size, visited ? "teleport icon" : "teleport icon grey", [=] {
+        SpriteCanvas cv(size, size, visited ? "teleport icon" : "teleport icon grey");
+        const float s = static_cast<float>(size);
+        const Vector2 c(s * 0.5f);
+        const float r = s * 0.5f * std::clamp(fraction, 0.1f, 1.0f) * 0.92f;
+        const Color rim(0.04f, 0.07f, 0.12f, 0.95f);
+        const Color ring = visited ? ArtPalette::Gold : Color(0.62f, 0.64f, 0.68f, 1.0f);
+        const Color inner = visited ? kGlow : Color(0.45f, 0.5f, 0.55f, 1.0f);
+        cv.Layer([&](Vector2 p) { return Sdf::Circle(p, c, r); }, [&](Vector2) { return rim; });
+        cv.Layer([&](Vector2 p) { return Sdf::Circle(p, c, r * 0.84f); }, [&](Vector2) { return ring; });
+        cv.Layer([&](Vector2 p) { return Sdf::Circle(p, c, r * 0.66f); }, [&](Vector2) { return kGlowDeep.WithAlpha(visited ? 1.0f : 0.6f); });
+        // Three spiral strokes from the middle out.
+        for (int arm = 0; arm < 3; ++arm) {
+            cv.Layer(
+                [&](Vector2 p) {
+                    float d = 1e9f;
+                    for (int k = 0; k < 6; ++k) {
+                        auto point = [&](int j) {
+                            const float t = static_cast<float>(j) / 6.0f;
+                            const float a = 2.0f * Mathf::PI * (static_cast<float>(arm) / 3.0f + t * 0.45f);
+                            return c + Vector2(std::cos(a), std::sin(a)) * (r * (0.08f + 0.5f * t));
+                        };
+                        d = std::min(d, Sdf::Segment(p, point(k), point(k + 1), std::max(0.6f, r * 0.07f)));
+                    }
+                    return d;
+                },
+                [&](Vector2) { return inner; });
+        }
+        return cv.Done();
+    });
 }
 
 }  // namespace gw::TeleportArt
