@@ -140,9 +140,10 @@ DailyRewardItem* DayCard(Transform* parent, int day) {
 void Segment(GameObject& root, float radius, int segments) {
     root.AddComponent<RectTransform>([&](RectTransform& r) { r.sizeDelta = {radius * 2.0f, radius * 2.0f}; });
     Transform* t = &root.transform();
-    Image* icon = Picture(t, "Icon", UiAnchors::Center({0, radius * 0.68f}), {50, 50}, {});
-    Text* amount = UiFactory::Label(t, "Amount", "", 22, UiAnchors::Center({0, radius * 0.46f}), {90, 28}, Color::White());
-    Image* ring = Picture(t, "Burst", UiAnchors::Center({0, radius * 0.68f}), {110, 110}, ProceduralSprites::Ring(128, 10));
+    // The amount runs across the segment, so it sits where the segment is wide enough for "x1000".
+    Image* icon = Picture(t, "Icon", UiAnchors::Center({0, radius * 0.75f}), {46, 46}, {});
+    Text* amount = UiFactory::Label(t, "Amount", "", 20, UiAnchors::Center({0, radius * 0.54f}), {90, 28}, Color::White());
+    Image* ring = Picture(t, "Burst", UiAnchors::Center({0, radius * 0.75f}), {104, 104}, ProceduralSprites::Ring(128, 10));
     ring->gameObject().SetActive(false);
     auto* burst = ring->gameObject().AddComponent<RewardBurst>([&](RewardBurst& b) { b.image = ring; });
     const UiSprite red = Sprite(SpriteArt::Lamp(Color(1.0f, 0.3f, 0.22f, 1.0f), 32));
@@ -357,8 +358,10 @@ RewardParts Build(Transform* hud) {
         Image* d15 = Picture(body, "Bonus15", UiAnchors::TopLeft({9.0f + 14.0f * 28.0f - 4.0f, -180}), {30, 30}, Icons::Find(kStar),
                              kGold);
         Said(body, "LampsLabel", "daily_cycle", 18, UiAnchors::Top({0, -246}), {834, 24}, kDim);
-        Said(body, "WeekLabel", "daily_week", 18, UiAnchors::TopLeft({0, -286}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
-        RectTransform* week = Row(body, "Week", UiAnchors::TopLeft({206, -286}), {646, 30}, 0.0f);
+        // The last day's preview: its line over the whole list, which may be long in any language.
+        Said(body, "WeekLabel", "daily_week", 18, UiAnchors::Top({0, -280}), {834, 26}, Color::White());
+        RectTransform* week = Row(body, "Week", UiAnchors::Top({0, -310}), {10, 30}, 0.0f);
+        week->gameObject().GetComponent<LayoutGroup>()->fitContent = true;
         p.takeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({-150, 0}), {260, 70},
                                                   WindowTemplates::kSecondary);
         p.takeX2Button = WindowTemplates::AddButton(body, "TakeX2", "daily_take_x2", UiAnchors::Bottom({150, 0}), {260, 70});
@@ -423,20 +426,20 @@ RewardParts Build(Transform* hud) {
         WindowSpec spec;
         spec.name = "Roulette";
         spec.titleKey = "roulette_title";
-        spec.size = {760, 660};
+        spec.size = {760, 600};   // the shortest screen (21:9) is 624 canvas units high
         p.rouletteWindow = WindowTemplates::Build(spec);
         Transform* body = &p.rouletteWindow.body->transform();
-        const float radius = 200.0f;
+        const float radius = 185.0f;
         const int segments = static_cast<int>(content.prizes.size()) + 1;
         const Template& segment = Templates::Register(kSegment, [radius, segments](GameObject& r) { Segment(r, radius, segments); });
-        RectTransform* wheel = UiFactory::Element(body, "Wheel", UiAnchors::Top({0, -22}), {radius * 2.0f + 20.0f, radius * 2.0f + 20.0f});
+        RectTransform* wheel = UiFactory::Element(body, "Wheel", UiAnchors::Top({0, -4}), {radius * 2.0f + 20.0f, radius * 2.0f + 20.0f});
         Image* disc = Picture(&wheel->transform(), "Disc", UiAnchors::Center(), {radius * 2.0f, radius * 2.0f},
                               Sprite(SpriteArt::RouletteWheel(segments, 512)));
         Image* arrow = Picture(&wheel->transform(), "Pointer", UiAnchors::Top({0, 6}), {44, 66}, Sprite(SpriteArt::Pointer(64, 96)));
         arrow->rectTransform().pivot = {0.5f, 0.72f};
-        Text* nextLabel = Said(body, "NextLabel", "roulette_next", 20, UiAnchors::Bottom({-110, 82}), {300, 28}, kDim,
+        Text* nextLabel = Said(body, "NextLabel", "roulette_next", 20, UiAnchors::Bottom({-110, 76}), {300, 28}, kDim,
                                TextAnchor::MiddleRight);
-        Text* next = UiFactory::Label(body, "NextTime", "", 22, UiAnchors::Bottom({116, 82}), {120, 28}, kGold, TextAnchor::MiddleLeft);
+        Text* next = UiFactory::Label(body, "NextTime", "", 22, UiAnchors::Bottom({116, 76}), {120, 28}, kGold, TextAnchor::MiddleLeft);
         p.spinButton = WindowTemplates::AddButton(body, "Spin", "roulette_spin", UiAnchors::Bottom({0, 0}), {260, 70});
         p.stopButton = WindowTemplates::AddButton(body, "Stop", "roulette_stop", UiAnchors::Bottom({0, 0}), {260, 70},
                                                   WindowTemplates::kDanger);

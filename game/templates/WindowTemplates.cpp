@@ -98,7 +98,8 @@ WindowParts Build(const WindowSpec& spec) {
     w.box = &box->rectTransform();
     float top = 24.0f;
     if (!spec.titleKey.empty()) {
-        w.title = UiFactory::Label(&box->transform(), "Title", "", 34, UiAnchors::Top({0, -40}),
+        // In line with the close cross, and clear of the body below it.
+        w.title = UiFactory::Label(&box->transform(), "Title", "", 34, UiAnchors::Top({0, -14}),
                                    {spec.size.x - 140.0f, 56}, Color::White());
         LocalizedText::Set(w.title, spec.titleKey);
         top = 80.0f;

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
@@ -129,13 +130,50 @@ void Pieces(Transform& layer, std::vector<std::pair<std::string, Rect>>& out) {
 // Faults reported to the developers still building these windows; a path leaves this list
 // as its window is mended.
 const std::set<std::string> kReported = {
-    "Windows/DailyReward/Box/Body/WeekLabel",
     "Windows/MarketWindow/Box/Body/Header/market_stock",
-    "Windows/Roulette",
     "HUD/CargoList",   // its lower rows run into the stick at 21:9
     "Windows/MarketWindow/Box/Body/Rows/*/Buy/Text",    // "Comprar" breaks inside the word
     "Windows/MarketWindow/Box/Body/Rows/*/Sell/Text",   // "Продать" too
 };
+
+// What a graphic drew at the last frame, in screen pixels and inside the masks above it, if
+// it drew anything one can see.
+std::optional<Rect> Drawn(const Graphic& g) {
+    std::optional<Rect> r;
+    for (const UiVertex& p : g.screenVertices()) {
+        if (p.color.a < 0.05f) continue;
+        r = r ? Rect::MinMax(glm::min(r->min(), p.position), glm::max(r->max(), p.position)) : Rect{p.position.x, p.position.y, 0, 0};
+    }
+    for (const Transform* t = &g.transform(); r && t; t = t->parent()) {
+        auto* mask = t->gameObject().GetComponent<RectMask2D>();
+        if (!mask || !mask->isActiveAndEnabled()) continue;
+        const Rect m = ScreenRect(*t->gameObject().GetComponent<RectTransform>());
+        const Rect in = r->Intersect(m);
+        if (in.width <= 0 || in.height <= 0) return std::nullopt;
+        r = in;
+    }
+    return r;
+}
+
+bool Overlap(const Rect& a, const Rect& b, float slack) {
+    return a.x + a.width > b.x + slack && b.x + b.width > a.x + slack && a.y + a.height > b.y + slack && b.y + b.height > a.y + slack;
+}
+
+// The first piece of a window's content drawn over its title, or empty.
+std::string TitleCoveredBy(PopupWindow& w) {
+    RectTransform* box = w.window.get();
+    Transform* title = box ? box->transform().Find("Title") : nullptr;
+    Transform* body = box ? box->transform().Find("Body") : nullptr;
+    auto* t = title ? title->gameObject().GetComponent<Text>() : nullptr;
+    if (!t || !body || !title->gameObject().activeInHierarchy()) return {};
+    const std::optional<Rect> ink = Drawn(*t);
+    if (!ink) return {};
+    for (Graphic* g : body->gameObject().GetComponentsInChildren<Graphic>(false)) {
+        if (!g->enabled()) continue;
+        if (std::optional<Rect> r = Drawn(*g); r && Overlap(*ink, *r, 1.0f)) return PathOf(g->gameObject());
+    }
+    return {};
+}
 
 // Is the path, or one of its ancestors, listed? A "*" stands for any one name.
 bool Reported(const std::string& path) {
@@ -174,6 +212,8 @@ void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
                     const Rect r = ScreenRect(*w->window);
                     EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= s.w + 0.5f && r.y + r.height <= s.h + 0.5f)
                         << where << PathOf(go) << " lies at " << r.x << "," << r.y << " size " << r.width << "x" << r.height;
+                    const std::string over = TitleCoveredBy(*w);
+                    EXPECT_TRUE(over.empty()) << where << "the title of " << PathOf(go) << " lies under " << over;
                 }
                 auto* t = go.GetComponent<Text>();
                 if (!t || !t->enabled() || t->text.empty() || !go.GetComponentInParent<Canvas>()) return;
