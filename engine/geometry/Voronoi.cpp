@@ -13,7 +13,7 @@ namespace {
 
 using IntPoint = boost::polygon::point_data<int32_t>;
 
-uint64_t Key(Vector2 p) {
+uint64_t SiteKey(Vector2 p) {
     const float x = p.x + 0.0f, y = p.y + 0.0f;   // -0 and +0 are the same point
     uint32_t a, b;
     std::memcpy(&a, &x, sizeof a);
@@ -43,7 +43,7 @@ VoronoiDiagram::VoronoiDiagram(const std::vector<Vector2>& sites, const std::vec
     tags_ = tags;
     cells_.assign(sites.size(), {});
     if (sites.empty()) return;
-    for (size_t i = 0; i < sites.size(); ++i) bySite_.emplace(Key(sites[i]), i);
+    for (size_t i = 0; i < sites.size(); ++i) bySite_.emplace(SiteKey(sites[i]), i);
 
     resolution_ = PickResolution(sites);
     std::vector<IntPoint> points;
@@ -89,7 +89,7 @@ VoronoiDiagram::VoronoiDiagram(const std::vector<Vector2>& sites, const std::vec
 }
 
 const std::vector<Vector2>& VoronoiDiagram::Region(Vector2 site) const {
-    auto it = bySite_.find(Key(site));
+    auto it = bySite_.find(SiteKey(site));
     return it == bySite_.end() ? none_ : cells_[it->second];
 }
 

@@ -24,7 +24,7 @@ constexpr int kPad = 1;
 constexpr float kBuiltInAscent = 8.0f, kBuiltInDescent = -3.0f, kBuiltInGap = 1.0f;
 constexpr float kBuiltInHeight = kBuiltInAscent - kBuiltInDescent;
 
-uint64_t Key(char32_t cp, int px) { return (static_cast<uint64_t>(px) << 32) | cp; }
+uint64_t GlyphKey(char32_t cp, int px) { return (static_cast<uint64_t>(px) << 32) | cp; }
 
 struct FontCache {
     std::map<std::string, std::shared_ptr<Font>> fonts;
@@ -231,7 +231,7 @@ void Font::Rasterise(char32_t cp, int px, Glyph& g, std::vector<uint8_t>& bm, in
 
 const Font::Glyph& Font::GetGlyph(char32_t cp, int px) {
     px = std::clamp(px, 1, 512);
-    uint64_t key = Key(cp, px);
+    uint64_t key = GlyphKey(cp, px);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Glyph g;
     std::vector<uint8_t> bm;
