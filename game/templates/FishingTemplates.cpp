@@ -218,8 +218,13 @@ FishingController* AttachToPlayer(GameObject* ship, Transform* hudCanvas) {
                                      Color::White(), TextAnchor::MiddleLeft);
     counter->GetComponent<RectTransform>()->anchoredPosition = {70, 0};
     RectTransform* emptyRow = UiFactory::Element(&panel->transform(), "Empty", UiAnchors::Bottom({0, 8}), {320, 56});
+    // One line left of the refill button; a long one ("Рыба кончилась, ещё через") shrinks to fit.
     Text* emptyLabel = UiFactory::Label(&emptyRow->transform(), "Label", "fishing_empty", 16, UiAnchors::At({0, 1}, {8, -2}),
-                                        {170, 22}, Color(0.85f, 0.88f, 0.92f), TextAnchor::MiddleLeft);
+                                        {160, 22}, Color(0.85f, 0.88f, 0.92f), TextAnchor::MiddleLeft);
+    emptyLabel->wrap = false;
+    emptyLabel->bestFit = true;
+    emptyLabel->maxSize = 16;
+    emptyLabel->minSize = 11;
     LocalizedText::Set(emptyLabel, "fishing_empty");
     Text* timer = UiFactory::Label(&emptyRow->transform(), "Timer", "00:00", 28, UiAnchors::At({0, 0}, {8, 2}), {170, 32},
                                    Color::White(), TextAnchor::MiddleLeft);

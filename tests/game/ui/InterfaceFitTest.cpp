@@ -229,10 +229,19 @@ TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
     TestWorld world{3};
     LoadSea(world);
     if (HasFatalFailure()) return;
-    // Every window open at once: each is checked on its own rectangle.
+    // Every window open at once: each is checked on its own rectangle. The HUD's situation
+    // panels are shown too, the fishing panel with its fished-out row.
     Walk([](GameObject& go) {
         if (go.GetComponent<PopupWindow>()) go.SetActive(true);
     });
+    GameObject* hud = GameObject::Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    for (const char* panel : {"BottomBand/DefencePanel", "TopStack/RaidPanel", "TopStack/FishingPanel",
+                              "TopStack/FishingPanel/Empty"}) {
+        Transform* t = hud->transform().Find(panel);
+        ASSERT_NE(t, nullptr) << panel;
+        t->gameObject().SetActive(true);
+    }
     world.AdvanceSeconds(0.8);   // the show animations have settled
     int windows = 0, texts = 0;
     CheckWindowsAndTexts(world, windows, texts);
