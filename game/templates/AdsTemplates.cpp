@@ -226,7 +226,7 @@ void AddLinks(Transform* row) {
     Button* terms = WindowTemplates::AddButton(row, "Terms", "links_terms", UiAnchors::At({1.0f, 0.5f}, {0, 0}), {140, 48},
                                                WindowTemplates::kSecondary);
     for (Button* b : {rate, privacy, terms})
-        if (Text* t = b->GetComponentInChildren<Text>(true)) t->fontSize = 20;
+        if (Text* t = b->GetComponentInChildren<Text>(true)) t->fontSize = t->maxSize = 20;
     BtnRateGame* rater = rate->gameObject().AddComponent<BtnRateGame>();
     Ref<BtnRateGame> rateRef(rater);
     rate->onClick.Subscribe([rateRef] {

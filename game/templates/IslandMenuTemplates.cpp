@@ -97,6 +97,16 @@ Text* Small(Transform* parent, const char* name, const std::string& text, float 
     return t;
 }
 
+// The market's columns, shared by the header and the rows: where each starts in a row and how
+// wide it is. The stock column is the widest: its heading is the longest ("Existencias").
+struct MarketColumn {
+    const char* headKey;
+    float x, width;
+};
+constexpr MarketColumn kMarketColumns[] = {{"market_goods", 60, 130},     {"market_price_buy", 194, 70},
+                                           {"market_price_sell", 266, 70}, {"market_stock", 338, 100},
+                                           {"market_hold", 440, 70}};
+
 // One market row: icon, name, the two prices, the island's stock, the hold, buy and sell.
 void MarketRow(GameObject& root) {
     RectTransform* rt = root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {752, 50}; });
@@ -108,11 +118,12 @@ void MarketRow(GameObject& root) {
     Transform* t = &rt->transform();
     Image* icon = UiFactory::Panel(t, "Icon", UiAnchors::At({0, 0.5f}, {8, 0}), {40, 40}, Color::White());
     icon->raycastTarget = false;
-    Text* name = Small(t, "Name", "", 60, 150, Color::White(), 22, TextAnchor::MiddleLeft);
-    Text* buy = Small(t, "PriceBuy", "", 214, 70, kGold, 22);
-    Text* sell = Small(t, "PriceSell", "", 288, 70, kGold, 22);
-    Text* stock = Small(t, "Stock", "", 362, 70);
-    Text* owned = Small(t, "Hold", "", 436, 70);
+    const MarketColumn* c = kMarketColumns;
+    Text* name = Small(t, "Name", "", c[0].x, c[0].width, Color::White(), 22, TextAnchor::MiddleLeft);
+    Text* buy = Small(t, "PriceBuy", "", c[1].x, c[1].width, kGold, 22);
+    Text* sell = Small(t, "PriceSell", "", c[2].x, c[2].width, kGold, 22);
+    Text* stock = Small(t, "Stock", "", c[3].x, c[3].width);
+    Text* owned = Small(t, "Hold", "", c[4].x, c[4].width);
     Button* btnBuy = WindowTemplates::AddButton(t, "Buy", "market_buy", UiAnchors::At({0, 0.5f}, {528, 0}), {104, 40},
                                                 WindowTemplates::kPrimary);
     Button* btnSell = WindowTemplates::AddButton(t, "Sell", "market_sell", UiAnchors::At({0, 0.5f}, {640, 0}), {104, 40},
@@ -380,12 +391,15 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         Transform* body = &p.market.body->transform();
         GoldLine(body);
         RectTransform* head = UiFactory::Element(body, "Header", UiAnchors::Top({0, -36}), {752, 28});
-        const std::pair<const char*, float> heads[] = {{"market_goods", 60}, {"market_price_buy", 214},
-                                                       {"market_price_sell", 288}, {"market_stock", 362},
-                                                       {"market_hold", 436}};
-        for (const auto& [key, x] : heads)
-            Said(&head->transform(), key, key, 18, UiAnchors::At({0, 0.5f}, {x, 0}), {x < 100 ? 150.0f : 70.0f, 28}, kDim,
-                 x < 100 ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
+        for (const MarketColumn& c : kMarketColumns) {
+            const bool goods = &c == &kMarketColumns[0];
+            Text* h = Said(&head->transform(), c.headKey, c.headKey, 18, UiAnchors::At({0, 0.5f}, {c.x, 0}), {c.width, 28},
+                           kDim, goods ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
+            h->wrap = false;   // a heading shrinks rather than breaks
+            h->bestFit = true;
+            h->maxSize = 18;
+            h->minSize = 13;
+        }
         RectTransform* rows = Column(body, "Rows", 4.0f, 70.0f);
         p.shop = p.market.body->gameObject().AddComponent<ShopInterface>([&](ShopInterface& shop) {
             shop.itemTemplate = &row;
@@ -403,6 +417,9 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         spec.dim = false;
         p.ship = WindowTemplates::Build(spec);
         DockBox(p.ship.box, 0.0f, {30.0f, 0.0f});
+        // The body starts lower than in other windows: the tabs at its top right sit under the
+        // title's descenders instead of on them; the rows still end inside the box.
+        p.ship.body->Stretch(24.0f, 24.0f, 24.0f, 96.0f);
         Transform* body = &p.ship.body->transform();
         GoldLine(body);
         RectTransform* rows = Column(body, "Rows", 6.0f, 40.0f);

@@ -66,7 +66,15 @@ Canvas* Layer() {
 Button* AddButton(Transform* parent, const std::string& name, const std::string& textKey, const UiAnchors& at,
                   Vector2 size, Color colour) {
     Button* b = UiFactory::MakeButton(parent, name, textKey, at, size, colour, Color::White(), 24);
-    LocalizedText::Set(b->GetComponentInChildren<Text>(true), textKey);
+    // A label stays on one line and shrinks to the button: a longer word in another
+    // language ("Comprar", "Продать") would otherwise break in the middle.
+    if (Text* label = b->GetComponentInChildren<Text>(true)) {
+        label->wrap = false;
+        label->bestFit = true;
+        label->maxSize = label->fontSize;
+        label->minSize = kButtonMinFont;
+        LocalizedText::Set(label, textKey);
+    }
     b->gameObject().AddComponent<ButtonClickSound>();
     return b;
 }

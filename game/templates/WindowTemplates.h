@@ -67,7 +67,9 @@ inline const Color kDanger{0.7f, 0.22f, 0.18f, 1.0f};
 Canvas* Layer();                                      // the scene's "Windows" canvas above the HUD, made on first use
 BackButtonProcessor* Processor();                     // the scene's back-key processor, made on first use
 WindowParts Build(const WindowSpec& spec);            // a hidden standard window
-// A button in a window: label by language key, the standard click sound, pressed by taps.
+// A button in a window: label by language key on one line, shrunk (down to kButtonMinFont)
+// to fit the button; the standard click sound, pressed by taps.
+inline constexpr int kButtonMinFont = 12;
 Button* AddButton(Transform* parent, const std::string& name, const std::string& textKey, const UiAnchors& at,
                   Vector2 size = {230.0f, 70.0f}, Color colour = kPrimary);
 // Makes a button click again and again while held (amounts), with the timings of data/ui.json.

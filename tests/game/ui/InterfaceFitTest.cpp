@@ -130,10 +130,8 @@ void Pieces(Transform& layer, std::vector<std::pair<std::string, Rect>>& out) {
 // Faults reported to the developers still building these windows; a path leaves this list
 // as its window is mended.
 const std::set<std::string> kReported = {
-    "Windows/MarketWindow/Box/Body/Header/market_stock",
     "HUD/CargoList",   // its lower rows run into the stick at 21:9
-    "Windows/MarketWindow/Box/Body/Rows/*/Buy/Text",    // "Comprar" breaks inside the word
-    "Windows/MarketWindow/Box/Body/Rows/*/Sell/Text",   // "Продать" too
+    "Windows/ShipWindow/Box/Body/Escorts/Intro",   // three lines in Spanish and Russian need 54 units of its 52
 };
 
 // What a graphic drew at the last frame, in screen pixels and inside the masks above it, if
@@ -269,6 +267,11 @@ TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
         b->GetComponent<Button>()->Click();
         world.AdvanceSeconds(1.5);
         CheckWindowsAndTexts(world, windows, texts);
+        if (GameObject* tab = GameObject::Find("Windows/ShipWindow/Box/Body/EscortsTab")) {   // the shipyard's second tab
+            tab->GetComponent<Button>()->Click();
+            world.Advance(2);
+            CheckWindowsAndTexts(world, windows, texts);
+        }
         Input::QueueKey(Key::Escape, true);   // back to the island menu
         world.Advance(1);
         Input::QueueKey(Key::Escape, false);
