@@ -16,6 +16,14 @@ namespace gw {
 void InventoryResourcesListItem::Init(CargoResource* kind, std::function<void()> callback) {
     resource = kind;
     onChanged = std::move(callback);
+    // Its kind is watched from now on, whether or not the row is shown.
+    for (auto& [k, token] : kindTokens_) k->onChanged.Unsubscribe(token);
+    kindTokens_.clear();
+    if (resource) {
+        kindTokens_.push_back({resource, resource->onChanged.Subscribe([this] { OnChange(); })});
+        for (CargoResource* extra : resource->additionalResources)
+            if (extra) kindTokens_.push_back({extra, extra->onChanged.Subscribe([this] { OnChange(); })});
+    }
     if (Image* i = icon.get()) i->sprite = Icons::Find(kind ? kind->icon : std::string("icon_gold"));
     UpdateText();
 }
@@ -32,8 +40,9 @@ void InventoryResourcesListItem::UpdateText() {
     t->text = max <= 0 ? fmt::format("{0}", n) : fmt::format("{0} / {1}", n, max);
 }
 
-void InventoryResourcesListItem::Start() {
-    started_ = true;
+void InventoryResourcesListItem::Awake() {
+    // Subscribed when made rather than on the first frame: a list may leave the row out
+    // (inactive) from the start and must still learn of its kind's shortages through it.
     notEnoughToken_ = SceneInfo::onResourceNotEnough().Subscribe([this](CargoResource* k) {
         if (k != resource) return;   // this row's kind, or gold for a gold row
         if (resource) {
@@ -42,11 +51,10 @@ void InventoryResourcesListItem::Start() {
         }
         onNotEnoughEvent.Raise();
     });
-    if (resource) {
-        kindTokens_.push_back({resource, resource->onChanged.Subscribe([this] { OnChange(); })});
-        for (CargoResource* extra : resource->additionalResources)
-            if (extra) kindTokens_.push_back({extra, extra->onChanged.Subscribe([this] { OnChange(); })});
-    }
+}
+
+void InventoryResourcesListItem::Start() {
+    started_ = true;
     std::vector<GameObject*> graphics;
     if (Image* i = icon.get()) graphics.push_back(&i->gameObject());
     if (Text* t = text.get()) graphics.push_back(&t->gameObject());
@@ -57,6 +65,15 @@ void InventoryResourcesListItem::Start() {
         if (!f) f = g->AddComponent<Fade2DRenderer>();
         fades.emplace_back(f);
     }
+    // A row first shown while the HUD was away (a kind bought in port) had its showing asked
+    // for before it could run: it fades in its time like any other.
+    if (!isForceShowBlocked && !IsRoutineRunning(sequence_)) StartSequence(ForceHideSequence());
+}
+
+void InventoryResourcesListItem::OnEnable() {
+    // Hidden with the HUD (in port) the row's fade was cut short: it goes on from here, or the
+    // row would stay on screen until the next change.
+    if (started_ && !isForceShowBlocked) StartSequence(ForceHideSequence());
 }
 
 void InventoryResourcesListItem::OnDestroy() {

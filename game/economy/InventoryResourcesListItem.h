@@ -39,6 +39,8 @@ public:
     void ForceHide();                            // release a ForceShow: fade out after showTime
     void UpdateText();
 
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,14 +54,18 @@ void Row(GameObject& root) {
 InventoryResourcesList* Build(Transform* hud) {
     CargoIcons::Register();
     const Template& row = Templates::Register(kRow, Row);
-    RectTransform* list = UiFactory::Element(hud, "CargoList", UiAnchors::TopLeft({16, -132}), {132, 320});
-    list->gameObject().AddComponent<LayoutGroup>([](LayoutGroup& l) {
-        l.direction = LayoutGroup::Direction::Vertical;
-        l.spacing = 4.0f;
-    });
+    // Only the kinds in the hold, in columns of five: a full hold of nine kinds stays above
+    // the stick on a wide screen's low canvas.
+    constexpr int kRowsPerColumn = 5;
+    const Vector2 cell{136.0f, 34.0f};
+    RectTransform* list = UiFactory::Element(hud, "CargoList", UiAnchors::TopLeft({16, -132}),
+                                             {2.0f * cell.x - 4.0f, kRowsPerColumn * cell.y - 4.0f});
     return list->gameObject().AddComponent<InventoryResourcesList>([&](InventoryResourcesList& l) {
         l.itemTemplate = &row;
         l.resources = CargoKinds::All();
+        l.hideEmptyKinds = true;
+        l.rowsPerColumn = kRowsPerColumn;
+        l.cell = cell;
     });
 }
 

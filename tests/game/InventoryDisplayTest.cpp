@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/PlayersResources.h"
 #include "game/core/SceneInfo.h"
@@ -84,6 +85,17 @@ TEST_F(InventoryFixture, AChangeShowsEveryRowForSixSecondsThenFadesUnlessHeld) {
     EXPECT_FLOAT_EQ(Alpha(1), 0.0f);
 }
 
+TEST_F(InventoryFixture, ARowHiddenWithTheHudMidShowFadesWhenItComesBack) {
+    rum.SetCount(3);
+    world.AdvanceSeconds(2.0);
+    list->gameObject().SetActive(false);   // the HUD steps aside in port while the rows show
+    world.AdvanceSeconds(20.0);
+    list->gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(Alpha(1), 1.0f);
+    world.AdvanceSeconds(7.2);
+    EXPECT_FLOAT_EQ(Alpha(1), 0.0f);
+}
+
 TEST_F(InventoryFixture, AShortageReachesTheRowOfItsKindOnly) {
     int goldShort = 0, rumShort = 0, silkShort = 0;
     goldRow->onNotEnoughEvent.Subscribe([&] { ++goldShort; });
@@ -95,6 +107,60 @@ TEST_F(InventoryFixture, AShortageReachesTheRowOfItsKindOnly) {
     SceneInfo::CastResourceNotEnough(&silk);
     EXPECT_EQ(silkShort, 1);
     EXPECT_EQ(goldShort + rumShort, 1);
+}
+
+// The HUD's form: rows only for kinds in the hold, placed in columns (one row each here). A
+// kind that runs out or falls short keeps its row for one showing, then the others close up.
+TEST(InventoryHeldKindsTest, RowsOnlyForKindsHeldOrJustChangedPlacedInColumns) {
+    CargoResource rum{"rum"}, silk{"silk"};
+    TestWorld world;
+    Template row{"Row", [](GameObject& root) {
+                     root.AddComponent<RectTransform>([](RectTransform& r) { r.sizeDelta = {132, 30}; });
+                     Row(root);
+                 }};
+    silk.SetCount(4);
+    auto* list = GameObject::Create("Cargo")->AddComponent<InventoryResourcesList>([&](InventoryResourcesList& l) {
+        l.itemTemplate = &row;
+        l.resources = {&rum, &silk};
+        l.hideEmptyKinds = true;
+        l.rowsPerColumn = 1;
+    });
+    world.Advance(1);
+    ASSERT_EQ(list->items.size(), 2u);
+    GameObject& rumRow = list->items[0]->gameObject();
+    GameObject& silkRow = list->items[1]->gameObject();
+    auto at = [](GameObject& g) { return g.GetComponent<RectTransform>()->anchoredPosition; };
+    EXPECT_FALSE(rumRow.activeSelf());   // none in the hold
+    EXPECT_TRUE(silkRow.activeSelf());
+    EXPECT_EQ(at(silkRow), Vector2(0, 0));
+
+    rum.SetCount(2);                     // rum comes aboard: its row first, silk in the next column
+    EXPECT_TRUE(rumRow.activeSelf());
+    EXPECT_EQ(list->items[0]->text->text, "2");
+    EXPECT_EQ(at(rumRow), Vector2(0, 0));
+    EXPECT_EQ(at(silkRow), Vector2(136, 0));
+
+    rum.SetCount(0);                     // sold out: "0" shows for a showing, then the row leaves
+    world.AdvanceSeconds(8.0);
+    EXPECT_TRUE(rumRow.activeSelf());
+    world.AdvanceSeconds(1.0);
+    EXPECT_FALSE(rumRow.activeSelf());
+    EXPECT_EQ(at(silkRow), Vector2(0, 0));
+
+    int blinks = 0;                      // an upgrade lacks rum: its row comes back and blinks
+    list->items[0]->onNotEnoughEvent.Subscribe([&] { ++blinks; });
+    SceneInfo::CastResourceNotEnough(&rum);
+    EXPECT_TRUE(rumRow.activeSelf());
+    EXPECT_EQ(blinks, 1);
+    world.AdvanceSeconds(9.0);
+    EXPECT_FALSE(rumRow.activeSelf());
+
+    list->gameObject().SetActive(false);   // rum bought in port, with the HUD away
+    rum.SetCount(1);
+    list->gameObject().SetActive(true);
+    world.AdvanceSeconds(8.5);             // shown when the HUD is back, then faded like the rest
+    EXPECT_TRUE(rumRow.activeSelf());
+    EXPECT_FLOAT_EQ(list->items[0]->text->color.a, 0.0f);
 }
 
 TEST(InventoryGoldCountTest, FollowsTheGold) {

@@ -130,7 +130,6 @@ void Pieces(Transform& layer, std::vector<std::pair<std::string, Rect>>& out) {
 // Faults reported to the developers still building these windows; a path leaves this list
 // as its window is mended.
 const std::set<std::string> kReported = {
-    "HUD/CargoList",   // its lower rows run into the stick at 21:9
     "Windows/ShipWindow/Box/Body/Escorts/Intro",   // three lines in Spanish and Russian need 54 units of its 52
 };
 
