@@ -24,6 +24,7 @@
 #include "game/core/PlayerDataValueInt.h"
 #include "game/core/PlayerSettings.h"
 #include "game/customisation/ItemsFactory.h"
+#include "game/customisation/OwnedChoices.h"
 #include "game/customisation/ParamBaseItem.h"
 #include "game/economy/ParamBuyBlock.h"
 
@@ -142,6 +143,7 @@ public:
     void OnItemSelected(int32_t index) {
         if (!storage || !itemsFactory) return;
         if (IsItemBuyed(index)) lastBuyedItem = index;
+        if (itemsFactory->IsItemBuyed(index)) OwnedChoices::Remember(*storage, index);   // for a run that ends mid-preview
         storage->SetValue(index);
         if (ParamBuyBlock* block = buyBlock.get()) {
             if (IsItemBuyed(index)) {
@@ -195,15 +197,13 @@ private:
         Event<const std::string&, int32_t> event;
     };
 
-    // The stored choice when it is owned, else the first owned item: a preview left stored
-    // by a run that ended without closing the editor is never taken for an owned choice.
+    // The stored choice when it is owned, else the last owned one remembered, else the first
+    // owned item: a preview left stored by a run that ended without closing the editor is
+    // never taken for an owned choice.
     int32_t OwnedChoice() const {
         if (!storage) return 0;
-        const int32_t stored = storage->value();
-        if (!itemsFactory || IsItemBuyed(stored)) return stored;
-        for (const Details& d : itemsFactory->GetAllItems())
-            if (IsItemBuyed(d.index)) return d.index;
-        return stored;
+        if (!itemsFactory) return storage->value();
+        return OwnedChoices::OwnedOr(*itemsFactory, *storage, [this](int32_t i) { return IsItemBuyed(i); });
     }
 
     void OnItemBuyedElsewhere(const std::string& id, int32_t index) {

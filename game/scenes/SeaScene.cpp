@@ -19,6 +19,7 @@
 #include "game/combat/ShipFireZoneRenderer.h"
 #include "game/core/SceneInfo.h"
 #include "game/customisation/Catalogues.h"
+#include "game/customisation/OwnedChoices.h"
 #include "game/debug/GameProbe.h"
 #include "game/economy/CargoKinds.h"
 #include "game/environment/SeaFollow.h"
@@ -89,6 +90,7 @@ void WireDeathAndPause(const SeaSceneParts& p, bool deathWindow) {
 
 SeaSceneParts Build(const SeaSceneSetup& setup) {
     Factions::EnsureLoaded();
+    OwnedChoices::RestoreAll();   // a look left on an unpaid preview by the last run goes back first
     CargoKinds::EnsureLoaded();
     SeaShips::Register();
     IconTemplates::Register();

@@ -99,11 +99,18 @@ TEST_F(Editors, APreviewIsStoredAtOnceAndTheLastOwnedChoiceComesBackOnClosing) {
     EXPECT_EQ(e->lastBuyedItem, 1);
     EXPECT_TRUE(e->instantScroll);
 
-    // A preview left stored by a run that ended with the editor open is not an owned choice.
+    // A preview left stored by a run that ended with the editor open is not an owned choice:
+    // the last owned one comes back, or without one remembered the first owned item.
+    EXPECT_EQ(PlayerData::GetInt("sclr_sails_owned", -1), 1);
     stored.SetValue(5);
     Open();
     Close();
-    EXPECT_EQ(stored.value(), 0);   // the first owned item
+    EXPECT_EQ(stored.value(), 1);
+    PlayerData::SetInt("sclr_sails_owned", 3);   // remembered, but not owned: not taken
+    stored.SetValue(5);
+    Open();
+    Close();
+    EXPECT_EQ(stored.value(), 0);
 }
 
 TEST_F(Editors, BuyingPaysOnceMarksOwnedAndRedrawsTheEditorsOfTheSameCatalogue) {
