@@ -12,6 +12,7 @@
 #include "game/localisation/Texts.h"
 #include "game/templates/SettingsTemplate.h"
 #include "game/templates/TransitionTemplates.h"
+#include "game/templates/WindowTemplates.h"
 #include "game/ui/TabletCanvasScaler.h"
 #include "game/ui/UiContent.h"
 
@@ -19,7 +20,6 @@ namespace gw {
 namespace {
 const Color kSea(0.04f, 0.16f, 0.27f, 1.0f);
 const Color kDeep(0.02f, 0.09f, 0.16f, 1.0f);
-const Color kGold(1.0f, 0.86f, 0.25f, 1.0f);
 }  // namespace
 
 void BuildLoaderScene(Scene& /*scene*/) {
@@ -41,14 +41,14 @@ void BuildLoaderScene(Scene& /*scene*/) {
     LocalizedText::Set(tagline, "loader_tagline");
 
     // The bar, its marker and the percentage (hidden until the first figure is set).
-    Image* fill = UiFactory::Bar(root, "Bar", UiAnchors::Bottom({0, 120}), {760, 28}, Color(0, 0, 0, 0.45f), kGold, 0.0f);
+    Image* fill = UiFactory::Bar(root, "Bar", UiAnchors::Bottom({0, 120}), {760, 28}, Color(0, 0, 0, 0.45f), WindowTemplates::kGold, 0.0f);
     Transform* bar = fill->transform().parent();
     Image* marker = UiFactory::Panel(bar, "Marker", UiAnchors::At({0, 1}), {30, 30}, Color::White(),
                                      ProceduralSprites::Circle(64));
     marker->rectTransform().pivot = {0.5f, 0.0f};
     marker->raycastTarget = false;
     RectTransform* percent = UiFactory::Element(root, "Percent", UiAnchors::Bottom({0, 62}), {200, 44});
-    Text* value = UiFactory::Label(&percent->transform(), "Value", "", 30, UiAnchors::Stretch(), {0, 0}, kGold);
+    Text* value = UiFactory::Label(&percent->transform(), "Value", "", 30, UiAnchors::Stretch(), {0, 0}, WindowTemplates::kGold);
     value->fontStyle = Text::FontStyle::Bold;
     percent->gameObject().SetActive(false);
 

@@ -50,7 +50,6 @@
 namespace gw {
 namespace {
 
-const Color kGold(1.0f, 0.86f, 0.25f);
 
 // A label that follows the language.
 Text* Said(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
@@ -86,7 +85,7 @@ void GoldLine(Transform* body) {
     Image* coin = UiFactory::Panel(body, "Coin", UiAnchors::TopLeft({0, 0}), {28, 28}, Color::White(),
                                    Icons::Find("icon_gold"));
     coin->raycastTarget = false;
-    Text* gold = UiFactory::Label(body, "Gold", "0", 24, UiAnchors::TopLeft({36, 0}), {200, 28}, kGold,
+    Text* gold = UiFactory::Label(body, "Gold", "0", 24, UiAnchors::TopLeft({36, 0}), {200, 28}, WindowTemplates::kGold,
                                   TextAnchor::MiddleLeft);
     gold->gameObject().AddComponent<InventoryGoldCount>();
 }
@@ -120,8 +119,8 @@ void MarketRow(GameObject& root) {
     icon->raycastTarget = false;
     const MarketColumn* c = kMarketColumns;
     Text* name = Small(t, "Name", "", c[0].x, c[0].width, Color::White(), 22, TextAnchor::MiddleLeft);
-    Text* buy = Small(t, "PriceBuy", "", c[1].x, c[1].width, kGold, 22);
-    Text* sell = Small(t, "PriceSell", "", c[2].x, c[2].width, kGold, 22);
+    Text* buy = Small(t, "PriceBuy", "", c[1].x, c[1].width, WindowTemplates::kGold, 22);
+    Text* sell = Small(t, "PriceSell", "", c[2].x, c[2].width, WindowTemplates::kGold, 22);
     Text* stock = Small(t, "Stock", "", c[3].x, c[3].width);
     Text* owned = Small(t, "Hold", "", c[4].x, c[4].width);
     Button* btnBuy = WindowTemplates::AddButton(t, "Buy", "market_buy", UiAnchors::At({0, 0.5f}, {528, 0}), {104, 40},
@@ -170,7 +169,7 @@ ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* 
         t = &holder->transform();
     }
     Said(t, "LevelLabel", "ship_level", 18, UiAnchors::TopLeft({204, -6}), {90, 30}, kDim, TextAnchor::MiddleRight);
-    Text* level = UiFactory::Label(t, "Level", "1", 24, UiAnchors::TopLeft({300, -6}), {50, 30}, kGold,
+    Text* level = UiFactory::Label(t, "Level", "1", 24, UiAnchors::TopLeft({300, -6}), {50, 30}, WindowTemplates::kGold,
                                    TextAnchor::MiddleLeft);
     Image* barBack = UiFactory::Panel(t, "Bar", UiAnchors::TopLeft({14, -42}), {330, 12}, Color(0, 0, 0, 0.45f),
                                       ProceduralSprites::RoundedRect(6));
@@ -194,7 +193,7 @@ ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* 
                                                  {170, 56}, WindowTemplates::kPrimary);
     Image* max = UiFactory::Panel(row, "Max", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56}, Color(0.5f, 0.42f, 0.12f, 1.0f),
                                   ProceduralSprites::RoundedRect(12));
-    Text* maxText = Said(&max->transform(), "Text", "ship_max", 20, UiAnchors::Stretch(), {-10, 0}, kGold);
+    Text* maxText = Said(&max->transform(), "Text", "ship_max", 20, UiAnchors::Stretch(), {-10, 0}, WindowTemplates::kGold);
     return back->gameObject().AddComponent<ParamInterfaceItem>([&](ParamInterfaceItem& r) {
         r.paramType = type;
         r.isChildParam = type != PlayerSettings::PT_SHIP_HULL && !progress;
@@ -264,7 +263,7 @@ void EscortsTab(IslandMenuParts& p, Transform* body, GameObject* shipRows, const
         Image* coin = UiFactory::Panel(&unlock->transform(), "Coin", UiAnchors::At({1, 0.5f}, {-62, 0}), {22, 22}, Color::White(),
                                        Icons::Find("icon_gold"));
         coin->raycastTarget = false;
-        prices[i] = UiFactory::Label(&unlock->transform(), "Price", "", 20, UiAnchors::At({1, 0.5f}, {-8, 0}), {52, 30}, kGold,
+        prices[i] = UiFactory::Label(&unlock->transform(), "Price", "", 20, UiAnchors::At({1, 0.5f}, {-8, 0}), {52, 30}, WindowTemplates::kGold,
                                      TextAnchor::MiddleRight);
         groups[i].cost = costs[static_cast<size_t>(i)];
         groups[i].itemEditor = item;
@@ -417,9 +416,6 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         spec.dim = false;
         p.ship = WindowTemplates::Build(spec);
         DockBox(p.ship.box, 0.0f, {30.0f, 0.0f});
-        // The body starts lower than in other windows: the tabs at its top right sit under the
-        // title's descenders instead of on them; the rows still end inside the box.
-        p.ship.body->Stretch(24.0f, 24.0f, 24.0f, 96.0f);
         Transform* body = &p.ship.body->transform();
         GoldLine(body);
         RectTransform* rows = Column(body, "Rows", 6.0f, 40.0f);
@@ -451,7 +447,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         Said(&box->transform(), "Title", "repair_title", 22, UiAnchors::At({0, 0.5f}, {16, 0}), {200, 40}, Color::White(),
              TextAnchor::MiddleLeft);
         Text* time = UiFactory::Label(&box->transform(), "Time", "", 24, UiAnchors::At({1, 0.5f}, {-16, 0}), {110, 40},
-                                      kGold, TextAnchor::MiddleRight);
+                                      WindowTemplates::kGold, TextAnchor::MiddleRight);
         box->gameObject().SetActive(false);
         holder->gameObject().SetActive(false);
         p.repair = holder->gameObject().AddComponent<ShipRepairingPanel>([&](ShipRepairingPanel& r) {

@@ -63,6 +63,7 @@ inline const Color kDim{0.02f, 0.05f, 0.1f, 0.55f};
 inline const Color kPrimary{0.2f, 0.55f, 0.3f, 1.0f};     // the main answer (resume, yes, buy)
 inline const Color kSecondary{0.16f, 0.45f, 0.75f, 1.0f};
 inline const Color kDanger{0.7f, 0.22f, 0.18f, 1.0f};
+inline const Color kGold{1.0f, 0.86f, 0.25f, 1.0f};        // gold figures: prices, purses, the loader's bar
 
 Canvas* Layer();                                      // the scene's "Windows" canvas above the HUD, made on first use
 BackButtonProcessor* Processor();                     // the scene's back-key processor, made on first use
