@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <box2d/box2d.h>
+#include <valgrind/callgrind.h>
 
 #include "engine/core/IdleWork.h"
 #include "engine/core/Random.h"
@@ -189,6 +190,7 @@ Result Run(int ships, int balls, int frames) {
     std::vector<int> steps;   // fixed steps the engine took in each measured frame
     steps.reserve(static_cast<size_t>(frames));
     double last = Time::State().fixedTime;
+    CALLGRIND_TOGGLE_COLLECT;   // profiling: valgrind --tool=callgrind --collect-atstart=no counts these frames only
     for (int i = 0; i < frames; ++i) {
         topUp();
         clock.Advance(1.0 / 60.0);
@@ -200,6 +202,7 @@ Result Run(int ships, int balls, int frames) {
         steps.push_back(static_cast<int>(std::lround((now - last) / 0.02)));
         last = now;
     }
+    CALLGRIND_TOGGLE_COLLECT;
     Result r;
     r.game = Summarise(ms);
 

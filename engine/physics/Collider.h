@@ -64,6 +64,10 @@ private:
     uint64_t serial_ = 0;
     bool inWorld_ = false;
     bool movedStatic_ = false;           // a static piece that has moved: tested as a moving one from then on
+    uint32_t syncStamp_ = 0;             // a static piece's Transform change stamp at the last look
+    bool synced_ = false;
+    float extentLo_ = 0.0f, extentHi_ = 0.0f;   // MinY and MaxY as of the step extentStep_
+    uint64_t extentStep_ = 0;
     // A kinematic collider's list of the still pieces near it, valid while it stays inside
     // nearBox_ (Box2D units: lower x, y, upper x, y) and no still piece came or went.
     std::vector<b2Fixture*> nearStill_;

@@ -40,6 +40,19 @@ bool ExtentsOverlap(const Collider& a, const Collider& b) { return a.MinY() <= b
 
 bool Usable(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
+// Whether two shapes overlap; two circles (a ball and a zone, most of the tests) by their
+// centres' distance rather than Box2D's general distance routine.
+bool ShapesOverlap(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+    if (a->GetType() == b2Shape::e_circle && b->GetType() == b2Shape::e_circle) {
+        const auto* ca = static_cast<const b2CircleShape*>(a);
+        const auto* cb = static_cast<const b2CircleShape*>(b);
+        const b2Vec2 d = b2Mul(xa, ca->m_p) - b2Mul(xb, cb->m_p);
+        const float r = ca->m_radius + cb->m_radius + 10.0f * b2_epsilon;   // as Box2D counts touching
+        return d.LengthSquared() < r * r;
+    }
+    return b2TestOverlap(a, 0, b, 0, xa, xb);
+}
+
 }  // namespace
 
 struct PendingCollision {
@@ -223,6 +236,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     rb.body_ = world_->CreateBody(&def);
     rb.lastPos_ = p;
     rb.lastYaw_ = yaw;
+    rb.synced_ = false;
     rb.index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
     // Colliders already in the world as static pieces now move with the body.
@@ -381,6 +395,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         ++stillGeneration_;
     }
     c.inWorld_ = true;
+    c.synced_ = false;
     c.index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
 }
@@ -433,14 +448,21 @@ void PhysicsWorld::SyncToBodies() {
     for (Rigidbody* rb : bodies_) {
         b2Body* b = rb->body_;
         Transform& t = rb->transform();
-        Vector3 p = t.position();
-        float yaw = YawOf(t);
-        bool moved = std::fabs(p.x - rb->lastPos_.x) > 1e-5f || std::fabs(p.z - rb->lastPos_.z) > 1e-5f ||
-                     std::fabs(Mathf::DeltaAngle(yaw, rb->lastYaw_)) > 1e-4f;
-        if (moved) {
-            b->SetTransform(ToB2(p.x, p.z), ToB2Angle(yaw));
-            // A dynamic body put somewhere new is awake, so Box2D updates its contacts.
-            if (!rb->isKinematic) b->SetAwake(true);
+        // Only a Transform that went stale since the last look can have been moved from outside.
+        if (!rb->synced_ || t.changeStamp() != rb->syncStamp_) {
+            Vector3 p = t.position();
+            float yaw = YawOf(t);
+            bool moved = std::fabs(p.x - rb->lastPos_.x) > 1e-5f || std::fabs(p.z - rb->lastPos_.z) > 1e-5f ||
+                         std::fabs(Mathf::DeltaAngle(yaw, rb->lastYaw_)) > 1e-4f;
+            if (moved) {
+                b->SetTransform(ToB2(p.x, p.z), ToB2Angle(yaw));
+                // A dynamic body put somewhere new is awake, so Box2D updates its contacts.
+                if (!rb->isKinematic) b->SetAwake(true);
+            }
+            rb->lastPos_ = p;
+            rb->lastYaw_ = yaw;
+            rb->syncStamp_ = t.changeStamp();
+            rb->synced_ = true;
         }
         // A kinematic body carries no fixtures in Box2D's tree (its shapes are tested by our
         // own queries, which see sleeping bodies too), so unless it moves by its velocity it
@@ -449,8 +471,6 @@ void PhysicsWorld::SyncToBodies() {
         if (rb->isKinematic && b->IsAwake() && b->GetLinearVelocity().LengthSquared() == 0.0f &&
             b->GetAngularVelocity() == 0.0f)
             b->SetAwake(false);
-        rb->lastPos_ = p;
-        rb->lastYaw_ = yaw;
         if (!rb->isKinematic) {
             if (rb->force_.x != 0.0f || rb->force_.z != 0.0f) b->ApplyForceToCenter(ToB2(rb->force_.x, rb->force_.z), true);
             // Box2D turns counter-clockwise; a positive yaw torque turns clockwise.
@@ -462,6 +482,9 @@ void PhysicsWorld::SyncToBodies() {
     for (Collider* c : colliders_) {
         if (!c->ownBody_) continue;
         Transform& t = c->transform();
+        if (c->synced_ && t.changeStamp() == c->syncStamp_) continue;   // cannot have moved
+        c->syncStamp_ = t.changeStamp();
+        c->synced_ = true;
         Vector3 p = t.position();
         float yaw = YawOf(t);
         if (std::fabs(p.x - c->lastPos_.x) > 1e-5f || std::fabs(p.z - c->lastPos_.z) > 1e-5f ||
@@ -497,13 +520,26 @@ void PhysicsWorld::SyncFromBodies() {
         else if (np != p) t.SetPosition(np);
         rb->lastPos_ = np;
         rb->lastYaw_ = YawOf(t);
+        rb->syncStamp_ = t.changeStamp();   // our own write: nothing to send back next step
     }
 }
 
 void PhysicsWorld::CollectTriggerPairs() {
     current_.clear();
-    auto addPair = [this](Collider* a, Collider* b) {
-        if (a == b || !Usable(a) || !Usable(b) || !ExtentsOverlap(*a, *b)) return;
+    ++pairStep_;
+    // A collider's vertical extent, worked out once a step however many pairs it is in.
+    auto extent = [this](Collider& c) {
+        if (c.extentStep_ != pairStep_) {
+            c.extentStep_ = pairStep_;
+            c.extentLo_ = c.MinY();
+            c.extentHi_ = c.MaxY();
+        }
+    };
+    auto addPair = [this, &extent](Collider* a, Collider* b) {
+        if (a == b || !Usable(a) || !Usable(b)) return;
+        extent(*a);
+        extent(*b);
+        if (a->extentLo_ > b->extentHi_ || b->extentLo_ > a->extentHi_) return;
         if (b->serial_ < a->serial_) std::swap(a, b);
         current_.push_back(Pair{a, b, a->serial_, b->serial_});
     };
@@ -562,7 +598,7 @@ void PhysicsWorld::CollectTriggerPairs() {
             if (!b2TestOverlap(all, o->GetAABB(0))) return;
             if (!LayersCollide(layer, other->gameObject().layer())) return;
             for (b2Shape* shape : qc->shapes_)
-                if (b2TestOverlap(shape, 0, o->GetShape(), 0, xf, o->GetBody()->GetTransform())) {
+                if (ShapesOverlap(shape, xf, o->GetShape(), o->GetBody()->GetTransform())) {
                     addPair(qc, other);
                     return;
                 }
@@ -600,7 +636,7 @@ void PhysicsWorld::CollectTriggerPairs() {
             bool touch = false;
             for (b2Shape* sa : a.c->shapes_) {
                 for (b2Shape* sb : b.c->shapes_)
-                    if (b2TestOverlap(sa, 0, sb, 0, *a.xf, *b.xf)) {
+                    if (ShapesOverlap(sa, *a.xf, sb, *b.xf)) {
                         touch = true;
                         break;
                     }

@@ -47,6 +47,8 @@ private:
     Vector3 lastPos_{0.0f};            // pose written at the last sync, to notice outside moves
     float lastYaw_ = 0.0f;
     int index_ = -1;
+    uint32_t syncStamp_ = 0;           // the Transform's change stamp at the last look
+    bool synced_ = false;
     std::vector<Collider*> attached_;  // colliders joined to this body, so removing it walks only them
 };
 

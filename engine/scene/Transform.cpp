@@ -13,6 +13,7 @@ void Transform::MarkDirty() {
     hasChanged = true;
     if (dirty_) return;  // invariant: below a dirty transform everything is dirty already
     dirty_ = true;
+    ++changeStamp_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

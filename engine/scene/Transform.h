@@ -70,6 +70,9 @@ public:
     void SetAsFirstSibling();
     std::string Path() const;                                                 // names from the root, joined by "/"
 
+    // Grows each time the world values go stale (this transform or an ancestor changed since they
+    // were last worked out): equal stamps mean the world place cannot have changed in between.
+    uint32_t changeStamp() const { return changeStamp_; }
     bool hasChanged = false;                                                  // set when this or an ancestor changes after the world values were derived; cleared by readers
 
 private:
@@ -87,6 +90,7 @@ private:
     Vector3 localScale_{1.0f};
 
     mutable bool dirty_ = true;
+    uint32_t changeStamp_ = 0;
     mutable Matrix4 world_{1.0f};
     mutable Vector3 worldPosition_{0.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};

@@ -6,7 +6,9 @@
 namespace gw {
 
 void ClothLocalExternalAcceleration::Update() {
-    Cloth* c = GetComponent<Cloth>();
+    // Kept once found: a search of the object's components every frame cost more than the wind.
+    if (!cloth_) cloth_ = GetComponent<Cloth>();
+    Cloth* c = cloth_.get();
     if (!c || c->Resting()) return;   // a cloth far from the camera holds still: no wind to turn
     Quaternion r = transform().rotation();
     c->externalAcceleration = r * localAcceleration;

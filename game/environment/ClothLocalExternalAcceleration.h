@@ -7,11 +7,16 @@
 
 namespace gw {
 
+class Cloth;
+
 class ClothLocalExternalAcceleration : public Component {
 public:
     Vector3 localAcceleration{0.0f};
     Vector3 randomAcceleration{0.0f};
     void Update() override;
+
+private:
+    Ref<Cloth> cloth_;   // the cloth on this object, once found
 };
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/RunContext.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/ai/Factions.h"
 #include "game/core/SceneInfo.h"
@@ -15,6 +16,17 @@ namespace {
 struct IslandList {
     std::vector<IslandCapturable*> islands;
     Event<IslandCapturable*> onGlobalIslandCaptured;
+    uint64_t version = 0;              // grows when an island joins or leaves
+    // The zones as discs, worked out once a frame: every computer ship asks twice a frame
+    // whether a point lies in a zone.
+    struct Disc {
+        Vector3 centre;
+        float r2;
+        IslandCapturable* island;
+    };
+    std::vector<Disc> discs;
+    int64_t discFrame = -1;
+    uint64_t discVersion = ~0ull;
 };
 IslandList& Islands() { return RunState<IslandList>(); }
 }  // namespace
@@ -40,11 +52,15 @@ void IslandCapturable::Awake() {
     onInited.Raise();
 }
 
-void IslandCapturable::OnEnable() { Islands().islands.push_back(this); }
+void IslandCapturable::OnEnable() {
+    Islands().islands.push_back(this);
+    ++Islands().version;
+}
 
 void IslandCapturable::OnDisable() {
     auto& list = Islands().islands;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    ++Islands().version;
 }
 
 void IslandCapturable::OnDestroy() {
@@ -129,10 +145,17 @@ IslandCapturable* IslandCapturable::GetIslandById(const std::string& islandId) {
 }
 
 bool IslandCapturable::IsPointInsideIslandColliderZone(const Vector3& point, IslandCapturable** island) {
-    for (IslandCapturable* i : Islands().islands) {
-        const float r = i->zoneExternRadius;
-        if (Vec::SqrDistance(point, i->GetZoneCenter()) <= r * r) {
-            if (island) *island = i;
+    IslandList& l = Islands();
+    if (l.discFrame != Time::frameCount() || l.discVersion != l.version) {
+        l.discFrame = Time::frameCount();
+        l.discVersion = l.version;
+        l.discs.clear();
+        for (IslandCapturable* i : l.islands)
+            l.discs.push_back({i->GetZoneCenter(), i->zoneExternRadius * i->zoneExternRadius, i});
+    }
+    for (const IslandList::Disc& d : l.discs) {   // in enabling order: the first wins
+        if (Vec::SqrDistance(point, d.centre) <= d.r2) {
+            if (island) *island = d.island;
             return true;
         }
     }
