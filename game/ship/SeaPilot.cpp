@@ -15,6 +15,8 @@ constexpr double kWatchSpan = 3.5;      // seconds of game time a ship may gain 
 constexpr float kWatchGround = 5.0f;    // units: less than this over the watch span is stuck
 constexpr double kBackOff = 3.0;        // seconds of backing off
 constexpr int kMaxAvoid = 6;            // places remembered per goal before starting afresh
+constexpr float kEscapeReach = 2.0f;    // units: a point of the way out of the rocks is reached within this
+constexpr float kEscapePush = 0.35f;    // stick push among the rocks
 constexpr uint32_t kBackOffMask = Layers::Mask(Layers::Islands) | Layers::Mask(Layers::Default) |
                                   Layers::Mask(Layers::Ships);
 
@@ -39,6 +41,7 @@ void SeaPilot::Reset() {
 void SeaPilot::SetHullSize(float beam, float length) {
     // A ship turning in place sweeps a circle of half its length; a few units more for the swell.
     settings.clearance = std::max(8.0f, 0.5f * std::max(beam, length) + 4.0f);
+    settings.core = 0.5f * std::min(beam, length) + 0.5f;   // squeezing out of the rocks, beam first
 }
 
 void SeaPilot::Plan(Vector2 from, Vector2 goal, double now) {
@@ -108,8 +111,14 @@ SeaPilot::Steer SeaPilot::Step(Vector3 pos, float yaw, Vector2 goal, double now)
         return s;
     }
     const std::vector<Vector2>& pts = route_.points();
-    const float reach = std::max(arrive, settings.clearance);
-    while (next_ + 1 < pts.size() && (glm::length(pts[next_] - p) < reach || route_.Clear(p, pts[next_ + 1]))) ++next_;
+    // Among the rocks: slowly, from one point of the way out to the next, until the hull has
+    // its room again.
+    if (next_ < route_.escapeCount() && route_.RoomAt(p) >= settings.clearance) next_ = route_.escapeCount();
+    const bool escaping = next_ < route_.escapeCount();
+    const float reach = escaping ? kEscapeReach : std::max(arrive, settings.clearance);
+    while (next_ + 1 < pts.size() && (glm::length(pts[next_] - p) < reach ||
+                                      (next_ >= route_.escapeCount() && route_.Clear(p, pts[next_ + 1]))))
+        ++next_;
     const bool lastLeg = next_ + 1 >= pts.size();
     Vector2 aim = pts[std::min(next_, pts.size() - 1)];
     if (lastLeg && route_.reachesGoal()) aim = goal;   // the goal as it is now, if it moves
@@ -123,7 +132,7 @@ SeaPilot::Steer SeaPilot::Step(Vector3 pos, float yaw, Vector2 goal, double now)
     // its course (a shove, a long turn)? Then plan again from here.
     if (now - checkAt_ >= kCheckEvery) {
         checkAt_ = now;
-        if (route_.SolidsChanged() || !route_.Clear(p, aim, false)) {
+        if (route_.SolidsChanged() || (!escaping && !route_.Clear(p, aim, false))) {
             Plan(p, goal, now);
             return Step(pos, yaw, goal, now);
         }
@@ -132,6 +141,11 @@ SeaPilot::Steer SeaPilot::Step(Vector3 pos, float yaw, Vector2 goal, double now)
     headFor(aim);
     s.detour = !(lastLeg && route_.reachesGoal());
     if (lastLeg) s.push = std::min(s.push, Mathf::Clamp(glm::length(aim - p) / 40.0f, 0.3f, 1.0f));
+    if (escaping) {
+        // A point close by and not ahead: all but stop and turn, or the ship circles it.
+        const float off = std::fabs(Mathf::DeltaAngle(yaw, Vec::Yaw(Vector3(aim.x - p.x, 0.0f, aim.y - p.y))));
+        s.push = glm::length(aim - p) < 10.0f && off > 30.0f ? 0.05f : std::min(s.push, kEscapePush);
+    }
 
     // The watch: a ship that gains no ground is caught on something.
     if (!track_.empty() && now - track_.back().first > 1.0) track_.clear();   // the pilot was not steering
@@ -140,6 +154,12 @@ SeaPilot::Steer SeaPilot::Step(Vector3 pos, float yaw, Vector2 goal, double now)
     if (now - track_.front().first >= kWatchSpan && glm::length(p - track_.front().second) < kWatchGround &&
         distance > 2.0f * arrive) {
         ++stucks_;
+        track_.clear();
+        if (escaping || !route_.Fits(p)) {
+            // Jammed among the rocks: a fresh way out from where the hull lies now.
+            Plan(p, goal, now);
+            return Step(pos, yaw, goal, now);
+        }
         if (static_cast<int>(avoid_.size()) >= kMaxAvoid) avoid_.clear();
         // Whatever holds the ship lies ahead of its bow: keep clear of it from now on.
         const Vector2 bow = p + Flat(Vec::FromYaw(yaw)) * settings.clearance;

@@ -22,6 +22,7 @@ constexpr uint32_t kSolidLayers = Layers::Mask(Layers::Islands) | Layers::Mask(L
 
 constexpr uint8_t kOpen = 0, kNear = 1, kBlocked = 2;   // cell states
 constexpr float kBlockedCost = 12.0f;   // a unit sailed out of cells too close to a shore, against open water
+constexpr float kEscapeCell = 1.5f;     // units: cells of the way out of the rocks, fine enough for a gap a beam wide
 
 // A footprint piece in world (x, z): a circle, or a convex polygon of 3 to 8 points.
 struct Piece {
@@ -129,6 +130,7 @@ struct SeaRoute::Grid {
     float cell = 6.0f;
     int w = 0, h = 0;
     std::vector<uint8_t> cells;
+    std::vector<Piece> pieces;   // what was drawn (kept for RoomAt)
     Vector2 centre{0.0f};   // the circle the solids were gathered from
     float radius = 0.0f;
 
@@ -179,6 +181,108 @@ struct SeaRoute::Grid {
     }
 };
 
+namespace {
+
+std::vector<Piece> Pieces(const std::vector<Collider*>& solids, const std::vector<SeaRoute::Avoid>& avoid) {
+    std::vector<Piece> pieces;
+    for (Collider* c : solids) {
+        WorldPieces sink(c->transform(), pieces);
+        c->BuildFootprint(sink);
+    }
+    for (const SeaRoute::Avoid& a : avoid) {
+        Piece k;
+        k.circle = true;
+        k.centre = a.at;
+        k.radius = a.radius;
+        k.lo = a.at - Vector2(a.radius);
+        k.hi = a.at + Vector2(a.radius);
+        pieces.push_back(k);
+    }
+    return pieces;
+}
+
+float Nearest(const std::vector<Piece>& pieces, Vector2 p) {
+    float best = std::numeric_limits<float>::max();
+    for (const Piece& k : pieces) best = std::min(best, Distance(k, p));
+    return best;
+}
+
+// The way out for a ship caught among rocks (nearer a shore than its clearance): on a fine
+// grid round it, through any gap a beam fits through (cells clear of the hull's core), to the
+// nearest water with the whole clearance. Empty when there is none.
+std::vector<Vector2> Escape(Vector2 from, const std::vector<Piece>& pieces, const SeaRoute::Settings& s) {
+    SeaRoute::Grid g;
+    g.cell = kEscapeCell;
+    const float reach = 3.0f * s.clearance + 24.0f;
+    g.origin = from - Vector2(reach);
+    g.w = g.h = static_cast<int>(std::ceil(2.0f * reach / g.cell));
+    g.cells.assign(static_cast<size_t>(g.w) * static_cast<size_t>(g.h), kOpen);
+    // Here blocked is the core (no beam fits), near is tight water, open is where the hull fits.
+    const float core = std::min(s.core, s.clearance);
+    for (const Piece& k : pieces)
+        if (k.hi.x >= g.origin.x - s.clearance && k.lo.x <= g.origin.x + reach * 2.0f + s.clearance &&
+            k.hi.y >= g.origin.y - s.clearance && k.lo.y <= g.origin.y + reach * 2.0f + s.clearance)
+            g.Draw(k, core, s.clearance - core);
+    int sx, sy;
+    g.CellOf(from, sx, sy);
+    const int start = g.Index(std::clamp(sx, 0, g.w - 1), std::clamp(sy, 0, g.h - 1));
+    const size_t n = g.cells.size();
+    std::vector<float> cost(n, std::numeric_limits<float>::max());
+    std::vector<int> parent(n, -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    cost[static_cast<size_t>(start)] = 0.0f;
+    open.push({0.0f, start});
+    int out = -1;
+    constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    while (!open.empty()) {
+        const auto [c0, i] = open.top();
+        open.pop();
+        if (c0 > cost[static_cast<size_t>(i)]) continue;
+        if (g.cells[static_cast<size_t>(i)] == kOpen) {
+            out = i;
+            break;
+        }
+        const int x = i % g.w, y = i / g.w;
+        const bool fromCore = g.cells[static_cast<size_t>(i)] == kBlocked;
+        for (int k = 0; k < 8; ++k) {
+            const int nx = x + kDx[k], ny = y + kDy[k];
+            if (!g.InBounds(nx, ny)) continue;
+            const int j = g.Index(nx, ny);
+            const uint8_t c = g.cells[static_cast<size_t>(j)];
+            if (c == kBlocked && !fromCore) continue;
+            if (k >= 4 && !fromCore && (g.cells[static_cast<size_t>(g.Index(nx, y))] == kBlocked ||
+                                        g.cells[static_cast<size_t>(g.Index(x, ny))] == kBlocked))
+                continue;
+            const float step = (k >= 4 ? 1.41421356f : 1.0f) * g.cell * (c == kBlocked ? 20.0f : 1.0f);
+            if (cost[static_cast<size_t>(i)] + step < cost[static_cast<size_t>(j)]) {
+                cost[static_cast<size_t>(j)] = cost[static_cast<size_t>(i)] + step;
+                parent[static_cast<size_t>(j)] = i;
+                open.push({cost[static_cast<size_t>(j)], j});
+            }
+        }
+    }
+    std::vector<Vector2> way;
+    if (out < 0) return way;
+    for (int i = out; i >= 0; i = parent[static_cast<size_t>(i)]) way.push_back(g.Centre(i % g.w, i / g.w));
+    std::reverse(way.begin(), way.end());
+    way.front() = from;
+    std::vector<Vector2> points;
+    for (size_t at = 0; at + 1 < way.size();) {
+        size_t next = at + 1;
+        for (size_t k = way.size() - 1; k > at + 1; --k)
+            if (g.Clear(way[at], way[k], false)) {
+                next = k;
+                break;
+            }
+        points.push_back(way[next]);
+        at = next;
+    }
+    return points;
+}
+
+}  // namespace
+
 SeaRoute SeaRoute::Find(Vector2 from, Vector2 to, const Settings& s, const std::vector<Avoid>& avoid) {
     SeaRoute route;
     auto grid = std::make_shared<Grid>();
@@ -201,22 +305,17 @@ SeaRoute SeaRoute::Find(Vector2 from, Vector2 to, const Settings& s, const std::
 
     const std::vector<Collider*> solids = StillSolids(g.centre, g.radius);
     route.stamp_ = Fingerprint(solids);
-    std::vector<Piece> pieces;
-    for (Collider* c : solids) {
-        WorldPieces sink(c->transform(), pieces);
-        c->BuildFootprint(sink);
-    }
-    for (const Avoid& a : avoid) {
-        Piece k;
-        k.circle = true;
-        k.centre = a.at;
-        k.radius = a.radius;
-        k.lo = a.at - Vector2(a.radius);
-        k.hi = a.at + Vector2(a.radius);
-        pieces.push_back(k);
-    }
+    g.pieces = Pieces(solids, avoid);
+    const std::vector<Piece>& pieces = g.pieces;
     for (const Piece& k : pieces) g.Draw(k, s.clearance, s.margin);
     route.grid_ = grid;
+
+    // Caught among rocks: first the way out, then on from where it ends.
+    if (Nearest(pieces, from) < s.clearance) {
+        route.points_ = Escape(from, pieces, s);
+        route.escape_ = route.points_.size();
+        if (!route.points_.empty()) from = route.points_.back();
+    }
 
     int sx, sy, gx, gy;
     g.CellOf(from, sx, sy);
@@ -305,6 +404,7 @@ SeaRoute SeaRoute::Find(Vector2 from, Vector2 to, const Settings& s, const std::
     std::reverse(way.begin(), way.end());
     if (!way.empty()) way.front() = from;
     if (route.reachesGoal_) way.back() = to;
+    if (way.size() == 1 && route.escape_ > 0) way.push_back(route.reachesGoal_ ? to : way.back());
     size_t at = 0;
     while (at + 1 < way.size()) {
         size_t next = at + 1;
@@ -316,13 +416,15 @@ SeaRoute SeaRoute::Find(Vector2 from, Vector2 to, const Settings& s, const std::
         route.points_.push_back(way[next]);
         at = next;
     }
-    if (route.points_.empty()) route.points_.push_back(route.reachesGoal_ ? to : way.back());
+    if (route.points_.size() == route.escape_) route.points_.push_back(route.reachesGoal_ ? to : way.back());
     return route;
 }
 
 bool SeaRoute::Clear(Vector2 a, Vector2 b, bool keepOffing) const {
     return grid_ && Inside(a) && Inside(b) && grid_->Clear(a, b, keepOffing);
 }
+
+float SeaRoute::RoomAt(Vector2 p) const { return grid_ ? Nearest(grid_->pieces, p) : std::numeric_limits<float>::max(); }
 
 bool SeaRoute::Fits(Vector2 p) const { return grid_ && Inside(p) && grid_->At(p) != kBlocked; }
 

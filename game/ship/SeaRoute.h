@@ -30,6 +30,7 @@ class SeaRoute {
 public:
     struct Settings {
         float clearance = 10.0f;   // units: no course passes closer than this to a shore (half a hull and more)
+        float core = 2.5f;         // units: half the beam and a little; a way out of the rocks keeps this much
         float margin = 14.0f;      // units beyond the clearance that cost more to sail through
         float cell = 6.0f;         // units: side of a grid cell (grown for long routes, see maxCells)
         float pad = 240.0f;        // units of sea beyond the box of start and goal, room to go round
@@ -49,11 +50,15 @@ public:
     const std::vector<Vector2>& points() const { return points_; }   // after the start; the last is the end
     bool reachesGoal() const { return reachesGoal_; }                // false: the end is the nearest open water
     bool found() const { return !points_.empty(); }
+    // The first points of a course that starts among rocks: its way out, through gaps a beam
+    // wide, to water with the whole clearance (0 when the start is clear).
+    size_t escapeCount() const { return escape_; }
     Vector2 end() const { return points_.empty() ? Vector2(0.0f) : points_.back(); }
     // Whether the hull could sail straight from a to b on this route's grid (both inside it);
     // keeping its offing, a run between two points in open water does not hug a coast either.
     bool Clear(Vector2 a, Vector2 b, bool keepOffing = true) const;
     bool Fits(Vector2 p) const;                                      // the hull has room there (inside the grid)
+    float RoomAt(Vector2 p) const;                                   // units from p to the nearest solid of the plan
     bool Inside(Vector2 p) const;                                    // within the planned region
     // Whether the still solids of the planned region are not those it was planned round (a
     // rock zone switched on or off there): time for a new plan. One overlap query.
@@ -64,6 +69,7 @@ public:
 private:
     std::vector<Vector2> points_;
     bool reachesGoal_ = false;
+    size_t escape_ = 0;
     uint64_t stamp_ = 0;
     std::shared_ptr<const Grid> grid_;   // may be null (no plan)
 };

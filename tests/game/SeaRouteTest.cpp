@@ -82,6 +82,8 @@ void BuildRouteSea(Scene&) {
     rocks->name = "Rocks";
     currentRocks = rocks;
     if (current.rocksLater) rocks->SetActive(false);
+    // Another cluster, with a pocket among its rocks a ship can be jammed in (shoved there in a fight).
+    Instantiate(*MonsterTemplates::RocksLayout(1), Vector3(300, 0, 400), Quat::Identity())->name = "Pocket";
     GameObject* hulk = GameObject::Create("Hulk");
     hulk->SetLayer(Layers::Ships);
     hulk->transform().SetPosition(Vector3(600, 0, 100));
@@ -111,6 +113,7 @@ TEST_F(SeaRouteTest, SailToArrivesRoundWhatIsSolid) {
         {"through rocks that come up on the way", {300, 0, -80}, 0, {300, 185}, 35, true},
         {"into a bay from behind it", {-420, 0, 100}, 90, {-300, 100}, 40, false},
         {"past a hulk lying in the way", {600, 0, 40}, 0, {600, 170}, 40, false},
+        {"out of a pocket among the rocks", {290.5f, 0, 416.9f}, 300, {300, 250}, 40, false},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.name);
