@@ -68,7 +68,17 @@ void AutoPlayer::TakeRewardsOffered() {
                 took = true;
                 Step(kFps);
             }
-        if (!took) return;
+        if (!took) break;
+    }
+    // Anything else that opened on the way (a sea gate's map) is closed: this player sails.
+    for (int i = 0; i < 4 && !State()["windows"].empty() && State()["parked"].is_null(); ++i) {
+        const std::string name = State()["windows"].back().get<std::string>();
+        if (!Tap("Windows/" + name + "/Box/Close")) {
+            Input::QueueKey(Key::Escape, true);
+            Step();
+            Input::QueueKey(Key::Escape, false);
+        }
+        Step(kFps);
     }
 }
 
@@ -258,7 +268,13 @@ int AutoPlayer::BuyUpgrades() {
 }
 
 void AutoPlayer::RepairAndSail() {
-    while (State()["hp"].get<float>() < State()["hp_max"].get<float>() - 0.5f && Played() < budget) Step(kFps / 2);
+    // A whole repair takes the port's repair time; a ship not whole well after that is reported
+    // and sails as it is.
+    const double until = Played() + WorldContent::Get().portRepairSeconds + 10.0;
+    auto damaged = [] { return State()["hp"].get<float>() < State()["hp_max"].get<float>() - 0.5f; };
+    while (damaged() && Played() < budget && Played() < until) Step(kFps / 2);
+    if (damaged() && Played() >= until)
+        Problem("the repair in port stopped at " + std::to_string(State()["hp"].get<float>()) + " hit points");
     if (!Tap("Windows/IslandMenu/Box/Body/Buttons/SetSail")) Problem("no Set sail button");
     Step(2 * kFps);
     if (State()["parked"] != nullptr) Problem("still in port after Set sail");
