@@ -20,12 +20,20 @@ Vector3 RandomFlatDirection() {
 }
 }  // namespace
 
-int SharkMegaladone::PickKind(const std::vector<SharkType>& kinds, float r) {
+int SharkMegaladone::PickKind(const std::vector<SharkType>& kinds, float r, float homeDistance) {
     for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i].minHomeDistance > homeDistance) continue;
         r -= kinds[i].prob;
         if (r <= 0.0f) return static_cast<int>(i);
     }
     return kinds.empty() ? -1 : 0;
+}
+
+float SharkMegaladone::KindsWeight(const std::vector<SharkType>& kinds, float homeDistance) {
+    float total = 0.0f;
+    for (const SharkType& k : kinds)
+        if (k.minHomeDistance <= homeDistance) total += k.prob;
+    return total;
 }
 
 GameObject* SharkMegaladone::Player() const {
@@ -47,10 +55,10 @@ void SharkMegaladone::Start() { DamageReciever::Start(); }
 
 void SharkMegaladone::OnEnable() {
     DamageReciever::OnEnable();
-    // A fresh kind each time it comes.
-    float total = 0.0f;
-    for (const SharkType& k : sharkTypes) total += k.prob;
-    const int i = PickKind(sharkTypes, Random::Range(0.0f, total));
+    // A fresh kind each time it comes, among those that come as far out as the ship is.
+    float homeDistance = 1e30f;
+    if (GameObject* pl = Player()) homeDistance = std::sqrt(Vec::HorizontalSqrDistance(pl->transform().position(), homePosition));
+    const int i = PickKind(sharkTypes, Random::Range(0.0f, KindsWeight(sharkTypes, homeDistance)), homeDistance);
     sharkType = i >= 0 ? &sharkTypes[static_cast<size_t>(i)] : nullptr;
     if (sharkType) {
         if (ShipParams* p = shipParams.get()) p->SetHelperParams(sharkType->shipLevelIndex * 5);

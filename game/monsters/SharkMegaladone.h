@@ -23,8 +23,11 @@ struct SharkType {
     float prob = 1.0f;                     // weight of the draw
     std::shared_ptr<Material> material;    // the model's look, may be null (kept)
     float damage = 25.0f;                  // bite damage
-    int32_t shipLevelIndex = 10;           // ship level: hit points and protection
+    int32_t shipLevelIndex = 10;           // ship level: hit points, protection and its loot
     float scaleMultiplier = 1.0f;
+    // Units from home the player must be for this kind to come: the stronger kinds keep to the
+    // open sea, as the pirates grow stronger farther out. 0: anywhere.
+    float minHomeDistance = 0.0f;
 };
 
 class SharkMegaladone : public DamageReciever {
@@ -45,6 +48,7 @@ public:
     float playersSafeRadius = 25.0f;       // a ship that moves farther than this is not charged
     float attackTimeout = 15.0f;           // seconds the ship must stay put before a charge
     float idleLifeTime = 60.0f;            // seconds it stays without being hit
+    Vector3 homePosition{0.0f};            // where the kinds' distances are measured from
     Action onAttackStart;
     Action onSwimmedAway;
 
@@ -64,7 +68,10 @@ public:
     void EndSwim();                        // make it leave
     void OnDamaged();                      // the bite landed: the charge ends
     bool isCharging() const { return attackTimer < 0.0f; }
-    static int PickKind(const std::vector<SharkType>& kinds, float r);   // index for a draw r in [0, total weight]
+    // Index of the kind for a draw r in [0, KindsWeight], among the kinds that come as far from
+    // home as `homeDistance`; the first kind when none does.
+    static int PickKind(const std::vector<SharkType>& kinds, float r, float homeDistance = 1e30f);
+    static float KindsWeight(const std::vector<SharkType>& kinds, float homeDistance = 1e30f);
 
     void Awake() override;
     void Start() override;

@@ -15,6 +15,7 @@
 #include "game/monsters/SharkMegaladone.h"
 #include "game/scenes/SeaScene.h"
 #include "game/scenes/SeaZonesContent.h"
+#include "game/scenes/WorldContent.h"
 #include "game/templates/DangerTunables.h"
 #include "game/templates/FishingTemplates.h"
 #include "game/templates/MonsterTemplates.h"
@@ -99,12 +100,13 @@ GameObject* MakeRockZones(const std::vector<RockZoneContent>& zones, GameObject*
     return root;
 }
 
-SharkMegaladone* MakeMegalodon(GameObject* player, int summonMin, int summonMax, float homeDistance) {
+SharkMegaladone* MakeMegalodon(GameObject* player, int summonMin, int summonMax, float homeDistance, Vector2 home) {
     MonsterTemplates::Register();
     GameObject* holder = GameObject::Create("Megalodon");
     GameObject* shark = Instantiate(*Templates::Find(MonsterTemplates::kMegalodon), Vec::Zero, Quat::Identity(),
                                     &holder->transform());
     SharkMegaladone* mega = shark ? shark->GetComponent<SharkMegaladone>() : nullptr;
+    if (mega) mega->homePosition = At(home);
     Ref<SharkMegaladone> ref(mega);
     // Now and then, out at sea, it comes for the ship.
     Ref<GameObject> playerRef(player);
@@ -113,10 +115,10 @@ SharkMegaladone* MakeMegalodon(GameObject* player, int summonMin, int summonMax,
         e.maxTime = summonMax;
     });
     Ref<TimerEvents> timerRef(timer);
-    timer->onEvent.Subscribe([ref, playerRef, timerRef, homeDistance] {
+    timer->onEvent.Subscribe([ref, playerRef, timerRef, homeDistance, home] {
         if (ref && playerRef && !ref->gameObject().activeSelf()) {
             const Vector3 p = playerRef->transform().position();
-            if (glm::length(Vector2(p.x, p.z)) >= homeDistance) ref->StartSwim();
+            if (glm::length(Vector2(p.x, p.z) - home) >= homeDistance) ref->StartSwim();
         }
         if (timerRef) timerRef->ResetTimer();
     });
@@ -156,7 +158,15 @@ void Build(const SeaSceneParts& sea, WeatherMistMaterial* mist, Transform* islan
         for (const MonsterZoneContent& z : content.monsterZones) MakeMonsterZone(z, player, mist, &root->transform());
     }
     if (o.rockZones) MakeRockZones(content.rockZones, player);
-    if (o.megalodon) MakeMegalodon(player, tune.megalodon.summonMin, tune.megalodon.summonMax, tune.megalodon.homeDistance);
+    if (o.megalodon) {
+        Vector2 home(0.0f);   // the island held from the start
+        for (const IslandContent& i : WorldContent::Get().islands)
+            if (i.capturedByDefault) {
+                home = i.pos;
+                break;
+            }
+        MakeMegalodon(player, tune.megalodon.summonMin, tune.megalodon.summonMax, tune.megalodon.homeDistance, home);
+    }
     if (o.sharks) MakeSharks(tune.sharks.count, tune.sharks.walkZone);
     ListZones();
 }

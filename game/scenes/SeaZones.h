@@ -5,6 +5,8 @@
 // what summons it, and the ambient sharks; and lists the zones for {"print": "zones"}.
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace gw {
 
 class GameObject;
@@ -27,7 +29,10 @@ void Build(const SeaSceneParts& sea, WeatherMistMaterial* mist, Transform* islan
 MonstersZone* MakeMonsterZone(const MonsterZoneContent& zone, GameObject* player, WeatherMistMaterial* mist,
                               Transform* parent);
 GameObject* MakeRockZones(const std::vector<RockZoneContent>& zones, GameObject* player);   // under their switcher
-SharkMegaladone* MakeMegalodon(GameObject* player, int summonMin, int summonMax, float homeDistance);
+// The megalodon, summoned now and then once the ship is `homeDistance` or more from `home`
+// (x, z), which its kinds' distances are measured from too.
+SharkMegaladone* MakeMegalodon(GameObject* player, int summonMin, int summonMax, float homeDistance,
+                               Vector2 home = Vector2(0.0f));
 void MakeSharks(int count, float walkZone);
 }  // namespace SeaZones
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/RunContext.h"
 #include "game/core/Content.h"
+#include "game/economy/CargoKinds.h"
 
 namespace gw {
 namespace {
@@ -101,13 +102,13 @@ void DangerTunables::Load() {
     mg.attackTimeout = g.Num("attackTimeout", 0.1f, 3600.0f);
     mg.idleLifeTime = g.Num("idleLifeTime", 1.0f, 36000.0f);
     mg.pushForce = g.Num("pushForce", 0.0f, 100000.0f);
-    mg.lootLevel = g.Int("lootLevel", 0, 15);
     const json& kinds = Content::Array(g.obj, "kinds", F, g.p);
     if (kinds.size() > 16) throw ContentError(F, "megalodon.kinds", "at most 16 kinds");
     for (size_t i = 0; i < kinds.size(); ++i) {
         const Section k{kinds[i], Content::Index("megalodon.kinds", i)};
         MegalodonKind kind;
         kind.prob = k.Num("prob", 0.0f, 1e6f);
+        kind.minDistance = k.Num("minDistance", 0.0f, 100000.0f);
         kind.tint = Content::ColorOr(k.obj, "tint", kind.tint, F, k.p);
         kind.damage = k.Num("damage", 0.0f, 10000.0f);
         kind.level = k.Int("level", 0, 15);
@@ -149,6 +150,10 @@ void DangerTunables::Load() {
     rz.minGuardianIndex = r.Int("minGuardianIndex", 0, 100000);
     rz.rocksRadius = r.Num("rocksRadius", 2.0f, 1000.0f);
     rz.rockCount = r.Int("rockCount", 1, 32);
+    rz.treasureLoot = Content::String(r.obj, "treasureLoot", F, r.p);
+    CargoKinds::EnsureLoaded();
+    if (!CargoKinds::LootTable(rz.treasureLoot))
+        throw ContentError(F, "rockZones.treasureLoot", "no loot table '" + rz.treasureLoot + "' in cargo.json");
 
     DangerState& st = RunState<DangerState>();
     st.t = std::move(t);

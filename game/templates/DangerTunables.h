@@ -4,6 +4,7 @@
 // monster, monster zones, the megalodon and its kinds, the ambient sharks, the crab
 // guardian and the rock zones. Every number has a checked range; a bad one is a content
 // error naming the file and the field.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -43,6 +44,7 @@ struct MonsterZoneTuning {
 
 struct MegalodonKind {
     float prob = 1.0f;
+    float minDistance = 0.0f;                 // it comes only this far from home or farther
     Color tint = Color::White();
     float damage = 25.0f;
     int level = 2;
@@ -57,8 +59,7 @@ struct MegalodonTuning {
     float swimSpeed = 20.0f, turnSpeed = 40.0f;
     float playersSafeRadius = 25.0f, attackTimeout = 15.0f, idleLifeTime = 60.0f;
     float pushForce = 100.0f;
-    int lootLevel = 8;
-    std::vector<MegalodonKind> kinds;
+    std::vector<MegalodonKind> kinds;         // a kind's level sets its loot's too
 };
 
 struct SharkTuning {
@@ -82,6 +83,7 @@ struct RockZoneTuning {
     int minGuardianIndex = 4;
     float rocksRadius = 34.0f;
     int rockCount = 7;
+    std::string treasureLoot = "treasure";    // loot table of the treasure (cargo.json)
 };
 
 struct DangerTunables {

@@ -309,7 +309,7 @@ void BuildMegalodon(GameObject& root) {
     std::vector<SharkType> kinds;
     for (const MegalodonKind& k : t.kinds) {
         auto mat = Material::Create(k.tint, "megalodon");
-        kinds.push_back(SharkType{k.prob, mat, k.damage, k.level, k.scale});
+        kinds.push_back(SharkType{k.prob, mat, k.damage, k.level, k.scale, k.minDistance});
     }
     auto* s = root.AddComponent<SharkMegaladone>([&](SharkMegaladone& m) {
         m.animator = anim;
@@ -337,7 +337,7 @@ void BuildMegalodon(GameObject& root) {
         k.destroyWhenSunk = false;   // summoned again later
         k.depth = 10.0f;
     });
-    auto* drop = Loot(root, t.lootLevel);   // the kind sets the ship parameters: its level is the loot's
+    auto* drop = Loot(root, 0);   // the kind sets the ship parameters on the root: its level is the loot's
     Ref<MonsterSinking> sinkRef(sink);
     Ref<ActionDrop> dropRef(drop);
     s->onDeath.Subscribe([dropRef, sinkRef] {
@@ -524,8 +524,8 @@ void BuildRocksLayout(GameObject& root, int layout) {
         place->transform().SetLocalPosition(p);
         ChestParts chest = MonsterArt::BuildChest(&place->transform());
         chest.root->AddComponent<TreasureChest>([&](TreasureChest& c) { c.lid = chest.lid; });
-        auto* drop = place->AddComponent<ActionDrop>([](ActionDrop& d) {
-            d.dropCalculator = CargoKinds::LootTable("monsters");
+        auto* drop = place->AddComponent<ActionDrop>([&](ActionDrop& d) {
+            d.dropCalculator = CargoKinds::LootTable(t.treasureLoot);   // a find, not a fight: its own table
             d.dropTemplate = LootTemplates::Cargo();
             d.dropTemplateGold = LootTemplates::Gold();
             d.dropTemplateHP = LootTemplates::Repair();

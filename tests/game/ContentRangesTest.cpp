@@ -68,7 +68,7 @@ const BadValue kBadValues[] = {
     {"rewards.json", "/daily/rewards/2/resource", "\"doubloons\"", "daily.rewards[2].resource"},
     {"rewards.json", "/roulette/prizes/0/prob", "-1", "roulette.prizes[0].prob"},
     {"rewards.json", "/roulette/maxRotationSpeed", "1e9", "roulette.maxRotationSpeed"},
-    {"rewards.json", "/capture/lootTable", "\"treasure\"", "capture.lootTable"},
+    {"rewards.json", "/capture/lootTable", "\"no_such_table\"", "capture.lootTable"},
 };
 
 TEST(ContentRanges, EveryBadValueNamesItsFileAndField) {

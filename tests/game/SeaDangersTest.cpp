@@ -121,6 +121,29 @@ TEST_F(MegalodonFixture, KindsByWeightSetItsStrength) {
     EXPECT_NEAR(static_cast<float>(big) / draws, 0.25f, 0.06f) << "weights 3 and 1: one time in four";
 }
 
+// The stronger kinds keep to the open sea: nearer home than a kind's distance it never comes,
+// and the weights of the others share the draw.
+TEST_F(MegalodonFixture, TheStrongerKindsComeOnlyFarFromHome) {
+    std::vector<SharkType> kinds = {SharkType{3.0f, nullptr, 25.0f, 2, 1.0f, 300.0f},
+                                    SharkType{1.0f, nullptr, 60.0f, 8, 1.5f, 900.0f}};
+    struct Case {
+        float homeDistance, r;
+        int kind;
+    } cases[] = {{1000.0f, 3.1f, 1}, {1000.0f, 2.9f, 0}, {500.0f, 3.1f, 0}, {500.0f, 0.5f, 0}, {100.0f, 1.0f, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SharkMegaladone::PickKind(kinds, c.r, c.homeDistance), c.kind) << c.homeDistance << " " << c.r;
+    EXPECT_FLOAT_EQ(SharkMegaladone::KindsWeight(kinds, 500.0f), 3.0f);
+    EXPECT_FLOAT_EQ(SharkMegaladone::KindsWeight(kinds, 1000.0f), 4.0f);
+    // Summoned near home, never the big one.
+    MakeShark(kinds);
+    shark->homePosition = ship->transform().position() + Vector3(400.0f, 0.0f, 0.0f);
+    for (int i = 0; i < 50; ++i) {
+        shark->gameObject().SetActive(true);
+        EXPECT_EQ(shark->sharkType, &shark->sharkTypes[0]);
+        shark->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(MegalodonFixture, ChargesAStillShipAfterItsTimeoutButNeverOneThatSails) {
     MakeShark();
     Sail({0, 0, 0});
