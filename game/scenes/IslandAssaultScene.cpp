@@ -29,7 +29,7 @@ namespace gw {
 namespace {
 
 const Color kDim(0.72f, 0.8f, 0.88f);
-const Color kGold(1.0f, 0.86f, 0.25f);
+using WindowTemplates::kGold;   // one gold for every window
 
 Text* Said(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
            Color c = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {

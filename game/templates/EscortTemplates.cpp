@@ -16,12 +16,13 @@
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/templates/SeaShips.h"
+#include "game/templates/WindowTemplates.h"
 
 namespace gw::EscortTemplates {
 namespace {
 
 const Color kPanel(0.05f, 0.12f, 0.2f, 0.62f);
-const Color kGold(1.0f, 0.86f, 0.25f);
+using WindowTemplates::kGold;   // one gold for every window
 
 HelperStateIndicator* Indicator(Transform* hud, int index) {
     const std::string n = std::to_string(index + 1);

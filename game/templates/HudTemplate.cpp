@@ -44,7 +44,7 @@ namespace gw {
 namespace {
 
 const Color kPanel(0.05f, 0.12f, 0.2f, 0.62f);
-const Color kGold(1.0f, 0.86f, 0.25f);
+using WindowTemplates::kGold;   // one gold for every window
 
 ControlStick* MakeStick(Transform* hud) {
     Image* area = UiFactory::Panel(hud, "Stick", UiAnchors{{0, 0}, {0, 0}, {0.5f, 0.5f}, {170, 170}}, {260, 260},

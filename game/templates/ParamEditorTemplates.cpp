@@ -24,12 +24,13 @@
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
 #include "game/templates/FlagPreviewTemplates.h"
+#include "game/templates/WindowTemplates.h"
 #include "game/ui/Icons.h"
 
 namespace gw {
 namespace {
 
-const Color kGold(1.0f, 0.86f, 0.25f);
+using WindowTemplates::kGold;   // one gold for every window
 const Color kTileBack(0.05f, 0.1f, 0.17f, 1.0f);
 const Color kTileFrame(0.32f, 0.42f, 0.52f, 1.0f);
 constexpr float kRowHeight = 110.0f, kRowGap = 8.0f;

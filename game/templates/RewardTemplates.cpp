@@ -41,6 +41,7 @@
 #include "game/rewards/WheelDelayedRotation.h"
 #include "game/templates/FlagPreviewTemplates.h"
 #include "game/templates/IslandMenuTemplates.h"
+#include "game/templates/WindowTemplates.h"
 #include "game/ui/ButtonClickSound.h"
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
@@ -49,7 +50,7 @@ namespace gw::RewardTemplates {
 namespace {
 
 const Color kCard(0.12f, 0.22f, 0.34f, 1.0f);
-const Color kGold(1.0f, 0.86f, 0.25f);
+using WindowTemplates::kGold;   // one gold for every window
 const Color kDim(0.72f, 0.8f, 0.88f);
 
 UiSprite Sprite(std::shared_ptr<Texture> t) {
