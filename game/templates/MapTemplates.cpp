@@ -280,9 +280,8 @@ WorldMap* BuildWorldMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow**
     WindowParts w = WindowTemplates::Build(spec);
     *popup = w.popup;
     // The box fills the screen but for a margin, whatever its shape (4:3 is narrower than the
-    // box's 1230 units and 21:9 lower than its 690); the title sits above the view, in line with the cross.
+    // box's 1230 units and 21:9 lower than its 690).
     w.box->Stretch(25.0f, 15.0f, 25.0f, 15.0f);
-    if (w.title) w.title->rectTransform().anchoredPosition.y = -14.0f;
     w.body->Stretch(20.0f, 44.0f, 20.0f, 78.0f);
 
     // The viewport clips and scrolls the content, a rectangle sized to the markers' bounds.
