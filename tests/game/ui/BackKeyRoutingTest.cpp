@@ -122,5 +122,30 @@ TEST(BackKeyRoutingTest, EveryWindowClosesOnTheBackKey) {
     }
 }
 
+// With every window open, every button a player can see answers a press: none is left
+// without a handler (the click sound alone is not an answer).
+TEST(BackKeyRoutingTest, EveryShownButtonAnswersAPress) {
+    TestWorld world(5);
+    world.store().SetInt("isStartSceneShowed", 1);
+    world.store().SetInt("dailyTimer", INT32_MAX);
+    RegisterGame();
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    ASSERT_TRUE(world.LoadScene("main"));
+    world.Advance(3);
+    for (GameObject* root : SceneManager::GetActiveScene().roots())
+        for (PopupWindow* w : root->GetComponentsInChildren<PopupWindow>(true)) w->Show();
+    world.AdvanceSeconds(0.7);
+    int shown = 0;
+    for (GameObject* root : SceneManager::GetActiveScene().roots())
+        for (Button* b : root->GetComponentsInChildren<Button>(false)) {
+            ++shown;
+            std::string path = b->gameObject().name;
+            for (Transform* t = b->transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+            EXPECT_GT(b->onClick.Count(), 0u) << path << " does nothing when pressed";
+        }
+    EXPECT_GE(shown, 60);
+}
+
 }  // namespace
 }  // namespace gw
