@@ -12,6 +12,8 @@
 #include "engine/core/Input.h"
 #include "engine/device/Device.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/OfflineAds.h"
 #include "game/GameSetup.h"
@@ -153,6 +155,51 @@ TEST_F(SeaTeleports, FromAGateToHomeThenPortTheLinksAndTheQuitQuestion) {
 
     EXPECT_EQ(reports, (std::vector<std::string>{"screen Main", "screen Parked", "event upgrade_hull_1 fire",
                                                  "screen GoToSea"}));
+}
+
+// Every island explored and every gate sailed through: on the gate map no gate lies on an
+// island's name band or its stars, so each name can be read and each gate tapped whole.
+TEST(SeaTeleportMap, NoGateCoversAnIslandsName) {
+    TestWorld world{7};
+    MemoryStore& s = world.store();
+    s.SetInt("isStartSceneShowed", 1);
+    s.SetInt("dailyTimer", 2147483647);
+    for (int i = 1; i <= 24; ++i) s.SetInt("vi_i" + std::to_string(i), 1);
+    for (int i = 1; i <= 24; ++i) s.SetInt("tp_t" + std::to_string(i), 1);
+    s.SetInt("sv_posX", 108);   // in home's gate
+    s.SetInt("sv_posY", 0);
+    s.SetInt("sv_posZ", -137);
+    std::string error;
+    RegisterGame();
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    ASSERT_TRUE(world.LoadScene("main"));
+    world.Advance(5);
+    GameObject* button = GameObject::Find("HUD/TeleportLayer/TeleportButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Button>()->Click();
+    world.AdvanceSeconds(1.0);
+    GameObject* markers = GameObject::Find("Windows/TeleportMap/Box/Body/View/Content/Markers");
+    ASSERT_NE(markers, nullptr);
+    auto rectOf = [](GameObject& g) {
+        Vector3 c[4];
+        g.GetComponent<RectTransform>()->GetWorldCorners(c);
+        return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
+    };
+    std::vector<std::pair<std::string, Rect>> gates, labels;
+    for (Transform* c : markers->transform().children()) {
+        GameObject& m = c->gameObject();
+        if (m.name.rfind("Teleport_", 0) == 0) gates.emplace_back(m.name, rectOf(m));
+        for (const char* part : {"Title", "Stars"})
+            if (Transform* t = c->Find(part); t && t->gameObject().activeInHierarchy())
+                labels.emplace_back(m.name + "/" + part, rectOf(t->gameObject()));
+    }
+    EXPECT_GE(gates.size(), 20u);
+    EXPECT_GE(labels.size(), 24u);
+    for (const auto& [g, a] : gates)
+        for (const auto& [l, b] : labels) {
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << g << " covers " << l;
+        }
 }
 
 }  // namespace
