@@ -23,7 +23,9 @@ GameObject* BuildGate(Transform* parent, float radius) {
     GameObject* root = GameObject::Create("Gate", parent);
     auto stone = Mesh::Create("teleport pillars");
     for (int i = 0; i < kPillars; ++i) {
-        const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kPillars;
+        // Half a step round from the gate's heading: a ship arriving faces a gap and the camera
+        // behind it looks through the gap astern, not through a pillar.
+        const float a = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / kPillars;
         const Vector3 base(std::sin(a) * radius, -1.5f, std::cos(a) * radius);
         const float h = 7.5f + 1.2f * static_cast<float>(i % 2);
         ArtShapes::Cylinder(*stone, base, 1.6f, 1.2f, 1.8f, 7, ArtPalette::Rock);                       // the foot in the sea

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "game/art/EffectsArt.h"
@@ -7,6 +11,7 @@
 #include "game/art/SeaArt.h"
 #include "game/art/ShipModel.h"
 #include "game/art/SpriteArt.h"
+#include "game/art/TeleportArt.h"
 #include "game/art/TowerModel.h"
 #include "support/TestWorld.h"
 
@@ -144,6 +149,21 @@ TEST(TowerModel, HasATurretWithAMuzzleOnTop) {
     EXPECT_GT(t.muzzle->transform().position().y, 7.0f);
     t.turret->transform().SetLocalRotation(Quat::Euler(0, 90, 0));
     EXPECT_GT(t.muzzle->transform().position().x, 1.5f);   // turning the turret swings the muzzle
+}
+
+// A ship arrives at a gate's centre facing the gate's heading, the camera behind it: the
+// pillars stand clear of the line ahead and astern, so none hides the ship.
+TEST(TeleportGate, NoPillarStandsAheadOrAsternOfTheArrival) {
+    TestWorld world;
+    GameObject* gate = TeleportArt::BuildGate(nullptr, 12.0f);
+    Transform* pillars = gate->transform().Find("Pillars");
+    ASSERT_NE(pillars, nullptr);
+    const Mesh& m = *pillars->gameObject().GetComponent<MeshRenderer>()->mesh;
+    ASSERT_GT(m.vertexCount(), 0u);
+    for (const Vector3& p : m.positions) {
+        if (std::hypot(p.x, p.z) < 6.0f) continue;
+        EXPECT_GT(std::fabs(p.x), 2.5f) << "a pillar on the gate's axis at " << p.x << ", " << p.z;
+    }
 }
 
 }  // namespace
