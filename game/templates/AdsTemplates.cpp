@@ -133,14 +133,16 @@ SponsoredCard* BuildCard(Transform* canvas) {
     stripe->raycastTarget = false;
     Words(c, "Sponsored", "ads_card_sponsored", 22, UiAnchors::TopLeft({40, -40}), {360, 36}, Color(1, 1, 1, 0.7f))
         ->alignment = TextAnchor::MiddleLeft;
-    Image* icon = UiFactory::Panel(c, "Picture", UiAnchors::Center({0, 90}), {200, 200}, Color::White(),
+    // One block about the middle, 390 units from the picture's top to the bar, so a wide
+    // screen's low canvas (624 units at 21:9) keeps it clear of the skip button above.
+    Image* icon = UiFactory::Panel(c, "Picture", UiAnchors::Center({0, 105}), {170, 170}, Color::White(),
                                    UiSprite{Picture()});
     icon->raycastTarget = false;
     icon->preserveAspect = true;
-    Words(c, "Title", "ads_card_title", 44, UiAnchors::Center({0, -50}), {1000, 60}, kStripe);
-    Words(c, "Message", "ads_card_message", 26, UiAnchors::Center({0, -120}), {900, 80});
-    Text* countdown = Words(c, "Countdown", "ads_card_countdown", 26, UiAnchors::Bottom({0, 130}), {600, 40});
-    Image* bar = UiFactory::Panel(c, "Bar", UiAnchors::Bottom({0, 100}), {600, 12}, Color(1, 1, 1, 0.15f),
+    Words(c, "Title", "ads_card_title", 44, UiAnchors::Center({0, -20}), {1000, 60}, kStripe);
+    Words(c, "Message", "ads_card_message", 26, UiAnchors::Center({0, -92}), {900, 80});
+    Text* countdown = Words(c, "Countdown", "ads_card_countdown", 26, UiAnchors::Center({0, -158}), {600, 40});
+    Image* bar = UiFactory::Panel(c, "Bar", UiAnchors::Center({0, -194}), {600, 12}, Color(1, 1, 1, 0.15f),
                                   ProceduralSprites::RoundedRect(6));
     bar->raycastTarget = false;
     Image* fill = UiFactory::Panel(&bar->transform(), "Fill", UiAnchors{{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}}, {0, 0}, kStripe,

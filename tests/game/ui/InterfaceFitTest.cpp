@@ -246,6 +246,36 @@ TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
     EXPECT_GE(texts, 100);
 }
 
+// The sponsor's full-screen card on every screen shape and in every language: its texts fit
+// and its pieces (picture, title, message, countdown, bar, skip) keep apart.
+TEST(InterfaceFit, TheSponsoredCardsPiecesKeepApart) {
+    TestWorld world{3};
+    LoadSea(world);
+    if (HasFatalFailure()) return;
+    GameObject* card = nullptr;   // hidden until an advertisement shows
+    Walk([&](GameObject& go) {
+        if (PathOf(go) == "Ads/SponsoredCard") card = &go;
+    });
+    ASSERT_NE(card, nullptr);
+    card->SetActive(true);
+    int windows = 0, texts = 0;
+    CheckWindowsAndTexts(world, windows, texts);
+    EXPECT_GE(texts, 5);
+    for (const ScreenSize& s : kScreens) {
+        Screen::SetSize(s.w, s.h);
+        world.Advance(2);
+        std::vector<std::pair<std::string, Rect>> pieces;
+        for (Transform* c : card->transform().children())
+            if (c->gameObject().activeInHierarchy() && c->gameObject().name != "Stripe")
+                pieces.emplace_back(c->gameObject().name, ScreenRect(*c->gameObject().GetComponent<RectTransform>()));
+        EXPECT_GE(pieces.size(), 7u);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size(); ++j)
+                EXPECT_FALSE(Overlap(pieces[i].second, pieces[j].second, 0.5f))
+                    << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
+    }
+}
+
 // Docked at home: the island menu, and the market and the shipyard with the rows they make
 // for the island when they open.
 TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
