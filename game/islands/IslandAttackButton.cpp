@@ -1,10 +1,12 @@
 #include "game/islands/IslandAttackButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneInfo.h"
 #include "game/islands/IslandBattleSettings.h"
@@ -13,9 +15,50 @@
 
 namespace gw {
 
-void IslandAttackButton::OnEnable() {
+namespace {
+Vector2 HolderHalfSize(Vector2 fallback) {
     if (GameObject* holder = SceneInfo::level2DHolder())
-        if (RectTransform* rt = holder->GetComponent<RectTransform>()) borders = rt->size() * 0.5f;
+        if (RectTransform* rt = holder->GetComponent<RectTransform>()) return rt->size() * 0.5f;
+    return fallback;
+}
+}  // namespace
+
+Vector2 IslandAttackButton::SafePosition(Vector2 local) const {
+    auto axis = [](float v, float lo, float hi) { return lo <= hi ? Mathf::Clamp(v, lo, hi) : (lo + hi) * 0.5f; };
+    float top = borders.y - safeInsets.w;
+    if (hasTopLimit_) top = std::min(top, topLimit_);
+    // A crowded top gives way to the bottom inset: the button is never pushed under the stick and guns.
+    top = std::max(top, -borders.y + safeInsets.y);
+    return {axis(local.x, -borders.x + safeInsets.x, borders.x - safeInsets.z), axis(local.y, -borders.y + safeInsets.y, top)};
+}
+
+// The screen's half size and the lowest point the column above the button draws, as of the
+// last frame (the panels of the column come and go, and the window may be resized).
+void IslandAttackButton::MeasureLimits() {
+    borders = HolderHalfSize(borders);
+    hasTopLimit_ = false;
+    GameObject* b = button.get();
+    GameObject* column = keepBelow.get();
+    Transform* parent = b ? b->transform().parent() : nullptr;
+    RectTransform* layer = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    RectTransform* own = b ? b->GetComponent<RectTransform>() : nullptr;
+    if (!column || !layer || !own || !column->activeInHierarchy()) return;
+    float lowest = 0.0f;
+    bool any = false;
+    for (Graphic* g : column->GetComponentsInChildren<Graphic>(false))
+        for (const UiVertex& v : g->screenVertices())
+            if (v.color.a > 0.05f && (!any || v.position.y < lowest)) {
+                lowest = v.position.y;
+                any = true;
+            }
+    Vector2 local;
+    if (!any || !RectTransform::ScreenPointToLocalPointInRectangle(*layer, {0.0f, lowest}, nullptr, local)) return;
+    topLimit_ = local.y - keepBelowGap - own->rect().height * 0.5f;
+    hasTopLimit_ = true;
+}
+
+void IslandAttackButton::OnEnable() {
+    borders = HolderHalfSize(borders);
     enterToken_ = SceneInfo::onAttackZoneEnter().Subscribe([this](IslandCapturable* i) {
         island = i;
         if (GameObject* b = button.get()) b->SetActive(true);
@@ -43,6 +86,7 @@ void IslandAttackButton::ShowAttackInterface() {
 }
 
 void IslandAttackButton::LateUpdate() {
+    MeasureLimits();
     IslandCapturable* i = island.get();
     GameObject* b = button.get();
     Camera* cam = Camera::main();
@@ -56,8 +100,9 @@ void IslandAttackButton::LateUpdate() {
     if (!parentRect) return;
     Vector2 local;
     if (!RectTransform::ScreenPointToLocalPointInRectangle(*parentRect, p, nullptr, local)) return;
-    local.x = Mathf::RoundHalfEven(Mathf::Clamp(local.x, -borders.x, borders.x));
-    local.y = Mathf::RoundHalfEven(Mathf::Clamp(local.y, -borders.y, borders.y));
+    local = SafePosition(local);
+    local.x = Mathf::RoundHalfEven(local.x);
+    local.y = Mathf::RoundHalfEven(local.y);
     b->transform().SetLocalPosition(Vector3(local.x, local.y, 0.0f));
 }
 

@@ -122,7 +122,12 @@ void BuildIslandAssaultScene(Scene& /*scene*/) {
     panel->raycastTarget = false;
     Transform* p = &panel->transform();
     Said(p, "Title", "assault_title", 18, UiAnchors::TopLeft({14, -4}), {150, 24}, kDim, TextAnchor::MiddleLeft);
-    Said(p, "Island", target->title, 22, UiAnchors::BottomLeft({14, 4}), {230, 26}, Color::White(), TextAnchor::MiddleLeft);
+    // One line beside the defenders' count; a long name (in Russian) shrinks to fit.
+    Text* name = Said(p, "Island", target->title, 22, UiAnchors::BottomLeft({14, 4}), {300, 26}, Color::White(), TextAnchor::MiddleLeft);
+    name->wrap = false;
+    name->bestFit = true;
+    name->maxSize = 22;
+    name->minSize = 14;
     Said(p, "DefendersLabel", "assault_defenders", 18, UiAnchors::TopRight({-14, -4}), {150, 24}, kDim, TextAnchor::MiddleRight);
     Text* left = UiFactory::Label(p, "Defenders", "0", 24, UiAnchors::BottomRight({-14, 4}), {80, 26}, kGold, TextAnchor::MiddleRight);
     Button* retreat = WindowTemplates::AddButton(hud, "Retreat", "assault_retreat", UiAnchors::Bottom({0, 24}), {180, 50},

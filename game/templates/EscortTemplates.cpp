@@ -26,8 +26,10 @@ using WindowTemplates::kGold;   // one gold for every window
 
 HelperStateIndicator* Indicator(Transform* hud, int index) {
     const std::string n = std::to_string(index + 1);
-    Image* panel = UiFactory::Panel(hud, "Escort" + n, UiAnchors::TopRight({index == 0 ? -132.0f : -16.0f, -350}), {108, 58},
-                                    kPanel, ProceduralSprites::RoundedRect(12));
+    // A column under the hold's line, beside the cargo rows: the right side under the minimap
+    // has the bow gun's button and the more-games button on a wide screen.
+    Image* panel = UiFactory::Panel(hud, "Escort" + n, UiAnchors::TopLeft({160, -132.0f - 66.0f * static_cast<float>(index)}),
+                                    {108, 58}, kPanel, ProceduralSprites::RoundedRect(12));
     panel->raycastTarget = false;
     Transform* t = &panel->transform();
     Text* title = UiFactory::Label(t, "Title", Texts::Get("escort_" + n), 16, UiAnchors::TopLeft({8, -4}), {70, 22},

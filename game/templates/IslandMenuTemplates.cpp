@@ -240,8 +240,9 @@ void EscortsTab(IslandMenuParts& p, Transform* body, GameObject* shipRows, const
                                                     WindowTemplates::kSecondary);
     RectTransform* col = Column(body, "Escorts", 6.0f, 40.0f);
     Transform* c = &col->transform();
-    Text* intro = Said(c, "Intro", "escort_intro", 18, UiAnchors::TopLeft(), {592, 52}, kDim, TextAnchor::MiddleLeft);
-    intro->GetComponent<RectTransform>()->sizeDelta = {592, 52};
+    // Three lines in Spanish and Russian.
+    Text* intro = Said(c, "Intro", "escort_intro", 18, UiAnchors::TopLeft(), {592, 60}, kDim, TextAnchor::MiddleLeft);
+    intro->GetComponent<RectTransform>()->sizeDelta = {592, 60};
     const auto& costs = Tunables::Ships().escortCost;
     PlayersDefendersInterface::ObjectsGroup groups[2];
     Text* prices[2] = {nullptr, nullptr};

@@ -3,6 +3,7 @@
 // in (text is not clipped, so a long one runs over its panel or off the screen).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +18,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
+#include "game/ai/Factions.h"
+#include "game/islands/IslandAttackButton.h"
+#include "game/islands/IslandBattleSettings.h"
+#include "game/islands/IslandCaptureRewardWindow.h"
 #include "game/core/SceneInfo.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
@@ -78,6 +83,7 @@ const ScreenSize kScreens[] = {{1024, 768}, {1280, 720}, {2560, 1080}};   // 4:3
 // the hold) and every island explored, so the world map holds all their names.
 void LoadSea(TestWorld& world) {
     world.store().SetInt("isStartSceneShowed", 1);
+    world.store().SetInt("hlp_count", 2);   // both escorts' panels on the HUD
     world.store().SetInt("res_gold", 2147483647);
     for (const char* kind : {"fish", "rum", "spices", "silk", "timber", "tea", "sugar", "tobacco", "pearls"})
         world.store().SetInt(std::string("res_") + kind, 99999);
@@ -118,7 +124,11 @@ void Pieces(Transform& layer, std::vector<std::pair<std::string, Rect>>& out) {
     for (Transform* c : layer.children()) {
         GameObject& go = c->gameObject();
         auto* rt = go.GetComponent<RectTransform>();
-        if (!go.activeInHierarchy() || !rt || (rt->anchorMin == Vector2(0, 0) && rt->anchorMax == Vector2(1, 1))) continue;
+        if (!go.activeInHierarchy() || !rt) continue;
+        if (rt->anchorMin == Vector2(0, 0) && rt->anchorMax == Vector2(1, 1)) {   // a layer, or a button filling its holder
+            const Rect r = ScreenRect(*rt);
+            if (r.width >= 0.9f * static_cast<float>(Screen::width()) && r.height >= 0.9f * static_cast<float>(Screen::height())) continue;
+        }
         if (!go.GetComponent<Graphic>()) {
             Pieces(*c, out);
         } else if (Meaningful(go)) {
@@ -130,7 +140,7 @@ void Pieces(Transform& layer, std::vector<std::pair<std::string, Rect>>& out) {
 // Faults reported to the developers still building these windows; a path leaves this list
 // as its window is mended.
 const std::set<std::string> kReported = {
-    "Windows/ShipWindow/Box/Body/Escorts/Intro",   // three lines in Spanish and Russian need 54 units of its 52
+    "HUD/MoreGames",   // over the bow gun's button at 21:9
 };
 
 // What a graphic drew at the last frame, in screen pixels and inside the masks above it, if
@@ -239,11 +249,63 @@ TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
         ASSERT_NE(t, nullptr) << panel;
         t->gameObject().SetActive(true);
     }
+    // The capture rewards with all they show: the beaten faction's flag and its line, the richest
+    // draws; the all-islands reward five times over.
+    for (const char* name : {"Windows/CaptureReward", "Windows/AllIslandsReward"}) {
+        GameObject* go = GameObject::Find(name);
+        auto* reward = go ? go->GetComponent<IslandCaptureRewardWindow>() : nullptr;
+        ASSERT_NE(reward, nullptr) << name;
+        const bool island = std::string(name) == "Windows/CaptureReward";
+        reward->ShowReward(15, island ? Factions::Find("pirates") : nullptr, island ? 1 : 5);
+        EXPECT_GE(reward->itemsList.size(), 2u) << name;
+    }
     world.AdvanceSeconds(0.8);   // the show animations have settled
     int windows = 0, texts = 0;
     CheckWindowsAndTexts(world, windows, texts);
     EXPECT_GE(windows, 20);
     EXPECT_GE(texts, 100);
+}
+
+// The island assault: its HUD (the assault panel and the retreat in place of the island counter)
+// and its three windows, on every screen and in every language.
+TEST(InterfaceFit, TheAssaultFitsInEveryLanguage) {
+    TestWorld world{3};
+    world.store().SetInt("isStartSceneShowed", 1);
+    world.store().SetInt("hlp_count", 2);
+    RegisterGame();
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    IslandBattleSettings::SetIslandId("i6");
+    ASSERT_TRUE(world.LoadScene("island_01"));
+    world.Advance(3);
+    GameObject* hud = GameObject::Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    for (const ScreenSize& s : kScreens) {
+        Screen::SetSize(s.w, s.h);
+        world.Advance(2);
+        std::vector<std::pair<std::string, Rect>> pieces;
+        Pieces(hud->transform(), pieces);
+        ASSERT_NE(std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return p.first == "HUD/Retreat"; }), pieces.end());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size(); ++j) {
+                if (Reported(pieces[i].first) || Reported(pieces[j].first)) continue;
+                EXPECT_FALSE(Overlap(pieces[i].second, pieces[j].second, 0.0f))
+                    << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
+            }
+    }
+    int opened = 0;
+    Walk([&](GameObject& go) {
+        if (go.GetComponent<PopupWindow>() && go.name.rfind("Assault", 0) == 0) {
+            go.SetActive(true);
+            ++opened;
+        }
+    });
+    EXPECT_EQ(opened, 3);
+    world.AdvanceSeconds(0.8);
+    int windows = 0, texts = 0;
+    CheckWindowsAndTexts(world, windows, texts);
+    EXPECT_GE(windows, 3 * 9);
+    EXPECT_GE(texts, 30);
 }
 
 // The sponsor's full-screen card on every screen shape and in every language: its texts fit
@@ -310,6 +372,30 @@ TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
     EXPECT_GE(texts, 60);
 }
 
+// The attack button follows its island over the screen: wherever it may go (the corners and
+// edges of the area it is held in) it covers none of the HUD's pieces.
+void AttackButtonKeepsClear(const std::vector<std::pair<std::string, Rect>>& pieces, const ScreenSize& s) {
+    GameObject* follower = GameObject::Find("HUD/AttackButtonFollower");
+    auto* attack = follower ? follower->GetComponent<IslandAttackButton>() : nullptr;
+    ASSERT_NE(attack, nullptr);
+    GameObject* button = attack->button.get();
+    ASSERT_NE(button, nullptr);
+    const bool was = button->activeSelf();
+    const Vector3 home = button->transform().localPosition();
+    button->SetActive(true);
+    for (float x : {-1e6f, 0.0f, 1e6f})
+        for (float y : {-1e6f, 0.0f, 1e6f}) {
+            const Vector2 at = attack->SafePosition({x, y});
+            button->transform().SetLocalPosition(Vector3(at.x, at.y, 0.0f));
+            const Rect r = ScreenRect(*button->GetComponent<RectTransform>());
+            for (const auto& [path, p] : pieces)
+                EXPECT_FALSE(Overlap(r, p, 0.0f)) << s.w << "x" << s.h << ": the attack button at " << at.x << "," << at.y
+                                                 << " covers " << path;
+        }
+    button->transform().SetLocalPosition(home);
+    button->SetActive(was);
+}
+
 // The HUD in a fight at an island during a raid, in a fishing ground, near an island, on a
 // ship with bow and stern guns; and on the first start with the introduction's hint: none of
 // its pieces covers another on any screen shape.
@@ -324,7 +410,8 @@ TEST(InterfaceFit, TheHudsPiecesNeverCoverOneAnother) {
         if (r->name == "IntroSkip") intro = r;
     ASSERT_NE(intro, nullptr);
     std::vector<GameObject*> panels;
-    for (const char* path : {"BottomBand/DefencePanel", "FireAhead", "FireBehind", "TopStack/FishingPanel", "TopStack/RaidPanel"}) {
+    for (const char* path : {"BottomBand/DefencePanel", "FireAhead", "FireBehind", "TopStack/FishingPanel", "TopStack/RaidPanel",
+                             "MoreGames/Button"}) {
         Transform* t = hud->transform().Find(path);
         ASSERT_NE(t, nullptr) << path;
         panels.push_back(&t->gameObject());
@@ -349,6 +436,7 @@ TEST(InterfaceFit, TheHudsPiecesNeverCoverOneAnother) {
                     if (Reported(pieces[i].first) || Reported(pieces[j].first)) continue;
                     EXPECT_TRUE(apart) << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
                 }
+            if (!introduction) AttackButtonKeepsClear(pieces, s);
         }
     }
 }
