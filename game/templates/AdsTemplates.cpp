@@ -250,9 +250,11 @@ ButtonMoreGames* AddMoreGames(Transform* hud) {
     const AdsContent& ads = AdsContent::Get();
     GameObject* host = GameObject::Create("MoreGames", hud);
     host->AddComponent<RectTransform>([](RectTransform& r) {
-        r.anchorMin = r.anchorMax = r.pivot = {1.0f, 1.0f};   // under the minimap, clear of the HUD's rows
-        r.anchoredPosition = {-36.0f, -362.0f};
-        r.sizeDelta = {220.0f, 56.0f};
+        // Under the minimap's hint at the right edge, right of the bow gun's button, which on a
+        // 21:9 screen (624 canvas units high) comes up to the hint.
+        r.anchorMin = r.anchorMax = r.pivot = {1.0f, 1.0f};
+        r.anchoredPosition = {-16.0f, -340.0f};
+        r.sizeDelta = {124.0f, 44.0f};
     });
     // A glow behind the button that swells now and then while it is up; its end retires it.
     Image* glow = UiFactory::Panel(&host->transform(), "Glow", UiAnchors::Stretch(), {16, 16}, kStripe.WithAlpha(0.55f),

@@ -26,9 +26,9 @@ using WindowTemplates::kGold;   // one gold for every window
 
 HelperStateIndicator* Indicator(Transform* hud, int index) {
     const std::string n = std::to_string(index + 1);
-    // A column under the hold's line, beside the cargo rows: the right side under the minimap
-    // has the bow gun's button and the more-games button on a wide screen.
-    Image* panel = UiFactory::Panel(hud, "Escort" + n, UiAnchors::TopLeft({160, -132.0f - 66.0f * static_cast<float>(index)}),
+    // Side by side under the cargo rows' five, above the stick on a 21:9 screen: the right side
+    // under the minimap has the bow gun's button and the more-games button on a wide screen.
+    Image* panel = UiFactory::Panel(hud, "Escort" + n, UiAnchors::TopLeft({16.0f + 116.0f * static_cast<float>(index), -310.0f}),
                                     {108, 58}, kPanel, ProceduralSprites::RoundedRect(12));
     panel->raycastTarget = false;
     Transform* t = &panel->transform();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -137,11 +136,6 @@ void Pieces(Transform& layer, std::vector<std::pair<std::string, Rect>>& out) {
     }
 }
 
-// Faults reported to the developers still building these windows; a path leaves this list
-// as its window is mended.
-const std::set<std::string> kReported = {
-    "HUD/MoreGames",   // over the bow gun's button at 21:9
-};
 
 // What a graphic drew at the last frame, in screen pixels and inside the masks above it, if
 // it drew anything one can see.
@@ -182,26 +176,6 @@ std::string TitleCoveredBy(PopupWindow& w) {
     return {};
 }
 
-// Is the path, or one of its ancestors, listed? A "*" stands for any one name.
-bool Reported(const std::string& path) {
-    auto split = [](const std::string& p) {
-        std::vector<std::string> parts;
-        size_t b = 0;
-        for (size_t e; (e = p.find('/', b)) != std::string::npos; b = e + 1) parts.push_back(p.substr(b, e - b));
-        parts.push_back(p.substr(b));
-        return parts;
-    };
-    const std::vector<std::string> names = split(path);
-    for (const std::string& r : kReported) {
-        const std::vector<std::string> want = split(r);
-        if (want.size() > names.size()) continue;
-        bool match = true;
-        for (size_t i = 0; i < want.size() && match; ++i) match = want[i] == "*" || want[i] == names[i];
-        if (match) return true;
-    }
-    return false;
-}
-
 // At each screen shape and in each language: every open window lies on the screen and every
 // shown text fits its box. Counts what it looked at.
 void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
@@ -213,7 +187,7 @@ void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
             world.Advance(1);
             const std::string where = std::to_string(s.w) + "x" + std::to_string(s.h) + " " + lang + ": ";
             Walk([&](GameObject& go) {
-                if (!go.activeInHierarchy() || Reported(PathOf(go))) return;
+                if (!go.activeInHierarchy()) return;
                 if (auto* w = go.GetComponent<PopupWindow>(); w && w->window) {
                     ++windows;
                     const Rect r = ScreenRect(*w->window);
@@ -288,7 +262,6 @@ TEST(InterfaceFit, TheAssaultFitsInEveryLanguage) {
         ASSERT_NE(std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return p.first == "HUD/Retreat"; }), pieces.end());
         for (size_t i = 0; i < pieces.size(); ++i)
             for (size_t j = i + 1; j < pieces.size(); ++j) {
-                if (Reported(pieces[i].first) || Reported(pieces[j].first)) continue;
                 EXPECT_FALSE(Overlap(pieces[i].second, pieces[j].second, 0.0f))
                     << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
             }
@@ -433,8 +406,7 @@ TEST(InterfaceFit, TheHudsPiecesNeverCoverOneAnother) {
                 for (size_t j = i + 1; j < pieces.size(); ++j) {
                     const Rect &a = pieces[i].second, &b = pieces[j].second;
                     const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
-                    if (Reported(pieces[i].first) || Reported(pieces[j].first)) continue;
-                    EXPECT_TRUE(apart) << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
+                        EXPECT_TRUE(apart) << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
                 }
             if (!introduction) AttackButtonKeepsClear(pieces, s);
         }
