@@ -1,6 +1,7 @@
 #include "game/maps/WorldMap.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/RunContext.h"
 #include "engine/scene/GameObject.h"
@@ -100,11 +101,15 @@ void WorldMap::Rebuild() {
     const MapBounds bounds = GetBounds(MinimapDisplay::GetWorldMapMarkers(src), scale);
     center = bounds.center;
 
-    // 4. A copy of each explored marker.
+    // 4. A copy of each explored marker: the sea gates first, so the islands' names
+    // are drawn over any ring that lies near them.
     Faction* players = IslandCapturable::PlayersFaction();
     GameObject* holder = markersHolder.get();
-    for (MinimapMarker* m : MinimapDisplay::GetWorldMapMarkers(src)) {
-        if (!m->isVisited()) continue;
+    std::vector<MinimapMarker*> explored;
+    for (MinimapMarker* m : MinimapDisplay::GetWorldMapMarkers(src))
+        if (m->isVisited()) explored.push_back(m);
+    std::stable_partition(explored.begin(), explored.end(), [](MinimapMarker* m) { return m->isTeleportable(); });
+    for (MinimapMarker* m : explored) {
         const TemplateRef<MinimapMarker>& t = m->isIsland() ? markerIslandTemplate : markerTemplate;
         MinimapMarker* copy = t.Instantiate(Vec::Zero, Quat::Identity(), holder ? &holder->transform() : nullptr);
         if (!copy) continue;

@@ -22,6 +22,8 @@
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/maps/MinimapDisplayableTeleport.h"
+#include "game/maps/MinimapMarker.h"
 #include "game/ship/Ship.h"
 #include "support/TestWorld.h"
 
@@ -157,16 +159,14 @@ TEST_F(SeaTeleports, FromAGateToHomeThenPortTheLinksAndTheQuitQuestion) {
                                                  "screen GoToSea"}));
 }
 
-// Every island explored and every gate sailed through: on the gate map no gate lies on an
-// island's name band or its stars, so each name can be read and each gate tapped whole.
-TEST(SeaTeleportMap, NoGateCoversAnIslandsName) {
-    TestWorld world{7};
+// The shipped sea with every island explored and every gate sailed through, the ship in home's gate.
+void LoadKnownSea(TestWorld& world) {
     MemoryStore& s = world.store();
     s.SetInt("isStartSceneShowed", 1);
     s.SetInt("dailyTimer", 2147483647);
     for (int i = 1; i <= 24; ++i) s.SetInt("vi_i" + std::to_string(i), 1);
     for (int i = 1; i <= 24; ++i) s.SetInt("tp_t" + std::to_string(i), 1);
-    s.SetInt("sv_posX", 108);   // in home's gate
+    s.SetInt("sv_posX", 108);
     s.SetInt("sv_posY", 0);
     s.SetInt("sv_posZ", -137);
     std::string error;
@@ -174,6 +174,14 @@ TEST(SeaTeleportMap, NoGateCoversAnIslandsName) {
     ASSERT_TRUE(LoadGameContent(error)) << error;
     ASSERT_TRUE(world.LoadScene("main"));
     world.Advance(5);
+}
+
+// On the gate map no gate lies on an island's name band or its stars, so each name can be read
+// and each gate tapped whole.
+TEST(SeaTeleportMap, NoGateCoversAnIslandsName) {
+    TestWorld world{7};
+    LoadKnownSea(world);
+    if (HasFatalFailure()) return;
     GameObject* button = GameObject::Find("HUD/TeleportLayer/TeleportButton");
     ASSERT_NE(button, nullptr);
     button->GetComponent<Button>()->Click();
@@ -200,6 +208,32 @@ TEST(SeaTeleportMap, NoGateCoversAnIslandsName) {
             const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
             EXPECT_TRUE(apart) << g << " covers " << l;
         }
+}
+
+// The world map draws its sea gates before the islands, so a ring near an island never lies
+// over the island's name.
+TEST(SeaTeleportMap, TheWorldMapDrawsTheIslandsNamesOverTheGates) {
+    TestWorld world{7};
+    LoadKnownSea(world);
+    if (HasFatalFailure()) return;
+    GameObject::Find("HUD/Minimap")->GetComponent<Button>()->Click();
+    world.AdvanceSeconds(1.0);
+    GameObject* markers = GameObject::Find("Windows/WorldMap/Box/Body/View/Content/Markers");
+    ASSERT_NE(markers, nullptr);
+    int gates = 0, islands = 0;
+    for (Transform* c : markers->transform().children()) {
+        auto* m = c->gameObject().GetComponent<MinimapMarker>();
+        GameObject* target = m ? m->target.get() : nullptr;
+        if (!target) continue;
+        if (target->GetComponent<MinimapDisplayableTeleport>()) {
+            EXPECT_EQ(islands, 0) << c->gameObject().name << " is drawn after an island";
+            ++gates;
+        } else if (c->Find("Title")) {
+            ++islands;
+        }
+    }
+    EXPECT_GE(gates, 20);
+    EXPECT_GE(islands, 24);
 }
 
 }  // namespace

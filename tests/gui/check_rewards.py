@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks screenshots of the rewards and the escorts for their content: the daily reward's
 window with today's gold-framed card and its lamps, the prize wheel's coloured segments
-mid-spin, and the escorts' two status panels (under the hold's line) with their green bars at sea. Counts colours
+mid-spin, and the escorts' two status panels (under the cargo rows) with their green bars at sea. Counts colours
 in regions, so small changes to the look do not break it."""
 import sys
 
@@ -40,6 +40,6 @@ expect("today's card framed in gold", share(daily, (0.16, 0.2, 0.26, 0.46), GOLD
 expect("wheel: red segments", share(wheel, (0.34, 0.18, 0.66, 0.75), RED, 40), 0.04)
 expect("wheel: blue segments", share(wheel, (0.34, 0.18, 0.66, 0.75), BLUE, 40), 0.02)
 expect("wheel: cream segments", share(wheel, (0.34, 0.18, 0.66, 0.75), CREAM, 35), 0.04)
-expect("escort panels' green bars", share(sea, (0.12, 0.22, 0.22, 0.35), GREEN, 45), 0.05)
+expect("escort panels' green bars", share(sea, (0.01, 0.45, 0.2, 0.52), GREEN, 45), 0.05)
 if failed:
     raise SystemExit(1)
