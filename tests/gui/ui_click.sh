@@ -6,7 +6,7 @@ GW="$1"
 SRC="$2"
 DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
-export LIBGL_ALWAYS_SOFTWARE=1
+export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=${LP_NUM_THREADS:-2}   # as window.bash
 export LSAN_OPTIONS="suppressions=$SRC/tests/gui/lsan.supp:print_suppressions=0"
 out="$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$GW" --scene ui-demo --window 1280x720 \
   --frames 40 --click 350,255 --verbose --fresh --data-dir "$DIR" --screenshot "$DIR/shot.png" 2>&1)" ||

@@ -6,6 +6,10 @@ src=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
+# Two rendering threads, as on the two-core CI machine: with one per core, a dozen window tests
+# running side by side start hundreds of threads, and the leak checker's stop of every thread
+# at exit has failed under that load.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 export LSAN_OPTIONS="suppressions=$src/tests/gui/lsan.supp:print_suppressions=0"
 
 # shot SCENE FRAMES [options...]: runs the scene in a window and leaves the last frame in $out/shot.png.
