@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
 # In the window: a click injected at a button's pixel reaches its onClick, and the
 # interface is drawn (the demo panel and backdrop colours are on the screenshot).
-set -euo pipefail
-GW="$1"
-SRC="$2"
-DIR="$(mktemp -d)"
-trap 'rm -rf "$DIR"' EXIT
-export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=${LP_NUM_THREADS:-2}   # as window.bash
-export LSAN_OPTIONS="suppressions=$SRC/tests/gui/lsan.supp:print_suppressions=0"
-out="$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$GW" --scene ui-demo --window 1280x720 \
+source "$(dirname "$0")/window.bash" "$@"
+GW=$exe
+DIR=$out
+log="$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$GW" --scene ui-demo --window 1280x720 \
   --frames 40 --click 350,255 --verbose --fresh --data-dir "$DIR" --screenshot "$DIR/shot.png" 2>&1)" ||
-  { echo "the window run failed:"; echo "$out"; exit 1; }
-grep -q 'Demo button clicked 1' <<<"$out" || { echo "the click did not reach the button:"; echo "$out"; exit 1; }
-grep -q 'Sound on dummy' <<<"$out" || { echo "the window run did not open the sound output:"; echo "$out"; exit 1; }
+  { echo "the window run failed:"; echo "$log"; exit 1; }
+grep -q 'Demo button clicked 1' <<<"$log" || { echo "the click did not reach the button:"; echo "$log"; exit 1; }
+grep -q 'Sound on dummy' <<<"$log" || { echo "the window run did not open the sound output:"; echo "$log"; exit 1; }
 [[ -f "$DIR/shot.png" ]] || { echo "no screenshot"; exit 1; }
 python3 - "$DIR/shot.png" <<'PY'
 import struct, sys, zlib
