@@ -41,24 +41,12 @@ void WorldMapTeleport::OnDisable() {
     journey_ = false;
 }
 
-void WorldMapTeleport::MoveMapToPosition(Vector2 p) {
-    RectTransform* content = contentHolder.get();
-    ScrollRect* scroller = scrollerMap.get();
-    if (!content || !scroller) return;
-    Transform* parent = content->transform().parent();
-    RectTransform* view = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    if (!view) return;
-    scroller->StopMovement();
-    scroller->SetNormalizedPosition(WorldMap::NormalizedScrollFor(p, view->rect().size(), content->rect().size()));
-}
+void WorldMapTeleport::MoveMapToPosition(Vector2 p) { MapLayout::ScrollTo(contentHolder.get(), scrollerMap.get(), p); }
 
 void WorldMapTeleport::Rebuild() {
     // 1. Forget the last opening's copies.
-    for (const Ref<MinimapMarker>& m : markers)
-        if (MinimapMarker* mm = m.get()) Destroy(&mm->gameObject());
-    markers.clear();
     RectTransform* content = contentHolder.get();
-    if (content) content->transform().SetLocalPosition(Vec::Zero);
+    MapLayout::ClearCopies(markers, content);
 
     // 2. Bounds of every world-map marker, explored or not (the origin always inside).
     MinimapDisplay* src = source();
@@ -76,13 +64,9 @@ void WorldMapTeleport::Rebuild() {
         if (!m->isVisited()) continue;
         const bool teleportable = m->isTeleportable();
         const TemplateRef<MinimapMarker>& t = teleportable ? teleportMarkerTemplate : islandMarkerTemplate;
-        MinimapMarker* copy = t.Instantiate(Vec::Zero, Quat::Identity(), holder ? &holder->transform() : nullptr);
+        MinimapMarker* copy = MapLayout::Copy(t, *m, holder, markers);
         if (!copy) continue;
         GameObject* target = m->target.get();
-        copy->SetIcon(m->sprite());
-        copy->SetTarget(target);
-        copy->SetColor(m->color());
-        markers.emplace_back(copy);
         // Named after what they show, so scripts and tools can find a destination.
         if (IslandTeleport* tp = target ? target->GetComponentInParent<IslandTeleport>() : nullptr)
             copy->gameObject().name = "Teleport_" + tp->id;
@@ -106,21 +90,11 @@ void WorldMapTeleport::Rebuild() {
         if (here && target == &here->gameObject()) focus = here->transform().position();
     }
 
-    // 5. The player's marker; 6. the content's size.
-    if (GameObject* pm = playersMarker.get(); pm && playersShip)
-        pm->transform().SetLocalPosition(MinimapMarker::World2LocalPos(playersShip->transform().position(), scale) - center);
-    if (content) {
-        content->sizeDelta = Vector2(bounds.max.x - bounds.min.x + 2.0f * boundsOffset.x,
-                                     bounds.max.y - bounds.min.y + 2.0f * boundsOffset.y);
-        content->EnsureLayout();
-    }
-    for (const Ref<GameObject>& o : originAnchored)
-        if (GameObject* go = o.get()) go->transform().SetLocalPosition(-center);
+    // 5. The player's marker, the content's size, the fog at the origin.
+    MapLayout::Frame(bounds, scale, boundsOffset, content, playersMarker.get(), playersShip.get(), originAnchored);
 
-    // 7. Open centred on the focus.
-    const Vector3 p = center - MinimapMarker::World2LocalPos(focus, scale);
-    if (content) content->transform().SetLocalPosition(p);
-    MoveMapToPosition(Vector2(p));
+    // 6. Open centred on the focus.
+    MapLayout::CentreOn(focus, center, scale, content, scrollerMap.get());
 }
 
 void WorldMapTeleport::OnMarkerClicked(MinimapMarker* marker) {

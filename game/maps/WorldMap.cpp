@@ -55,16 +55,58 @@ Vector2 WorldMap::NormalizedScrollFor(Vector2 p, Vector2 view, Vector2 content) 
     return out;
 }
 
-void WorldMap::MoveMapToPosition(Vector2 p) {
-    RectTransform* content = contentHolder.get();
-    ScrollRect* scroller = scrollerMap.get();
+void WorldMap::MoveMapToPosition(Vector2 p) { MapLayout::ScrollTo(contentHolder.get(), scrollerMap.get(), p); }
+
+namespace MapLayout {
+
+void ClearCopies(std::vector<Ref<MinimapMarker>>& copies, RectTransform* content) {
+    for (const Ref<MinimapMarker>& m : copies)
+        if (MinimapMarker* mm = m.get()) Destroy(&mm->gameObject());
+    copies.clear();
+    if (content) content->transform().SetLocalPosition(Vec::Zero);
+}
+
+MinimapMarker* Copy(const TemplateRef<MinimapMarker>& t, const MinimapMarker& from, GameObject* holder,
+                    std::vector<Ref<MinimapMarker>>& copies) {
+    MinimapMarker* copy = t.Instantiate(Vec::Zero, Quat::Identity(), holder ? &holder->transform() : nullptr);
+    if (!copy) return nullptr;
+    copy->SetIcon(from.sprite());
+    copy->SetTarget(from.target.get());
+    copy->SetColor(from.color());
+    copies.emplace_back(copy);
+    return copy;
+}
+
+void Frame(const MapBounds& bounds, float scale, Vector2 margin, RectTransform* content, GameObject* playersMarker,
+           GameObject* ship, const std::vector<Ref<GameObject>>& originAnchored) {
+    if (playersMarker && ship)
+        playersMarker->transform().SetLocalPosition(MinimapMarker::World2LocalPos(ship->transform().position(), scale) -
+                                                    bounds.center);
+    if (content) {
+        content->sizeDelta = Vector2(bounds.max.x - bounds.min.x + 2.0f * margin.x,
+                                     bounds.max.y - bounds.min.y + 2.0f * margin.y);
+        content->EnsureLayout();
+    }
+    for (const Ref<GameObject>& o : originAnchored)
+        if (GameObject* go = o.get()) go->transform().SetLocalPosition(-bounds.center);
+}
+
+void ScrollTo(RectTransform* content, ScrollRect* scroller, Vector2 p) {
     if (!content || !scroller) return;
     Transform* parent = content->transform().parent();
     RectTransform* view = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
     if (!view) return;
     scroller->StopMovement();
-    scroller->SetNormalizedPosition(NormalizedScrollFor(p, view->rect().size(), content->rect().size()));
+    scroller->SetNormalizedPosition(WorldMap::NormalizedScrollFor(p, view->rect().size(), content->rect().size()));
 }
+
+void CentreOn(Vector3 worldPoint, const Vector3& center, float scale, RectTransform* content, ScrollRect* scroller) {
+    const Vector3 p = center - MinimapMarker::World2LocalPos(worldPoint, scale);
+    if (content) content->transform().SetLocalPosition(p);
+    ScrollTo(content, scroller, Vector2(p));
+}
+
+}  // namespace MapLayout
 
 void WorldMap::OnEnable() { Rebuild(); }
 
@@ -90,11 +132,8 @@ void WorldMap::Rebuild() {
         if (GameObject* pm = pathMarker.get()) pm->SetActive(false);
     }
     // 2. Forget the last opening's copies.
-    for (const Ref<MinimapMarker>& m : markers)
-        if (MinimapMarker* mm = m.get()) Destroy(&mm->gameObject());
-    markers.clear();
     RectTransform* content = contentHolder.get();
-    if (content) content->transform().SetLocalPosition(Vec::Zero);
+    MapLayout::ClearCopies(markers, content);
 
     // 3. Bounds of every world-map marker, explored or not.
     MinimapDisplay* src = source();
@@ -111,12 +150,8 @@ void WorldMap::Rebuild() {
     std::stable_partition(explored.begin(), explored.end(), [](MinimapMarker* m) { return m->isTeleportable(); });
     for (MinimapMarker* m : explored) {
         const TemplateRef<MinimapMarker>& t = m->isIsland() ? markerIslandTemplate : markerTemplate;
-        MinimapMarker* copy = t.Instantiate(Vec::Zero, Quat::Identity(), holder ? &holder->transform() : nullptr);
+        MinimapMarker* copy = MapLayout::Copy(t, *m, holder, markers);
         if (!copy) continue;
-        copy->SetIcon(m->sprite());
-        copy->SetTarget(m->target.get());
-        copy->SetColor(m->color());
-        markers.emplace_back(copy);
         if (m->isTraceable()) {
             copy->onClicked.Subscribe([this](MinimapMarker* c) { OnMarkerClicked(c); });
         } else {
@@ -136,24 +171,14 @@ void WorldMap::Rebuild() {
             if (GameObject* pm = pathMarker.get()) pm->transform().SetLocalPosition(copy->transform().localPosition());
     }
 
-    // 5. The player's marker; 6. the content's size.
-    if (GameObject* pm = playersMarker.get(); pm && playersShip)
-        pm->transform().SetLocalPosition(MinimapMarker::World2LocalPos(playersShip->transform().position(), scale) - center);
-    if (content) {
-        content->sizeDelta = Vector2(bounds.max.x - bounds.min.x + 2.0f * boundsOffset.x,
-                                     bounds.max.y - bounds.min.y + 2.0f * boundsOffset.y);
-        content->EnsureLayout();
-    }
-    for (const Ref<GameObject>& o : originAnchored)
-        if (GameObject* go = o.get()) go->transform().SetLocalPosition(-center);
+    // 5. The player's marker, the content's size, the fog at the origin.
+    MapLayout::Frame(bounds, scale, boundsOffset, content, playersMarker.get(), playersShip.get(), originAnchored);
 
-    // 7. Open centred on the ship.
-    Vector3 ship = SceneInfo::player() ? SceneInfo::player()->transform().position() : Vec::Zero;
-    const Vector3 p = center - MinimapMarker::World2LocalPos(ship, scale);
-    if (content) content->transform().SetLocalPosition(p);
-    MoveMapToPosition(Vector2(p));
+    // 6. Open centred on the ship.
+    const Vector3 ship = SceneInfo::player() ? SceneInfo::player()->transform().position() : Vec::Zero;
+    MapLayout::CentreOn(ship, center, scale, content, scrollerMap.get());
 
-    // 8. A raid under way.
+    // 7. A raid under way.
     if (GameObject* rm = recaptureMarker.get()) {
         if (recapturePos) rm->transform().SetLocalPosition(MinimapMarker::World2LocalPos(*recapturePos, scale) - center);
         rm->SetActive(recapturePos.has_value());
@@ -193,9 +218,7 @@ void WorldMap::ShowMapAtRecapturePos(ReCaptureIsland* recapture) {
 
 Routine WorldMap::CentreNextFrame(Vector3 worldPoint) {
     co_await Wait::Frame();
-    const Vector3 p = center - MinimapMarker::World2LocalPos(worldPoint, scale);
-    if (RectTransform* content = contentHolder.get()) content->transform().SetLocalPosition(p);
-    MoveMapToPosition(Vector2(p));
+    MapLayout::CentreOn(worldPoint, center, scale, contentHolder.get(), scrollerMap.get());
 }
 
 }  // namespace gw

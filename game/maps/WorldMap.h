@@ -10,7 +10,8 @@
 // ship's arrival (PathMarkerRotation) clears it. The minimap and the route arrow listen to
 // onTraceChanged.
 //
-// Pieces other maps reuse (the teleport map): GetBounds and MoveMapToPosition below.
+// Pieces other maps reuse (the teleport map): GetBounds, NormalizedScrollFor and the MapLayout
+// steps below.
 #include <optional>
 #include <vector>
 
@@ -87,5 +88,23 @@ private:
     void Rebuild();
     MinimapDisplay* source() const;
 };
+
+// The steps every full-screen map's opening shares (the world map, the teleport map).
+namespace MapLayout {
+// Destroy the last opening's copies and bring the content back to the viewport's middle.
+void ClearCopies(std::vector<Ref<MinimapMarker>>& copies, RectTransform* content);
+// A copy of a minimap marker under holder, with its picture, object and colour, kept in
+// copies; null when the template makes nothing.
+MinimapMarker* Copy(const TemplateRef<MinimapMarker>& t, const MinimapMarker& from, GameObject* holder,
+                    std::vector<Ref<MinimapMarker>>& copies);
+// The player's marker at the ship, the content sized to the bounds and a margin on each side,
+// and the origin-anchored content at the world origin (all relative to the bounds' centre).
+void Frame(const MapBounds& bounds, float scale, Vector2 margin, RectTransform* content, GameObject* playersMarker,
+           GameObject* ship, const std::vector<Ref<GameObject>>& originAnchored);
+// Scroll so the content sits at p; the content's parent is the viewport.
+void ScrollTo(RectTransform* content, ScrollRect* scroller, Vector2 p);
+// Place the content, and scroll, so the world point sits in the viewport's middle.
+void CentreOn(Vector3 worldPoint, const Vector3& center, float scale, RectTransform* content, ScrollRect* scroller);
+}  // namespace MapLayout
 
 }  // namespace gw
