@@ -273,41 +273,17 @@ MinimapDisplay* BuildMinimap(Transform* hud, GameObject* ship, Button** button) 
 WorldMap* BuildWorldMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow** popup) {
     const MapsContent& c = MapsContent::Get();
     MapSprites& sp = Sprites();
-    WindowSpec spec;
-    spec.name = "WorldMap";
-    spec.titleKey = "worldmap_title";
-    spec.size = {1230.0f, 690.0f};
-    WindowParts w = WindowTemplates::Build(spec);
+    const MapWindowParts map = BuildMapWindow({"WorldMap", "worldmap_title", "worldmap_hint", 900.0f, c.worldMapScale});
+    const WindowParts& w = map.window;
     *popup = w.popup;
-    // The box fills the screen but for a margin, whatever its shape (4:3 is narrower than the
-    // box's 1230 units and 21:9 lower than its 690).
-    w.box->Stretch(25.0f, 15.0f, 25.0f, 15.0f);
-    w.body->Stretch(20.0f, 44.0f, 20.0f, 78.0f);
-
-    // The viewport clips and scrolls the content, a rectangle sized to the markers' bounds.
-    Image* view = UiFactory::Panel(&w.body->transform(), "View", UiAnchors::Stretch(), {0, 0}, kSea);
-    view->gameObject().AddComponent<RectMask2D>();
-    RectTransform* content = UiFactory::Element(&view->transform(), "Content", UiAnchors::Center(), {0, 0});
-    ScrollRect* scroll = view->gameObject().AddComponent<ScrollRect>([&](ScrollRect& s) {
-        s.content = content;
-        s.viewport = &view->rectTransform();
-        s.movementType = ScrollRect::MovementType::Elastic;
-    });
-    Transform* ct = &content->transform();
-    Image* fog = FogOverlay(ct, c.worldMapScale);
-    RectTransform* markers = UiFactory::Element(ct, "Markers", UiAnchors::Center(), {0, 0});
+    Transform* ct = &map.content->transform();
     Image* raid = UiFactory::Panel(ct, "Raid", UiAnchors::Center(), {c.raidMarker, c.raidMarker}, Color::White(), sp.raid);
     Image* path = UiFactory::Panel(ct, "Path", UiAnchors::Center(), {c.routeMarker * 1.4f, c.routeMarker * 1.4f},
                                    Color::White(), sp.route);
-    Image* player = UiFactory::Panel(ct, "Player", UiAnchors::Center(), {c.playerMarker, c.playerMarker}, Color::White(),
-                                     sp.playerDot);
-    for (Image* i : {raid, path, player}) i->raycastTarget = false;
+    Image* player = AddPlayerMarker(map);
+    for (Image* i : {raid, path}) i->raycastTarget = false;
     raid->gameObject().SetActive(false);
     path->gameObject().SetActive(false);
-    Text* hint = UiFactory::Label(&w.box->transform(), "Hint", "", 18, UiAnchors::Bottom({0, 12}), {900, 26},
-                                  Color(1, 1, 1, 0.8f));
-    hint->raycastTarget = false;
-    LocalizedText::Set(hint, "worldmap_hint");
 
     // The map's own logic sits after the content, so the content is live when an opening builds it.
     GameObject* logic = GameObject::Create("MapBuilder", &w.root->transform());
@@ -316,16 +292,16 @@ WorldMap* BuildWorldMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow**
         m.minimap = minimap;
         m.markerTemplate = Templates::Find(kWorldMapMarker);
         m.markerIslandTemplate = Templates::Find(kWorldMapMarkerIsland);
-        m.markersHolder = &markers->gameObject();
-        m.contentHolder = content;
-        m.scrollerMap = scroll;
+        m.markersHolder = &map.markers->gameObject();
+        m.contentHolder = map.content;
+        m.scrollerMap = map.scroll;
         m.pathMarker = &path->gameObject();
         m.recaptureMarker = &raid->gameObject();
         m.playersShip = ship;
         m.playersMarker = &player->gameObject();
         m.scale = c.worldMapScale;
         m.window = w.popup;
-        m.originAnchored = {&fog->gameObject()};
+        m.originAnchored = {&map.fog->gameObject()};
     });
 }
 
@@ -354,6 +330,44 @@ PathMarkerRotation* BuildRouteArrow(GameObject* ship) {
 }
 
 }  // namespace
+
+MapWindowParts BuildMapWindow(const MapWindowSpec& spec) {
+    WindowSpec ws;
+    ws.name = spec.name;
+    ws.titleKey = spec.titleKey;
+    ws.size = {1230.0f, 690.0f};
+    MapWindowParts map;
+    map.window = WindowTemplates::Build(ws);
+    const WindowParts& w = map.window;
+    w.box->Stretch(25.0f, 15.0f, 25.0f, 15.0f);
+    w.body->Stretch(20.0f, 44.0f, 20.0f, 78.0f);
+
+    // The viewport clips and scrolls the content, a rectangle sized to the markers' bounds.
+    Image* view = UiFactory::Panel(&w.body->transform(), "View", UiAnchors::Stretch(), {0, 0}, kSea);
+    view->gameObject().AddComponent<RectMask2D>();
+    map.content = UiFactory::Element(&view->transform(), "Content", UiAnchors::Center(), {0, 0});
+    map.scroll = view->gameObject().AddComponent<ScrollRect>([&](ScrollRect& s) {
+        s.content = map.content;
+        s.viewport = &view->rectTransform();
+        s.movementType = ScrollRect::MovementType::Elastic;
+    });
+    Transform* ct = &map.content->transform();
+    map.fog = FogOverlay(ct, spec.scale);
+    map.markers = UiFactory::Element(ct, "Markers", UiAnchors::Center(), {0, 0});
+    Text* hint = UiFactory::Label(&w.box->transform(), "Hint", "", 18, UiAnchors::Bottom({0, 12}), {spec.hintWidth, 26},
+                                  Color(1, 1, 1, 0.8f));
+    hint->raycastTarget = false;
+    LocalizedText::Set(hint, spec.hintKey);
+    return map;
+}
+
+Image* AddPlayerMarker(const MapWindowParts& map) {
+    const MapsContent& c = MapsContent::Get();
+    Image* player = UiFactory::Panel(&map.content->transform(), "Player", UiAnchors::Center(),
+                                     {c.playerMarker, c.playerMarker}, Color::White(), Sprites().playerDot);
+    player->raycastTarget = false;
+    return player;
+}
 
 Image* FogOverlay(Transform* parent, float scale) {
     const float side = FOWVoronoi::kSize * scale;

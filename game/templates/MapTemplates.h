@@ -12,9 +12,11 @@
 // AddShipMarker). Marker templates: "MinimapMarker", "MinimapMarkerIsland" (the minimap's)
 // and "WorldMapMarker", "WorldMapMarkerIsland" (the world map's copies, with a button, and
 // for islands the flag, the title and the stars).
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/templates/WindowTemplates.h"
 
 namespace gw {
 
@@ -27,6 +29,8 @@ class MinimapDisplay;
 class PathMarkerRotation;
 class PopupWindow;
 class ReCaptureIsland;
+class RectTransform;
+class ScrollRect;
 class Transform;
 class WorldMap;
 
@@ -57,6 +61,25 @@ void AddShipMarker(GameObject& ship);
 // The fog picture laid over a map's content: it spans the fog square at the map's scale; place
 // it at minus the map's centre, like the world origin.
 Image* FogOverlay(Transform* parent, float scale);
+// A full-screen map window (the world map, the teleport map): the box fills the screen but for
+// a margin whatever its shape (4:3 is narrower than its 1230 units and 21:9 lower than its
+// 690); a clipped, scrolled view whose content holds the fog at the map's scale, the markers'
+// holder and what the caller adds after; a hint line under the view.
+struct MapWindowSpec {
+    std::string name, titleKey, hintKey;
+    float hintWidth = 900.0f;
+    float scale = 1.0f;                    // map units per world unit (the fog's size)
+};
+struct MapWindowParts {
+    WindowParts window;
+    RectTransform* content = nullptr;      // scrolled; its parent is the view
+    ScrollRect* scroll = nullptr;
+    Image* fog = nullptr;                  // anchored at the world origin
+    RectTransform* markers = nullptr;      // parent of the markers' copies
+};
+MapWindowParts BuildMapWindow(const MapWindowSpec& spec);
+// The player's dot, added to the content after everything it must lie over.
+Image* AddPlayerMarker(const MapWindowParts& map);
 // The names of the world map's marker templates, which other maps copy too.
 inline constexpr const char* kWorldMapMarkerIsland = "WorldMapMarkerIsland";
 }  // namespace MapTemplates

@@ -10,14 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/HiddenWhenRewardedAdDisabled.h"
 #include "game/art/ArtPalette.h"
-#include "game/art/MapArt.h"
 #include "game/art/TeleportArt.h"
 #include "game/core/PlayerZoneTrigger.h"
 #include "game/debug/ScriptHooks.h"
@@ -27,7 +25,6 @@
 #include "game/islands/WorldMapTeleport.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
-#include "game/maps/MapsContent.h"
 #include "game/maps/MinimapDisplayableTeleport.h"
 #include "game/maps/MinimapMarker.h"
 #include "game/scenes/TeleportsContent.h"
@@ -37,14 +34,13 @@
 
 namespace gw::TeleportTemplates {
 namespace {
-const Color kSea(0.15f, 0.40f, 0.54f, 0.94f);
 // The teleport glyph fills this share of a map picture that spans an island picture's extent,
 // so on the minimap and the world map it sits at the scale of the islands around it.
 constexpr float kGlyphShare = 0.28f;
 
 struct TeleportPictures {
     bool made = false;
-    UiSprite normal, visited, playerDot;
+    UiSprite normal, visited;
 };
 
 TeleportPictures& Pictures() {
@@ -52,7 +48,6 @@ TeleportPictures& Pictures() {
     if (p.made) return p;
     p.normal.texture = TeleportArt::MapIcon(false, kGlyphShare);
     p.visited.texture = TeleportArt::MapIcon(true, kGlyphShare);
-    p.playerDot.texture = MapArt::PlayerDot();
     p.made = true;
     return p;
 }
@@ -169,36 +164,12 @@ IslandTeleportButton* MakeButton(Transform* hud) {
 
 WorldMapTeleport* MakeMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow** popup) {
     const TeleportsContent& tc = TeleportsContent::Get();
-    const MapsContent& mc = MapsContent::Get();
-    WindowSpec spec;
-    spec.name = "TeleportMap";
-    spec.titleKey = "teleport_map_title";
-    spec.size = {1230.0f, 690.0f};
-    WindowParts w = WindowTemplates::Build(spec);
+    // Laid out as the world map, with a longer hint.
+    const MapTemplates::MapWindowParts map =
+        MapTemplates::BuildMapWindow({"TeleportMap", "teleport_map_title", "teleport_map_hint", 1100.0f, tc.mapScale});
+    const WindowParts& w = map.window;
     *popup = w.popup;
-    // Laid out as the world map: the box fills the screen but for a margin whatever its shape,
-    // the title above the view in line with the cross.
-    w.box->Stretch(25.0f, 15.0f, 25.0f, 15.0f);
-    if (w.title) w.title->rectTransform().anchoredPosition.y = -14.0f;
-    w.body->Stretch(20.0f, 44.0f, 20.0f, 78.0f);
-    Image* view = UiFactory::Panel(&w.body->transform(), "View", UiAnchors::Stretch(), {0, 0}, kSea);
-    view->gameObject().AddComponent<RectMask2D>();
-    RectTransform* content = UiFactory::Element(&view->transform(), "Content", UiAnchors::Center(), {0, 0});
-    ScrollRect* scroll = view->gameObject().AddComponent<ScrollRect>([&](ScrollRect& s) {
-        s.content = content;
-        s.viewport = &view->rectTransform();
-        s.movementType = ScrollRect::MovementType::Elastic;
-    });
-    Transform* ct = &content->transform();
-    Image* fog = MapTemplates::FogOverlay(ct, tc.mapScale);
-    RectTransform* markers = UiFactory::Element(ct, "Markers", UiAnchors::Center(), {0, 0});
-    Image* player = UiFactory::Panel(ct, "Player", UiAnchors::Center(), {mc.playerMarker, mc.playerMarker}, Color::White(),
-                                     Pictures().playerDot);
-    player->raycastTarget = false;
-    Text* hint = UiFactory::Label(&w.box->transform(), "Hint", "", 18, UiAnchors::Bottom({0, 12}), {1100, 26},
-                                  Color(1, 1, 1, 0.8f));
-    hint->raycastTarget = false;
-    LocalizedText::Set(hint, "teleport_map_hint");
+    Image* player = MapTemplates::AddPlayerMarker(map);
 
     GameObject* logic = GameObject::Create("MapBuilder", &w.root->transform());
     return logic->AddComponent<WorldMapTeleport>([&](WorldMapTeleport& m) {
@@ -206,14 +177,14 @@ WorldMapTeleport* MakeMap(GameObject* ship, MinimapDisplay* minimap, PopupWindow
         m.minimap = minimap;
         m.islandMarkerTemplate = Templates::Find(MapTemplates::kWorldMapMarkerIsland);
         m.teleportMarkerTemplate = Templates::Find(kMapMarker);
-        m.contentHolder = content;
-        m.markersHolder = &markers->gameObject();
-        m.scrollerMap = scroll;
+        m.contentHolder = map.content;
+        m.markersHolder = &map.markers->gameObject();
+        m.scrollerMap = map.scroll;
         m.playersShip = ship;
         m.playersMarker = &player->gameObject();
         m.scale = tc.mapScale;
         m.window = w.popup;
-        m.originAnchored = {&fog->gameObject()};
+        m.originAnchored = {&map.fog->gameObject()};
     });
 }
 
