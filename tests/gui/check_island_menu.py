@@ -6,19 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_screenshot import read_png  # noqa: E402
-
-
-def share(img, x0, x1, y0, y1, test):
-    w, h, bpp, rows = img
-    hit = total = 0
-    for y in range(y0, y1, 2):
-        line = rows[y]
-        for x in range(x0, x1, 2):
-            r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
-            total += 1
-            hit += test(r, g, b)
-    return hit / max(total, 1)
+from check_screenshot import pixel_share, read_png  # noqa: E402
 
 
 def box(r, g, b):         # the windows' navy box
@@ -44,18 +32,18 @@ def warm(r, g, b):        # hull planks, sand, roofs
 def main():
     menu, market, ship, after = (read_png(p) for p in sys.argv[1:5])
     checks = {
-        "menu box on the left": share(menu, 60, 380, 200, 600, box) > 0.15,
-        "menu buttons": share(menu, 60, 380, 200, 600, green) > 0.05,
-        "menu text": share(menu, 60, 380, 100, 220, light) > 0.01,
-        "the island and sea beside the menu": share(menu, 500, 1280, 150, 720, sea) > 0.2,
-        "market box on the right": share(market, 500, 1240, 200, 600, box) > 0.3,
-        "market rows and prices": share(market, 500, 1240, 200, 600, light) > 0.01,
-        "the trader's view on the left": share(market, 0, 450, 150, 700, lambda r, g, b: not box(r, g, b)) > 0.9,
-        "shipyard box on the left": share(ship, 40, 620, 200, 600, box) > 0.3,
-        "shipyard upgrade buttons": share(ship, 40, 620, 200, 600, green) > 0.05,
-        "the ship close up on the right": share(ship, 700, 1280, 250, 650, warm) > 0.03,
-        "no box left at sea": share(after, 60, 380, 200, 600, box) < 0.1,
-        "the sea again": share(after, 300, 1280, 540, 720, sea) > 0.4,
+        "menu box on the left": pixel_share(menu, (60, 200, 380, 600), box) > 0.15,
+        "menu buttons": pixel_share(menu, (60, 200, 380, 600), green) > 0.05,
+        "menu text": pixel_share(menu, (60, 100, 380, 220), light) > 0.01,
+        "the island and sea beside the menu": pixel_share(menu, (500, 150, 1280, 720), sea) > 0.2,
+        "market box on the right": pixel_share(market, (500, 200, 1240, 600), box) > 0.3,
+        "market rows and prices": pixel_share(market, (500, 200, 1240, 600), light) > 0.01,
+        "the trader's view on the left": pixel_share(market, (0, 150, 450, 700), lambda r, g, b: not box(r, g, b)) > 0.9,
+        "shipyard box on the left": pixel_share(ship, (40, 200, 620, 600), box) > 0.3,
+        "shipyard upgrade buttons": pixel_share(ship, (40, 200, 620, 600), green) > 0.05,
+        "the ship close up on the right": pixel_share(ship, (700, 250, 1280, 650), warm) > 0.03,
+        "no box left at sea": pixel_share(after, (60, 200, 380, 600), box) < 0.1,
+        "the sea again": pixel_share(after, (300, 540, 1280, 720), sea) > 0.4,
     }
     failed = [name for name, ok in checks.items() if not ok]
     for name in failed:

@@ -4,30 +4,13 @@ flag preview (blue cloth, a white emblem) and its strips of tiles, and the ship 
 red sails. Counts colours in regions, so small changes to the look do not break it."""
 import sys
 
-from check_screenshot import read_png
-
-
-def share(img, box, test):
-    width, height, bpp, rows = img
-    x0, y0, x1, y1 = box   # fractions of the picture, from the top-left
-    hit = total = 0
-    for y in range(int(y0 * height), int(y1 * height), 2):
-        line = rows[y]
-        for x in range(int(x0 * width), int(x1 * width), 2):
-            px = line[x * bpp:x * bpp + 3]
-            total += 1
-            hit += test(*px)
-    return hit / max(total, 1)
+from check_screenshot import near, read_png, share
 
 
 def expect(name, value, low):
     if value < low:
         raise SystemExit(f"{name}: {value:.3f} is below {low}")
     print(f"{name}: {value:.3f}")
-
-
-def near(colour, tol):
-    return lambda r, g, b: all(abs(a - c) <= tol for a, c in zip((r, g, b), colour))
 
 
 flag, sea = (read_png(p) for p in sys.argv[1:3])

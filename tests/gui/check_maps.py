@@ -4,21 +4,7 @@ shows fog, clear sea and islands; the world map shows explored sea, fog and isla
 more explored sea after the ship sailed than before. Standard library only."""
 import sys
 
-from check_screenshot import read_png
-
-
-def count(path, x0, y0, x1, y1, tests):
-    w, h, bpp, rows = read_png(path)
-    hits = {name: 0 for name in tests}
-    total = 0
-    for y in range(y0, y1, 2):
-        line = rows[y]   # rows run from the top of the picture
-        for x in range(x0, x1, 2):
-            r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
-            total += 1
-            for name, test in tests.items():
-                hits[name] += test(r, g, b)
-    return {name: n / total for name, n in hits.items()}
+from check_screenshot import pixel_shares, read_png
 
 
 TESTS = {
@@ -31,7 +17,7 @@ TESTS = {
 def main():
     mini, before, after = sys.argv[1:4]
     failures = []
-    m = count(mini, 1042, 102, 1258, 318, TESTS)
+    m = pixel_shares(read_png(mini), (1042, 102, 1258, 318), TESTS)
     print("minimap " + " ".join(f"{k} {v:.3f}" for k, v in m.items()))
     if m["fog"] < 0.2:
         failures.append(f"the minimap shows little fog ({m['fog']:.3f})")
@@ -40,8 +26,8 @@ def main():
     if m["land"] < 0.002:
         failures.append(f"the minimap shows no island ({m['land']:.4f})")
     view = (60, 110, 1220, 650)
-    b = count(before, *view, TESTS)
-    a = count(after, *view, TESTS)
+    b = pixel_shares(read_png(before), view, TESTS)
+    a = pixel_shares(read_png(after), view, TESTS)
     print("world map before " + " ".join(f"{k} {v:.3f}" for k, v in b.items()))
     print("world map after  " + " ".join(f"{k} {v:.3f}" for k, v in a.items()))
     for name, shot in (("before", b), ("after", a)):

@@ -5,20 +5,7 @@ mid-spin, and the escorts' two status panels (under the cargo rows) with their g
 in regions, so small changes to the look do not break it."""
 import sys
 
-from check_screenshot import read_png
-
-
-def share(img, box, colour, tol=30):
-    width, height, bpp, rows = img
-    x0, y0, x1, y1 = box   # fractions of the picture, from the top-left
-    hit = total = 0
-    for y in range(int(y0 * height), int(y1 * height), 2):
-        line = rows[y]
-        for x in range(int(x0 * width), int(x1 * width), 2):
-            px = line[x * bpp:x * bpp + 3]
-            total += 1
-            hit += all(abs(a - b) <= tol for a, b in zip(px, colour))
-    return hit / max(total, 1)
+from check_screenshot import near, read_png, share
 
 
 failed = False
@@ -35,11 +22,11 @@ BOX, GOLD = (20, 41, 66), (247, 200, 62)
 RED, BLUE, CREAM = (199, 51, 43), (41, 102, 179), (245, 230, 194)
 GREEN = (89, 217, 102)
 daily, wheel, sea = (read_png(p) for p in sys.argv[1:4])
-expect("daily window box", share(daily, (0.2, 0.2, 0.8, 0.85), BOX, 40), 0.3)
-expect("today's card framed in gold", share(daily, (0.16, 0.2, 0.26, 0.46), GOLD, 45), 0.04)
-expect("wheel: red segments", share(wheel, (0.34, 0.18, 0.66, 0.75), RED, 40), 0.04)
-expect("wheel: blue segments", share(wheel, (0.34, 0.18, 0.66, 0.75), BLUE, 40), 0.02)
-expect("wheel: cream segments", share(wheel, (0.34, 0.18, 0.66, 0.75), CREAM, 35), 0.04)
-expect("escort panels' green bars", share(sea, (0.01, 0.45, 0.2, 0.52), GREEN, 45), 0.05)
+expect("daily window box", share(daily, (0.2, 0.2, 0.8, 0.85), near(BOX, 40)), 0.3)
+expect("today's card framed in gold", share(daily, (0.16, 0.2, 0.26, 0.46), near(GOLD, 45)), 0.04)
+expect("wheel: red segments", share(wheel, (0.34, 0.18, 0.66, 0.75), near(RED, 40)), 0.04)
+expect("wheel: blue segments", share(wheel, (0.34, 0.18, 0.66, 0.75), near(BLUE, 40)), 0.02)
+expect("wheel: cream segments", share(wheel, (0.34, 0.18, 0.66, 0.75), near(CREAM, 35)), 0.04)
+expect("escort panels' green bars", share(sea, (0.01, 0.45, 0.2, 0.52), near(GREEN, 45)), 0.05)
 if failed:
     raise SystemExit(1)

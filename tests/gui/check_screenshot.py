@@ -48,15 +48,46 @@ def read_png(path):
     return width, height, bpp, rows
 
 
-def region(rows, bpp, width, y0, y1, test, x0=0):
-    hit = total = 0
+def _shares(rows, bpp, x0, y0, x1, y1, tests):
+    """The share of every second pixel (every second row) in the rectangle that passes each test."""
+    hits = [0] * len(tests)
+    total = 0
     for y in range(y0, y1, 2):
-        line = rows[y]
-        for x in range(x0, width, 2):
+        line = rows[y]   # rows run from the top of the picture
+        for x in range(x0, x1, 2):
             r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
             total += 1
-            hit += test(r, g, b)
-    return hit / max(total, 1)
+            for i, test in enumerate(tests):
+                hits[i] += test(r, g, b)
+    return [n / max(total, 1) for n in hits]
+
+
+def region(rows, bpp, width, y0, y1, test, x0=0):
+    return _shares(rows, bpp, x0, y0, width, y1, [test])[0]
+
+
+def pixel_shares(img, box, tests):
+    """{name: share} for a dict of tests(r, g, b) over box = (x0, y0, x1, y1) in pixels of
+    read_png's picture, from the top-left."""
+    w, h, bpp, rows = img
+    return dict(zip(tests, _shares(rows, bpp, *box, list(tests.values()))))
+
+
+def pixel_share(img, box, test):
+    w, h, bpp, rows = img
+    return _shares(rows, bpp, *box, [test])[0]
+
+
+def share(img, box, test):
+    """The share passing test(r, g, b) in box = (x0, y0, x1, y1), fractions of the picture."""
+    w, h, bpp, rows = img
+    x0, y0, x1, y1 = box
+    return _shares(rows, bpp, int(x0 * w), int(y0 * h), int(x1 * w), int(y1 * h), [test])[0]
+
+
+def near(colour, tol):
+    """A test for a colour within tol on each channel."""
+    return lambda r, g, b: all(abs(a - c) <= tol for a, c in zip((r, g, b), colour))
 
 
 def main():

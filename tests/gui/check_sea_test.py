@@ -5,30 +5,20 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_screenshot import read_png  # noqa: E402
-
-
-def share(rows, bpp, x0, x1, y0, y1, test):
-    hit = total = 0
-    for y in range(y0, y1, 2):
-        line = rows[y]
-        for x in range(x0, x1, 2):
-            r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
-            total += 1
-            hit += test(r, g, b)
-    return hit / max(total, 1)
+from check_screenshot import pixel_share, read_png  # noqa: E402
 
 
 def main():
-    w, h, bpp, rows = read_png(sys.argv[1])
+    img = read_png(sys.argv[1])
+    w, h = img[0], img[1]
     if (w, h) != (1280, 720):
         print(f"FAIL: size {w}x{h}, expected 1280x720")
         return 1
     # Sky between the HUD's top panels (gold on the left, the island counter in the middle).
-    sky = share(rows, bpp, 330, 500, 0, h // 18, lambda r, g, b: b > 170 and b > r + 30)
-    sea = share(rows, bpp, 300, w, h * 3 // 4, h, lambda r, g, b: r < 120 and b > r + 40)
-    ship = share(rows, bpp, 560, 720, 260, 440, lambda r, g, b: r > b + 40 and r > 90)
-    stick = share(rows, bpp, 90, 250, 470, 630, lambda r, g, b: min(r, g, b) > 150 and abs(r - b) < 70)
+    sky = pixel_share(img, (330, 0, 500, h // 18), lambda r, g, b: b > 170 and b > r + 30)
+    sea = pixel_share(img, (300, h * 3 // 4, w, h), lambda r, g, b: r < 120 and b > r + 40)
+    ship = pixel_share(img, (560, 260, 720, 440), lambda r, g, b: r > b + 40 and r > 90)
+    stick = pixel_share(img, (90, 470, 250, 630), lambda r, g, b: min(r, g, b) > 150 and abs(r - b) < 70)
     print(f"sky {sky:.2f} sea {sea:.2f} ship {ship:.3f} stick {stick:.3f}")
     failures = []
     if sky < 0.8:

@@ -4,21 +4,7 @@ ship with the teal gate button; the gate map with the fog, islands and gate pict
 sponsor's card, dark with its gold stripe, gold title and white text. Standard library only."""
 import sys
 
-from check_screenshot import read_png
-
-
-def count(path, x0, y0, x1, y1, tests):
-    w, h, bpp, rows = read_png(path)
-    hits = {name: 0 for name in tests}
-    total = 0
-    for y in range(y0, y1, 2):
-        line = rows[y]   # rows run from the top of the picture
-        for x in range(x0, x1, 2):
-            r, g, b = line[x * bpp], line[x * bpp + 1], line[x * bpp + 2]
-            total += 1
-            for name, test in tests.items():
-                hits[name] += test(r, g, b)
-    return {name: n / total for name, n in hits.items()}
+from check_screenshot import pixel_shares, read_png
 
 
 GATE = {
@@ -40,7 +26,7 @@ CARD = {
 def main():
     gate, gmap, card = sys.argv[1:4]
     failures = []
-    g = count(gate, 320, 100, 960, 620, GATE)
+    g = pixel_shares(read_png(gate), (320, 100, 960, 620), GATE)
     print("gate " + " ".join(f"{k} {v:.4f}" for k, v in g.items()))
     if g["stone"] < 0.02:
         failures.append(f"no pillars round the ship ({g['stone']:.4f})")
@@ -48,14 +34,14 @@ def main():
         failures.append(f"no glow on the water ({g['glow']:.4f})")
     if g["button"] < 0.003:
         failures.append(f"no gate button ({g['button']:.4f})")
-    m = count(gmap, 60, 120, 1220, 650, MAP)
+    m = pixel_shares(read_png(gmap), (60, 120, 1220, 650), MAP)
     print("map " + " ".join(f"{k} {v:.4f}" for k, v in m.items()))
     if m["fog"] < 0.2:
         failures.append(f"the gate map shows little fog ({m['fog']:.4f})")
     if m["glow"] < 0.0002:   # the gates' cyan spirals: nothing else on the map is that colour
         failures.append(f"no gate pictures on the map (glow {m['glow']:.4f})")
-    c = count(card, 0, 0, 1280, 720, CARD)
-    top = count(card, 0, 0, 1280, 8, CARD)
+    c = pixel_shares(read_png(card), (0, 0, 1280, 720), CARD)
+    top = pixel_shares(read_png(card), (0, 0, 1280, 8), CARD)
     print("card " + " ".join(f"{k} {v:.4f}" for k, v in c.items()) + f" stripe {top['gold']:.3f}")
     if c["dark"] < 0.7:
         failures.append(f"the card does not cover the screen ({c['dark']:.3f})")

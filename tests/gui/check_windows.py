@@ -4,20 +4,7 @@ content: the loader's title and gold bar, a window box with its green and grey b
 Counts colours in regions, so small changes to the look do not break it."""
 import sys
 
-from check_screenshot import read_png
-
-
-def share(img, box, colour, tol=26):
-    width, height, bpp, rows = img
-    x0, y0, x1, y1 = box   # fractions of the picture, from the top-left
-    hit = total = 0
-    for y in range(int(y0 * height), int(y1 * height), 2):
-        line = rows[y]
-        for x in range(int(x0 * width), int(x1 * width), 2):
-            px = line[x * bpp:x * bpp + 3]
-            total += 1
-            hit += all(abs(a - b) <= tol for a, b in zip(px, colour))
-    return hit / max(total, 1)
+from check_screenshot import near, read_png, share
 
 
 def expect(name, value, low):
@@ -29,12 +16,12 @@ def expect(name, value, low):
 GOLD, CREAM, SEA = (255, 219, 64), (245, 237, 214), (10, 41, 69)
 BOX, GREEN, GREY, BLUE = (20, 41, 66), (51, 140, 77), (89, 97, 107), (41, 115, 191)
 loader, pause, settings = (read_png(p) for p in sys.argv[1:4])
-expect("loader sea backdrop", share(loader, (0.0, 0.0, 1.0, 0.5), SEA), 0.5)
-expect("loader title", share(loader, (0.3, 0.28, 0.7, 0.4), CREAM), 0.05)
-expect("loader bar filled", share(loader, (0.2, 0.79, 0.8, 0.83), GOLD), 0.1)
-expect("pause box", share(pause, (0.35, 0.3, 0.65, 0.7), BOX, 40), 0.3)
-expect("pause resume button", share(pause, (0.35, 0.3, 0.65, 0.5), GREEN), 0.05)
-expect("pause settings button", share(pause, (0.35, 0.45, 0.65, 0.6), BLUE), 0.05)
-expect("settings box", share(settings, (0.27, 0.25, 0.73, 0.75), BOX, 40), 0.3)
-expect("settings switches on", share(settings, (0.55, 0.28, 0.73, 0.65), GREEN), 0.03)
-expect("settings switches off", share(settings, (0.55, 0.28, 0.73, 0.65), GREY), 0.03)
+expect("loader sea backdrop", share(loader, (0.0, 0.0, 1.0, 0.5), near(SEA, 26)), 0.5)
+expect("loader title", share(loader, (0.3, 0.28, 0.7, 0.4), near(CREAM, 26)), 0.05)
+expect("loader bar filled", share(loader, (0.2, 0.79, 0.8, 0.83), near(GOLD, 26)), 0.1)
+expect("pause box", share(pause, (0.35, 0.3, 0.65, 0.7), near(BOX, 40)), 0.3)
+expect("pause resume button", share(pause, (0.35, 0.3, 0.65, 0.5), near(GREEN, 26)), 0.05)
+expect("pause settings button", share(pause, (0.35, 0.45, 0.65, 0.6), near(BLUE, 26)), 0.05)
+expect("settings box", share(settings, (0.27, 0.25, 0.73, 0.75), near(BOX, 40)), 0.3)
+expect("settings switches on", share(settings, (0.55, 0.28, 0.73, 0.65), near(GREEN, 26)), 0.03)
+expect("settings switches off", share(settings, (0.55, 0.28, 0.73, 0.65), near(GREY, 26)), 0.03)
