@@ -6,12 +6,7 @@
 source "$(dirname "$0")/window.bash" "$@"
 export SDL_AUDIODRIVER=dummy
 
-read -r MX MZ < <(python3 - "$src/data/world.json" <<'P'
-import json, sys
-home = next(i for i in json.load(open(sys.argv[1]))["islands"] if i["id"] == "i1")
-print(round(home["pos"][0] + home["parking"][0]), round(home["pos"][1] + home["parking"][1]))
-P
-)
+home_mooring
 cat > "$out/s.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
 {"set": {"key": "dailyTimer", "int": 2147483647}}

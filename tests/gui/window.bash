@@ -40,3 +40,14 @@ shot() {
     --fresh --data-dir "$out/data" "$@"
   test -s "$out/shot.png" || { echo "no screenshot written"; exit 1; }
 }
+
+# home_mooring: sets MX and MZ to the world x and z of home's mooring (island i1 in data/world.json),
+# where a script starts a ship that is to dock.
+home_mooring() {
+  read -r MX MZ < <(python3 - "$src/data/world.json" <<'P'
+import json, sys
+home = next(i for i in json.load(open(sys.argv[1]))["islands"] if i["id"] == "i1")
+print(round(home["pos"][0] + home["parking"][0]), round(home["pos"][1] + home["parking"][1]))
+P
+)
+}
