@@ -21,19 +21,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/RunContext.h"
+#include "bench/SeaBench.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Storage.h"
-#include "game/GameSetup.h"
 #include "game/ai/PirateZoneSpawner.h"
 #include "game/ai/ShipDefendersParams.h"
 #include "game/combat/DamageReciever.h"
@@ -59,15 +51,8 @@ using namespace gw;
 
 namespace {
 
-constexpr int kFps = 60;
-
-template <typename T>
-std::vector<T*> All() {
-    std::vector<T*> out;
-    for (GameObject* root : SceneManager::GetActiveScene().roots())
-        for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
-    return out;
-}
+using bench::All;
+using bench::kFps;
 
 // The best price a market anywhere pays for a unit of the kind.
 int BestPrice(const CargoResource* kind) {
@@ -97,29 +82,12 @@ struct Figures {
 };
 
 Figures Meet(const Danger& d, uint64_t seed) {
-    RunContext run;
-    Log::SetEcho(false);
-    Random::InitState(seed);
-    MemoryStore store;
-    Storage::SetBorrowed(&store);
-    store.SetInt("isStartSceneShowed", 1);
-    store.SetInt("dailyTimer", 2147483647);
-    for (const char* k : {"pp_hull", "pp_sails", "pp_cannons"}) store.SetInt(k, d.steps);
-    VirtualClock clock;
-    Engine engine(clock);
-    RegisterGame();
-    std::string error;
-    if (!LoadGameContent(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(2);
-    }
-    SceneManager::LoadNow("main");
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(1.0 / kFps);
-            engine.Frame();
-        }
-    };
+    bench::SeaRun sea(seed, [&](MemoryStore& store) {
+        store.SetInt("isStartSceneShowed", 1);
+        store.SetInt("dailyTimer", 2147483647);
+        for (const char* k : {"pp_hull", "pp_sails", "pp_cannons"}) store.SetInt(k, d.steps);
+    });
+    auto frames = [&](int n) { sea.Frames(n); };
     frames(5);
     // A quiet sea: no roaming pirates, no islands but home, no rock or monster zone, no
     // megalodon coming; each danger brings out its own.
