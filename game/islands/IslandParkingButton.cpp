@@ -1,8 +1,5 @@
 #include "game/islands/IslandParkingButton.h"
 
-#include "engine/core/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/SceneInfo.h"
 #include "game/islands/IslandCapturable.h"
 
@@ -20,10 +17,7 @@ void IslandParkingButton::Awake() {
     });
 }
 
-void IslandParkingButton::OnEnable() {
-    if (GameObject* holder = SceneInfo::level2DHolder())
-        if (RectTransform* rt = holder->GetComponent<RectTransform>()) borders = rt->size() * 0.5f;
-}
+void IslandParkingButton::OnEnable() { follow.Measure(button.get()); }
 
 void IslandParkingButton::OnDestroy() {
     SceneInfo::onParkingZoneEnter().Unsubscribe(enterToken_);
@@ -44,19 +38,11 @@ void IslandParkingButton::OnBeforeRender() {
     IslandCapturable* i = island.get();
     GameObject* b = button.get();
     if (b && b->activeSelf() != CanPark()) b->SetActive(CanPark());   // captured, lost, parked or left
-    Camera* cam = Camera::main();
-    if (!i || !b || !cam) return;
-    const Vector3 sp = cam->WorldToScreenPoint(i->GetParkButtonPosition());
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    if (sp.x <= 0.0f || sp.y <= 0.0f || sp.x >= w || sp.y >= h) return;   // off screen: stay put
-    Vector2 p{Mathf::Clamp(sp.x, 0.0f, w), Mathf::Clamp(sp.y * Mathf::Sign(sp.z), 0.0f, h)};
-    Transform* parent = b->transform().parent();
-    RectTransform* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    if (!parentRect) return;
-    Vector2 local;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(*parentRect, p, nullptr, local)) return;
-    local.x = Mathf::Clamp(local.x, -borders.x, borders.x);
-    local.y = Mathf::Clamp(local.y, -borders.y, borders.y);
+    follow.Measure(b);
+    if (!i || !b) return;
+    const std::optional<Vector2> at = ScreenAnchorFollow::LocalPoint(*b, i->GetParkButtonPosition());
+    if (!at) return;   // off screen: stay put
+    const Vector2 local = follow.SafePosition(*at);
     const Vector3 now = b->transform().localPosition();
     b->transform().SetLocalPosition(Vec::Lerp(now, Vector3(local.x, local.y, 0.0f), 0.2f));
 }

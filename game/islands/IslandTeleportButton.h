@@ -2,11 +2,12 @@
 // IslandTeleportButton: the button that floats over a teleport on screen while the player's
 // ship is in its zone; pressing it opens the teleport map at that teleport. Before each
 // render it glides half of the way towards the teleport's button point, held inside the
-// screen; while the point is off screen it stays where it was.
+// screen and out of the HUD's panels like the attack button; while the point is off screen it stays where it was.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/ui/ScreenAnchorFollow.h"
 
 namespace gw {
 
@@ -19,7 +20,7 @@ public:
     Ref<GameObject> button;             // shown and hidden; an interface element
     Ref<WorldMapTeleport> map;
     Ref<IslandTeleport> teleport;       // whose zone the ship is in, or none
-    Vector2 borders{0.0f};              // half the hub's 2D holder, measured when enabled
+    ScreenAnchorFollow follow;          // the limits: the screen, the HUD's bands and the top stack
 
     void OnEnable() override;
     void OnDisable() override;

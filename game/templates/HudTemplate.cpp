@@ -38,6 +38,7 @@
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/TabletCanvasScaler.h"
+#include "game/ui/ScreenAnchorFollow.h"
 #include "game/ui/UiContent.h"
 
 namespace gw {
@@ -284,6 +285,14 @@ void Hud::AddToTopStack(Transform* hudCanvas, GameObject& panel) {
     if (!stack || stack == hudCanvas) return;
     panel.transform().SetParent(stack, false);
     panel.transform().SetAsFirstSibling();
+}
+
+void Hud::KeepClearOfPanels(Transform* hudCanvas, ScreenAnchorFollow& follow) {
+    const UiContent& ui = UiContent::Get();
+    follow.safeInsets = {ui.followInsetLeft, ui.followInsetBottom, ui.followInsetRight, ui.followInsetTop};
+    follow.keepBelowGap = ui.followGapBelowTopStack;
+    Transform* stack = TopStack(hudCanvas);
+    follow.keepBelow = stack && stack != hudCanvas ? &stack->gameObject() : nullptr;
 }
 
 HudParts Hud::Build() {

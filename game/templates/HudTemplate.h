@@ -46,11 +46,16 @@ struct HudParts {
     Button* quitNoButton = nullptr;
 };
 
+struct ScreenAnchorFollow;
+
 namespace Hud {
 HudParts Build();                                  // the "HUD" canvas and everything on it
 Transform* TopStack(Transform* hudCanvas);         // "HUD/TopStack", or the canvas itself when there is none
 // Moves a panel into the top stack, above those already there (built later: shown higher up).
 void AddToTopStack(Transform* hudCanvas, GameObject& panel);
+// Keeps a button that hovers over a point of the world clear of the HUD: out of the bands its
+// panels take at the screen's edges and under the top stack (numbers from ui.json).
+void KeepClearOfPanels(Transform* hudCanvas, ScreenAnchorFollow& follow);
 }  // namespace Hud
 
 }  // namespace gw

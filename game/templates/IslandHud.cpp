@@ -71,8 +71,7 @@ IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland*
         // Clear of the purse, the hold and the escort panels on the left, the minimap and the
         // more-games button on the right, the counter and the situation panels at the top, and
         // the stick and the guns at the bottom.
-        b.safeInsets = {370.0f, 270.0f, 340.0f, 150.0f};
-        if (Transform* stack = Hud::TopStack(canvas); stack && stack != canvas) b.keepBelow = &stack->gameObject();
+        Hud::KeepClearOfPanels(canvas, b.follow);
     });
     Ref<IslandAttackButton> attackRef(parts.attack);
     attack->onClick.Subscribe([attackRef] {

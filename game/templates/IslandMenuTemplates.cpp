@@ -41,6 +41,7 @@
 #include "game/ship/ControlledByPlayerShip.h"
 #include "game/ship/Ship.h"
 #include "game/ship/UpgradeCosts.h"
+#include "game/templates/HudTemplate.h"
 #include "game/templates/ParamEditorTemplates.h"
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
@@ -343,7 +344,10 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
     LocalizedText::Set(p.parkButton->GetComponentInChildren<Text>(true), "park");
     p.parkButton->gameObject().SetActive(false);
     p.parkingButton = p.root->AddComponent<IslandParkingButton>(
-        [&](IslandParkingButton& b) { b.button = &p.parkButton->gameObject(); });
+        [&](IslandParkingButton& b) {
+            b.button = &p.parkButton->gameObject();
+            Hud::KeepClearOfPanels(s.hud, b.follow);   // clear of the HUD's panels, like the attack button
+        });
     Ref<IslandParkingButton> parking(p.parkingButton);
     p.parkButton->onClick.Subscribe([parking] {
         if (parking) parking->ShowParkingInterface();

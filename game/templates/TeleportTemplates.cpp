@@ -28,6 +28,7 @@
 #include "game/maps/MinimapDisplayableTeleport.h"
 #include "game/maps/MinimapMarker.h"
 #include "game/scenes/TeleportsContent.h"
+#include "game/templates/HudTemplate.h"
 #include "game/templates/MapTemplates.h"
 #include "game/templates/WindowTemplates.h"
 #include "game/ui/PopupWindow.h"
@@ -154,7 +155,10 @@ IslandTeleportButton* MakeButton(Transform* hud) {
         [&](HiddenWhenRewardedAdDisabled& h) { h.visibleWhenEnabled = {&badge->gameObject()}; });
     b->gameObject().SetActive(false);
     IslandTeleportButton* follower = layer->gameObject().AddComponent<IslandTeleportButton>(
-        [&](IslandTeleportButton& t) { t.button = &b->gameObject(); });
+        [&](IslandTeleportButton& t) {
+            t.button = &b->gameObject();
+            Hud::KeepClearOfPanels(hud, t.follow);   // clear of the HUD's panels, like the attack button
+        });
     Ref<IslandTeleportButton> ref(follower);
     b->onClick.Subscribe([ref] {
         if (ref) ref->ShowTeleportInterface();

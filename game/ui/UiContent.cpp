@@ -37,6 +37,12 @@ void UiContent::Load() {
     const auto& name = Content::Field(hud, "island_name", kFile, "sea_hud");
     u.islandNameMargin = Content::Float(name, "margin", {0.0f, 2000.0f}, kFile, "sea_hud.island_name");
     u.islandNameFadeSpeed = Content::Float(name, "fade_speed", {0.1f, 100.0f}, kFile, "sea_hud.island_name");
+    const auto& fb = Content::Field(hud, "follow_buttons", kFile, "sea_hud");
+    u.followInsetLeft = Content::Float(fb, "left", {0.0f, 1000.0f}, kFile, "sea_hud.follow_buttons");
+    u.followInsetBottom = Content::Float(fb, "bottom", {0.0f, 1000.0f}, kFile, "sea_hud.follow_buttons");
+    u.followInsetRight = Content::Float(fb, "right", {0.0f, 1000.0f}, kFile, "sea_hud.follow_buttons");
+    u.followInsetTop = Content::Float(fb, "top", {0.0f, 1000.0f}, kFile, "sea_hud.follow_buttons");
+    u.followGapBelowTopStack = Content::Float(fb, "gap_below_top_stack", {0.0f, 200.0f}, kFile, "sea_hud.follow_buttons");
     const auto& in = Content::Field(root, "intro", kFile, "");
     u.introSeconds = Content::Float(in, "seconds", {1.0f, 60.0f}, kFile, "intro");
     u.introSide = Content::Float(in, "side", {5.0f, 200.0f}, kFile, "intro");

@@ -32,6 +32,11 @@ struct UiContent {
     float edgeMarkerInset = 44.0f;           // pixels between an arrow and the screen's edge
     float islandNameMargin = 60.0f;          // world units beyond an island's zone where its name shows
     float islandNameFadeSpeed = 2.5f;        // alpha per real second
+    // The buttons that hover over a point of the world (attack, dock, sea gate): canvas units
+    // of each edge of the screen their drawn edges keep out of (the HUD's panels lie there),
+    // and the gap they keep under the top stack of situation panels.
+    float followInsetLeft = 295.0f, followInsetBottom = 243.0f, followInsetRight = 265.0f, followInsetTop = 123.0f;
+    float followGapBelowTopStack = 6.0f;
     // The introduction: a ship passes the player's on the right, from `introFrom` to `introTo`
     // (units along the player's heading) at `introSide` units abeam, in `introSeconds`.
     float introSeconds = 7.0f;

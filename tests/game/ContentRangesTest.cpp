@@ -57,6 +57,7 @@ const BadValue kBadValues[] = {
     {"ui.json", "/repeat_button/repeat_period_end", "2", "repeat_button.repeat_period_end"},
     {"ui.json", "/sea_hud/edge_markers/count", "100000", "sea_hud.edge_markers.count"},
     {"ui.json", "/sea_hud/island_name/margin", "-1", "sea_hud.island_name.margin"},
+    {"ui.json", "/sea_hud/follow_buttons/left", "-1", "sea_hud.follow_buttons.left"},
     {"maps.json", "/minimap/scale", "0", "minimap.scale"},
     {"maps.json", "/fog/texture", "100000", "fog.texture"},
     {"ships.json", "/escorts/unlockCost/1", "-5", "escorts.unlockCost[1]"},

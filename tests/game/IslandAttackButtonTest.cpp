@@ -32,7 +32,7 @@ TEST(IslandAttackButton, FollowsTheIslandOnScreenAndStaysPutWhenItLeaves) {
     button->gameObject().SetActive(false);
     auto* follower = GameObject::Create("Follower")->AddComponent<IslandAttackButton>(
         [&](IslandAttackButton& b) { b.button = &button->gameObject(); });
-    EXPECT_EQ(follower->borders, Vector2(640, 360));
+    EXPECT_EQ(follower->follow.borders, Vector2(640, 360));
 
     IslandCapturable* island = testing::MakeIsland("a", pirates.get(), {30, 0, 60});
     GameObject* anchor = GameObject::Create("Anchor", &island->transform());
@@ -52,10 +52,11 @@ TEST(IslandAttackButton, FollowsTheIslandOnScreenAndStaysPutWhenItLeaves) {
     island->transform().SetPosition({5000, 0, 60});
     world.Advance(1);
     EXPECT_EQ(button->transform().localPosition(), local);
-    // Behind the camera but projecting inside the screen: it drops to the bottom edge.
+    // Behind the camera but projecting inside the screen: it drops to the bottom edge, its
+    // lower edge on the screen.
     island->transform().SetPosition({30, 0, -300});
     world.Advance(1);
-    EXPECT_FLOAT_EQ(button->transform().localPosition().y, -360.0f);
+    EXPECT_FLOAT_EQ(button->transform().localPosition().y, -360.0f + 27.0f);
     SceneInfo::OnAttackZoneExit(island);
     EXPECT_FALSE(button->gameObject().activeSelf());
     EXPECT_EQ(follower->island.get(), nullptr);

@@ -197,7 +197,7 @@ TEST(IslandParkingButtonTest, EasesTowardsTheIslandAndStaysPutOffScreen) {
     hubObj->SetActive(true);
     RectTransform* button = UiFactory::Element(&layer->transform(), "Park", UiAnchors::Center(), {100, 50});
     button->gameObject().SetActive(false);
-    GameObject::Create("Follower")->AddComponent<IslandParkingButton>(
+    auto* follower = GameObject::Create("Follower")->AddComponent<IslandParkingButton>(
         [&](IslandParkingButton& b) { b.button = &button->gameObject(); });
     IslandCapturable* island = testing::MakeIsland("a", own.get(), {30, 0, 60});
     SceneInfo::OnParkingZoneEnter(island);
@@ -214,6 +214,12 @@ TEST(IslandParkingButtonTest, EasesTowardsTheIslandAndStaysPutOffScreen) {
     island->transform().SetPosition({5000, 0, 60});
     world.Advance(3);
     EXPECT_EQ(button->transform().localPosition(), p);
+    // A resized window: the limits follow it.
+    EXPECT_EQ(follower->follow.borders, Vector2(640, 360));
+    Screen::SetSize(1024, 768);
+    world.Advance(1);
+    EXPECT_NE(follower->follow.borders, Vector2(640, 360));
+    EXPECT_EQ(follower->follow.borders, layer->size() * 0.5f);
     SceneInfo::OnParkingZoneExit(island);
     EXPECT_FALSE(button->gameObject().activeSelf());
 }

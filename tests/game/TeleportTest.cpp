@@ -166,7 +166,7 @@ TEST(Teleport, TheButtonGlidesHalfWayAndStaysWhileItsPointIsOffScreen) {
     auto* follower = GameObject::Create("Follower")->AddComponent<IslandTeleportButton>(
         [&](IslandTeleportButton& f) { f.button = &b->gameObject(); });
     w.Advance(1);
-    EXPECT_EQ(follower->borders, holder->size() * 0.5f);
+    EXPECT_EQ(follower->follow.borders, holder->size() * 0.5f);
 
     GameObject* a = GameObject::Create("A");
     GameObject* point = GameObject::Create("Point", &a->transform());

@@ -13,12 +13,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
 #include "game/ai/Factions.h"
 #include "game/islands/IslandAttackButton.h"
+#include "game/islands/IslandParkingButton.h"
+#include "game/islands/IslandTeleportButton.h"
 #include "game/islands/IslandBattleSettings.h"
 #include "game/islands/IslandCaptureRewardWindow.h"
 #include "game/core/SceneInfo.h"
@@ -345,28 +348,56 @@ TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
     EXPECT_GE(texts, 60);
 }
 
-// The attack button follows its island over the screen: wherever it may go (the corners and
-// edges of the area it is held in) it covers none of the HUD's pieces.
-void AttackButtonKeepsClear(const std::vector<std::pair<std::string, Rect>>& pieces, const ScreenSize& s) {
-    GameObject* follower = GameObject::Find("HUD/AttackButtonFollower");
-    auto* attack = follower ? follower->GetComponent<IslandAttackButton>() : nullptr;
-    ASSERT_NE(attack, nullptr);
-    GameObject* button = attack->button.get();
-    ASSERT_NE(button, nullptr);
-    const bool was = button->activeSelf();
-    const Vector3 home = button->transform().localPosition();
-    button->SetActive(true);
-    for (float x : {-1e6f, 0.0f, 1e6f})
-        for (float y : {-1e6f, 0.0f, 1e6f}) {
-            const Vector2 at = attack->SafePosition({x, y});
-            button->transform().SetLocalPosition(Vector3(at.x, at.y, 0.0f));
-            const Rect r = ScreenRect(*button->GetComponent<RectTransform>());
-            for (const auto& [path, p] : pieces)
-                EXPECT_FALSE(Overlap(r, p, 0.0f)) << s.w << "x" << s.h << ": the attack button at " << at.x << "," << at.y
-                                                 << " covers " << path;
-        }
-    button->transform().SetLocalPosition(home);
-    button->SetActive(was);
+// The first component of a kind in the scene, active or not.
+template <typename C>
+C* FindComponent() {
+    C* found = nullptr;
+    Walk([&](GameObject& go) {
+        if (!found) found = go.GetComponent<C>();
+    });
+    return found;
+}
+
+// The buttons that follow a point of the world over the screen (an island's attack and dock
+// buttons, a sea gate's button): wherever each may go (the corners, edges and middle of the
+// area it is held in) it covers none of the HUD's pieces, badge included.
+void FollowingButtonsKeepClear(const std::vector<std::pair<std::string, Rect>>& pieces, const ScreenSize& s) {
+    struct Follower {
+        const char* name;
+        GameObject* button;
+        ScreenAnchorFollow* follow;
+    };
+    std::vector<Follower> followers;
+    auto* attack = FindComponent<IslandAttackButton>();
+    auto* park = FindComponent<IslandParkingButton>();
+    auto* gate = FindComponent<IslandTeleportButton>();
+    ASSERT_TRUE(attack && park && gate);
+    followers.push_back({"attack", attack->button.get(), &attack->follow});
+    followers.push_back({"dock", park->button.get(), &park->follow});
+    followers.push_back({"sea gate", gate->button.get(), &gate->follow});
+    for (const Follower& f : followers) {
+        ASSERT_NE(f.button, nullptr) << f.name;
+        const bool was = f.button->activeSelf();
+        const Vector3 home = f.button->transform().localPosition();
+        f.button->SetActive(true);
+        f.follow->Measure(f.button);   // as its component does each frame, with the button shown
+        for (float x : {-1e6f, 0.0f, 1e6f})
+            for (float y : {-1e6f, 0.0f, 1e6f}) {
+                const Vector2 at = f.follow->SafePosition({x, y});
+                f.button->transform().SetLocalPosition(Vector3(at.x, at.y, 0.0f));
+                Rect r = ScreenRect(*f.button->GetComponent<RectTransform>());
+                for (Graphic* g : f.button->GetComponentsInChildren<Graphic>(false))   // a badge standing out
+                    if (g->enabled() && g->color.a > 0.05f) {
+                        const Rect c = ScreenRect(*g->GetComponent<RectTransform>());
+                        r = Rect::MinMax(glm::min(r.min(), c.min()), glm::max(r.max(), c.max()));
+                    }
+                for (const auto& [path, p] : pieces)
+                    EXPECT_FALSE(Overlap(r, p, 0.0f)) << s.w << "x" << s.h << ": the " << f.name << " button at " << at.x << ","
+                                                      << at.y << " covers " << path;
+            }
+        f.button->transform().SetLocalPosition(home);
+        f.button->SetActive(was);
+    }
 }
 
 // The HUD in a fight at an island during a raid, in a fishing ground, near an island, on a
@@ -408,7 +439,7 @@ TEST(InterfaceFit, TheHudsPiecesNeverCoverOneAnother) {
                     const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
                         EXPECT_TRUE(apart) << s.w << "x" << s.h << ": " << pieces[i].first << " and " << pieces[j].first << " overlap";
                 }
-            if (!introduction) AttackButtonKeepsClear(pieces, s);
+            if (!introduction) FollowingButtonsKeepClear(pieces, s);
         }
     }
 }
