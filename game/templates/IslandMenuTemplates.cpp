@@ -256,11 +256,13 @@ void EscortsTab(IslandMenuParts& p, Transform* body, GameObject* shipRows, const
         p.escortUpgrades.push_back(item);
         Transform* row = &item->transform();
         rows[i] = &item->gameObject();
-        Button* unlock = WindowTemplates::AddButton(row, "Unlock", "escort_buy", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56},
+        // The label, then the coin and the price at the right: the label ends short of the
+        // coin, with room for "Comprar" at full size.
+        Button* unlock = WindowTemplates::AddButton(row, "Unlock", "escort_buy", UiAnchors::At({1, 0.5f}, {-14, 0}), {200, 56},
                                                     WindowTemplates::kPrimary);
         if (Text* label = unlock->GetComponentInChildren<Text>(true)) {
             label->alignment = TextAnchor::MiddleLeft;
-            label->GetComponent<RectTransform>()->Stretch(14, 0, 80, 0);
+            label->GetComponent<RectTransform>()->Stretch(14, 0, 92, 0);
         }
         Image* coin = UiFactory::Panel(&unlock->transform(), "Coin", UiAnchors::At({1, 0.5f}, {-62, 0}), {22, 22}, Color::White(),
                                        Icons::Find("icon_gold"));

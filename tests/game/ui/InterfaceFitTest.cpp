@@ -314,6 +314,44 @@ TEST(InterfaceFit, TheSponsoredCardsPiecesKeepApart) {
     }
 }
 
+// On each escort's buy button the label's letters end short of the coin beside the price,
+// in every language (a long word shrinks only down to the buttons' smallest size).
+// The buttons are shown for the check (the fixture has bought both escorts).
+void EscortBuyLabelsClearTheCoin(TestWorld& world) {
+    GameObject* escorts = GameObject::Find("Windows/ShipWindow/Box/Body/Escorts");
+    ASSERT_NE(escorts, nullptr);
+    std::vector<std::pair<GameObject*, bool>> shown;
+    for (const char* row : {"Escort1/Unlock", "Escort2/Unlock"}) {
+        Transform* unlock = escorts->transform().Find(row);
+        ASSERT_NE(unlock, nullptr) << row;
+        shown.emplace_back(&unlock->gameObject(), unlock->gameObject().activeSelf());
+    }
+    const bool rowShown = shown[1].first->transform().parent()->gameObject().activeSelf();
+    for (auto& [b, was] : shown) b->SetActive(true);
+    shown[1].first->transform().parent()->gameObject().SetActive(true);
+    for (const std::string lang : {"en", "es", "ru"}) {
+        LocalizationInit::ChangeLanguageTo(lang);
+        world.Advance(1);
+        for (auto& [unlock, was] : shown) {
+            const std::string row = unlock->transform().parent()->gameObject().name;
+            Transform* coin = unlock->transform().Find("Coin");
+            ASSERT_NE(coin, nullptr) << row;
+            const Rect c = ScreenRect(*coin->gameObject().GetComponent<RectTransform>());
+            int labels = 0;
+            for (Text* t : unlock->GetComponentsInChildren<Text>(false)) {
+                if (t->gameObject().name == "Price") continue;
+                const std::optional<Rect> ink = Drawn(*t);
+                ASSERT_TRUE(ink) << lang << " " << row;
+                ++labels;
+                EXPECT_LE(ink->x + ink->width + 4.0f, c.x) << lang << " " << row << ": \"" << t->text << "\" runs up to the coin";
+            }
+            EXPECT_EQ(labels, 1) << lang << " " << row;
+        }
+    }
+    for (auto& [b, was] : shown) b->SetActive(was);
+    shown[1].first->transform().parent()->gameObject().SetActive(rowShown);
+}
+
 // Docked at home: the island menu, and the market and the shipyard with the rows they make
 // for the island when they open.
 TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
@@ -338,6 +376,7 @@ TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
             tab->GetComponent<Button>()->Click();
             world.Advance(2);
             CheckWindowsAndTexts(world, windows, texts);
+            EscortBuyLabelsClearTheCoin(world);
         }
         Input::QueueKey(Key::Escape, true);   // back to the island menu
         world.Advance(1);
