@@ -1,13 +1,14 @@
 // The bare anchor of the window frame: an SDL window with a GL 3.3 core context drawing a given
 // number of draw calls and triangles a frame (depth-tested, lit by one directional light, like
 // the game's opaque meshes, with a blended share like its transparent ones), vsync off. Prints
-// the mean frame time in the same form as the game's "--report".
+// the mean frame time and the peak resident memory in the same form as the game's "--report".
 // Usage: bare_frame DRAWS TRIANGLES [FRAMES]
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <GL/glew.h>
@@ -42,6 +43,18 @@ GLuint Compile(GLenum stage, const char* src) {
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
     return s;
+}
+
+// Peak resident memory of the process so far, in megabytes, as the game's "--report" gives it.
+double PeakRssMb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
+    std::fclose(f);
+    return kb / 1024.0;
 }
 
 struct Vertex {
@@ -204,8 +217,8 @@ int main(int argc, char** argv) {
             ++measured;
         }
     }
-    std::printf("{\"frames\":%d,\"mean_ms\":%.4f,\"draw_calls\":%d,\"triangles\":%d}\n", measured, total / measured, draws,
-                drawnTriangles);
+    std::printf("{\"frames\":%d,\"mean_ms\":%.4f,\"draw_calls\":%d,\"triangles\":%d,\"peak_rss_mb\":%.1f}\n", measured,
+                total / measured, draws, drawnTriangles, PeakRssMb());
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(w);
     SDL_Quit();

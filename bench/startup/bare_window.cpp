@@ -1,15 +1,30 @@
 // The bare anchor of the start-up figure: an SDL window with a GL 3.3 core context, one
 // cleared frame presented, and the time from the program's static start to the end of
-// that frame, in the same form as the game's "first_frame_ms".
+// that frame, in the same form as the game's "first_frame_ms"; its peak resident memory is the
+// anchor of the window's memory (a bare GL context).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 
 namespace {
 const std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
+
+// Peak resident memory of the process so far, in megabytes, as the game's "--report" gives it.
+double PeakRssMb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
+    std::fclose(f);
+    return kb / 1024.0;
 }
+}  // namespace
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -35,7 +50,7 @@ int main(int, char**) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(w);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_start).count();
-    std::printf("{\"first_frame_ms\":%.1f}\n", ms);
+    std::printf("{\"first_frame_ms\":%.1f,\"peak_rss_mb\":%.1f}\n", ms, PeakRssMb());
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(w);
     SDL_Quit();

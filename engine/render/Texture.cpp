@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/IdleWork.h"
+#include "engine/core/RunContext.h"
 #include "engine/render/GpuReleaseQueue.h"
 
 namespace gw {
@@ -22,6 +23,10 @@ std::shared_ptr<Texture> Texture::CreateLazy(int w, int h, std::string name, std
     if (!paint) return Create(w, h, std::move(name));
     auto t = std::make_shared<Texture>(w, h, std::move(name), Unpainted{});   // no memory until painted
     t->paint_ = std::move(paint);
+    // Painted ahead only where something will draw it: a headless run paints a picture when
+    // its pixels are read, so the dozens of unseen pictures a scene makes take no memory there.
+    RunContext* run = RunContext::CurrentOrNull();
+    if (!run || !run->Find<GpuReleaseQueue>()) return t;
     std::weak_ptr<Texture> weak = t;
     IdleWork::Add([weak] {
         if (auto tex = weak.lock()) tex->pixels();

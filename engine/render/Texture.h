@@ -20,9 +20,9 @@ public:
     Texture(int w, int h, std::string name, Unpainted);
     ~Texture();                                                  // hands its GPU copy (if any) to the backend to free
     static std::shared_ptr<Texture> Create(int w, int h, std::string name = {});  // filled with transparent black
-    // A picture painted when its pixels are first wanted (drawn, read), or by the engine's idle
-    // work a few frames after it was made: paint fills the texture it is given. Its size is
-    // known from the start, so sprites and layouts never wait for it.
+    // A picture painted when its pixels are first wanted (drawn, read), or, in a run with a
+    // window, by the engine's idle work a few frames after it was made: paint fills the texture
+    // it is given. Its size is known from the start, so sprites and layouts never wait for it.
     static std::shared_ptr<Texture> CreateLazy(int w, int h, std::string name, std::function<void(Texture&)> paint);
 
     int width() const { return width_; }

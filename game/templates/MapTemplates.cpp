@@ -84,7 +84,9 @@ MapSprites& Sprites() {
     s.grid = Sprite(MapArt::GridTile());
     s.star = Sprite(MapArt::Star());
     const int side = MapsContent::Get().fogTexture;
-    s.fog = Texture::Create(side, side, "fog of war");
+    // Drawn into by the fog camera on the GPU; its CPU pixels (transparent black) are made
+    // only if something reads them, so a headless run does not hold the square picture.
+    s.fog = Texture::CreateLazy(side, side, "fog of war", [](Texture&) {});
     MapArt::RegisterFlagSprites();
     s.made = true;
     return s;

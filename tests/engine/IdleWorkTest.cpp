@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/IdleWork.h"
+#include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Texture.h"
 #include "support/TestWorld.h"
 
@@ -24,7 +25,14 @@ TEST(IdleWork, ALazyPictureIsPaintedOnceWhenFirstWantedOrByTheIdleWork) {
     EXPECT_EQ(a->pixels()[4], 10);                  // pixel (1, 0), red
     EXPECT_EQ(a->pixels().size(), 4u * 2u * 4u);
     EXPECT_GT(a->version(), v);                     // the backend uploads the painted picture
-    // Never asked for: the idle work paints it, one piece a frame, after the frame it was made.
+    // Headless, nothing will draw it: it stays unpainted (no pixels held) until read.
+    auto unseen = Texture::CreateLazy(2, 2, "unseen", paint);
+    world.Advance(3);
+    EXPECT_FALSE(unseen->painted());
+    EXPECT_EQ(paints, 1);
+    // With a window, never asked for: the idle work paints it, one piece a frame, after the
+    // frame it was made.
+    GpuReleaseQueue::Enable();                      // what the window's renderer does at start
     auto b = Texture::CreateLazy(2, 2, "b", paint);
     auto gone = Texture::CreateLazy(2, 2, "gone", paint);
     gone.reset();                                   // dropped before its turn: nothing is painted
@@ -32,6 +40,8 @@ TEST(IdleWork, ALazyPictureIsPaintedOnceWhenFirstWantedOrByTheIdleWork) {
     EXPECT_TRUE(b->painted());
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(IdleWork::Pending(), 0u);
+    EXPECT_EQ(unseen->pixels()[4], 10);             // still painted when read at last
+    EXPECT_EQ(paints, 3);
 }
 
 TEST(IdleWork, ADeferredSoundKnowsItsLengthWhenAskedAndIsMadeOnce) {
