@@ -120,6 +120,20 @@ ActionDrop* Loot(GameObject& on, int level) {
 
 // --- the tentacle monster ---
 
+// The states of the tentacle and of the head: idle, a strike on "attack", a flinch on "Take
+// Damage" (both back to idle when done) and the death from any state.
+std::shared_ptr<AnimatorController> StrikerController(const Clip& idle, const Clip& strike, const Clip& hit, const Clip& die) {
+    auto c = AnimatorController::Create();
+    c->State("Idle", idle).State("Strike", strike).State("Hit", hit).State("Die", die);
+    c->Trigger("attack").Trigger("Take Damage").Trigger("Die");
+    c->FromAnyState("Die").If("Die").Duration(0.2f);
+    c->Transition("Idle", "Strike").If("attack").Duration(0.15f);
+    c->Transition("Strike", "Idle").ExitTime(1.0f).Duration(0.3f);
+    c->Transition("Idle", "Hit").If("Take Damage").Duration(0.08f);
+    c->Transition("Hit", "Idle").ExitTime(1.0f).Duration(0.2f);
+    return c;
+}
+
 std::shared_ptr<AnimatorController> TentacleController(int segments) {
     auto path = [](int k) {
         std::string p = "Tentacle";
@@ -150,15 +164,7 @@ std::shared_ptr<AnimatorController> TentacleController(int segments) {
         die->Track(p, AnimProperty::RotationZ, AnimationCurve{{0.0f, 0.0f}, {0.4f, 12.0f * std::sin(fk)}, {2.2f, 6.0f}});
     }
     ColliderTrack(*strike, "Hit", Window(0.7f, 0.95f, 1.5f));
-    auto c = AnimatorController::Create();
-    c->State("Idle", idle).State("Strike", strike).State("Hit", hit).State("Die", die);
-    c->Trigger("attack").Trigger("Take Damage").Trigger("Die");
-    c->FromAnyState("Die").If("Die").Duration(0.2f);
-    c->Transition("Idle", "Strike").If("attack").Duration(0.15f);
-    c->Transition("Strike", "Idle").ExitTime(1.0f).Duration(0.3f);
-    c->Transition("Idle", "Hit").If("Take Damage").Duration(0.08f);
-    c->Transition("Hit", "Idle").ExitTime(1.0f).Duration(0.2f);
-    return c;
+    return StrikerController(idle, strike, hit, die);
 }
 
 std::shared_ptr<AnimatorController> HeadController() {
@@ -184,15 +190,7 @@ std::shared_ptr<AnimatorController> HeadController() {
     die->Track("Head/Body", AnimProperty::RotationZ, AnimationCurve{{0.0f, 0.0f, Ease::OutBounce}, {1.5f, 22.0f}, {2.5f, 22.0f}});
     die->Track("Head/Body/LidL", AnimProperty::ScaleY, AnimationCurve{{0.0f, 0.05f}, {0.5f, 1.0f}});
     die->Track("Head/Body/LidR", AnimProperty::ScaleY, AnimationCurve{{0.0f, 0.05f}, {0.5f, 1.0f}});
-    auto c = AnimatorController::Create();
-    c->State("Idle", idle).State("Strike", strike).State("Hit", hit).State("Die", die);
-    c->Trigger("attack").Trigger("Take Damage").Trigger("Die");
-    c->FromAnyState("Die").If("Die").Duration(0.2f);
-    c->Transition("Idle", "Strike").If("attack").Duration(0.15f);
-    c->Transition("Strike", "Idle").ExitTime(1.0f).Duration(0.3f);
-    c->Transition("Idle", "Hit").If("Take Damage").Duration(0.08f);
-    c->Transition("Hit", "Idle").ExitTime(1.0f).Duration(0.2f);
-    return c;
+    return StrikerController(idle, strike, hit, die);
 }
 
 struct TentacleAssets {
