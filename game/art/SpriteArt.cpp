@@ -305,31 +305,9 @@ std::shared_ptr<Texture> SpriteArt::SoftDot(int size) {
 namespace gw {
 namespace {
 // Distance to the segment a-b, in pixels.
-float Segment(Vector2 p, Vector2 a, Vector2 b) {
-    Vector2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h);
-}
-// Signed distance to a convex polygon given counter-clockwise: the largest distance past one of
-// its edges (exact inside and along the edges, which is all one pixel of anti-aliasing needs).
-float Convex(Vector2 p, std::initializer_list<Vector2> corners) {
-    std::vector<Vector2> v(corners);
-    float d = -1e9f;
-    for (size_t i = 0; i < v.size(); ++i) {
-        Vector2 a = v[i], b = v[(i + 1) % v.size()];
-        Vector2 n = glm::normalize(Vector2(b.y - a.y, a.x - b.x));   // outward for a counter-clockwise polygon
-        d = std::max(d, glm::dot(p - a, n));
-    }
-    return d;
-}
-// Signed distance to a triangle (negative inside), for the sails and the flag.
-float Triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    float d = std::min({Segment(p, a, b), Segment(p, b, c), Segment(p, c, a)});
-    auto side = [&](Vector2 u, Vector2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
-    float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
-    bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
-    return inside ? -d : d;
-}
+float Segment(Vector2 p, Vector2 a, Vector2 b) { return Sdf::Segment(p, a, b, 0.0f); }
+using Sdf::Convex;
+using Sdf::Triangle;
 }  // namespace
 
 std::shared_ptr<Texture> SpriteArt::GameIcon(int size) {

@@ -22,6 +22,28 @@ float Segment(Vector2 p, Vector2 a, Vector2 b, float r) {
 
 float Polygon(Vector2 p, const std::vector<Vector2>& v) { return PolygonShape(v)(p); }
 
+// The largest distance past one of the edges: exact inside and along the edges, which is all
+// one pixel of anti-aliasing needs.
+float Convex(Vector2 p, std::initializer_list<Vector2> corners) {
+    const Vector2* v = corners.begin();
+    const size_t n = corners.size();
+    float d = -1e9f;
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 a = v[i], b = v[(i + 1) % n];
+        Vector2 normal = glm::normalize(Vector2(b.y - a.y, a.x - b.x));   // outward for a counter-clockwise polygon
+        d = std::max(d, glm::dot(p - a, normal));
+    }
+    return d;
+}
+
+float Triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    float d = std::min({Segment(p, a, b, 0.0f), Segment(p, b, c, 0.0f), Segment(p, c, a, 0.0f)});
+    auto side = [&](Vector2 u, Vector2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+    float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
+    bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+    return inside ? -d : d;
+}
+
 PolygonShape::PolygonShape(const std::vector<Vector2>& v) {
     if (v.size() < 3) return;
     edges_.reserve(v.size());

@@ -8,6 +8,7 @@
 //
 // Pixel centres are at (x + 0.5, y + 0.5), y up (the texture's bottom row is row 0).
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ float Circle(Vector2 p, Vector2 c, float r);                          // disc of
 float RoundBox(Vector2 p, Vector2 c, Vector2 half, float r);          // box of half-size half, corners rounded by r
 float Segment(Vector2 p, Vector2 a, Vector2 b, float r);              // a stroke of half-width r from a to b
 float Polygon(Vector2 p, const std::vector<Vector2>& ring);           // a simple polygon, either orientation
+float Convex(Vector2 p, std::initializer_list<Vector2> corners);      // a convex polygon, corners counter-clockwise
+float Triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c);           // a triangle, either winding
 float Coverage(float d);                                              // one pixel of anti-aliasing
 
 // A polygon prepared for many distance queries (its edges and their lengths worked out once).
