@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/RunContext.h"
+#include "game/art/SynthNoise.h"
 
 namespace gw::AmbientSounds {
 namespace {
@@ -12,23 +13,8 @@ constexpr int kRate = 22050;
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kDt = 1.0f / kRate;
 
-struct Noise {
-    uint32_t s;
-    explicit Noise(uint32_t seed) : s(seed ? seed : 1) {}
-    float Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return static_cast<float>(s) / 2147483648.0f - 1.0f;
-    }
-};
+using Noise = SynthNoise;
 
-void Normalise(std::vector<float>& v, float peak) {
-    float m = 0;
-    for (float x : v) m = std::max(m, std::abs(x));
-    if (m > 0)
-        for (float& x : v) x *= peak / m;
-}
 
 std::vector<float> MakeGull() {
     std::vector<float> v(static_cast<size_t>(0.9f * kRate), 0.0f);
@@ -48,7 +34,7 @@ std::vector<float> MakeGull() {
             v[i] += x * env * env;
         }
     }
-    Normalise(v, 0.5f);
+    NormaliseSamples(v, 0.5f);
     return v;
 }
 
@@ -61,7 +47,7 @@ std::vector<float> MakeBell() {
         for (int k = 0; k < 5; ++k) x += amps[k] * std::sin(kTwoPi * f * ratios[k] * t) * std::exp(-t * (1.2f + 0.6f * k));
         v[i] = x * std::min(1.0f, t * 2000.0f);
     }
-    Normalise(v, 0.45f);
+    NormaliseSamples(v, 0.45f);
     return v;
 }
 
@@ -87,7 +73,7 @@ std::vector<float> MakeRain() {
             v[(at + i) % len] += std::sin(kTwoPi * f * t) * std::exp(-t * 500.0f) * 0.35f;
         }
     }
-    Normalise(v, 0.5f);
+    NormaliseSamples(v, 0.5f);
     return v;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "game/art/SynthNoise.h"
+
 namespace gw::Music {
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
@@ -32,17 +34,7 @@ const SineTable& Sin() {
     return table;
 }
 
-// A small fixed-seed noise source, so every render is the same.
-struct Noise {
-    uint32_t s;
-    explicit Noise(uint32_t seed) : s(seed ? seed : 1) {}
-    float Next() {  // -1..1
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return static_cast<float>(s) / 2147483648.0f - 1.0f;
-    }
-};
+using Noise = SynthNoise;
 
 struct LowPass {
     float y = 0;

@@ -5,23 +5,14 @@
 #include <map>
 
 #include "engine/core/RunContext.h"
+#include "game/art/SynthNoise.h"
 
 namespace gw::Sounds {
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kDt = 1.0f / static_cast<float>(kRate);
 
-// A small fixed-seed noise source, so every run makes the same samples.
-struct Noise {
-    uint32_t s;
-    explicit Noise(uint32_t seed) : s(seed ? seed : 1) {}
-    float Next() {  // -1..1
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return static_cast<float>(s) / 2147483648.0f - 1.0f;
-    }
-};
+using Noise = SynthNoise;
 
 // One-pole low-pass filter; cutoff in Hz.
 struct LowPass {
@@ -35,12 +26,6 @@ struct LowPass {
 
 size_t Samples(float seconds) { return static_cast<size_t>(seconds * static_cast<float>(kRate)); }
 
-void Normalise(std::vector<float>& v, float peak) {
-    float m = 0;
-    for (float x : v) m = std::max(m, std::abs(x));
-    if (m <= 0) return;
-    for (float& x : v) x *= peak / m;
-}
 
 float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
@@ -58,7 +43,7 @@ std::vector<float> MakeCannon() {
         float rumble = lp.Step(n.Next(), 300.0f) * 3.0f * std::exp(-t * 3.0f);
         v[i] = lp2.Step(0.9f * boom + 0.5f * crack + 0.6f * rumble, 2500.0f) * std::min(1.0f, t * 800.0f);
     }
-    Normalise(v, 0.9f);
+    NormaliseSamples(v, 0.9f);
     return v;
 }
 
@@ -83,7 +68,7 @@ std::vector<float> MakeSplash() {
         }
         v[i] = band * env + bubbles;
     }
-    Normalise(v, 0.7f);
+    NormaliseSamples(v, 0.7f);
     return v;
 }
 
@@ -101,7 +86,7 @@ std::vector<float> MakeExplosion() {
         float crackle = (n.Next() > 0.995f - 0.01f * std::exp(-t * 2.0f)) ? n.Next() * 0.8f : 0.0f;
         v[i] = lp2.Step(body * env + 0.8f * low + crackle * env, 5000.0f);
     }
-    Normalise(v, 0.95f);
+    NormaliseSamples(v, 0.95f);
     return v;
 }
 
@@ -112,7 +97,7 @@ std::vector<float> MakeClick() {
         float t = static_cast<float>(i) * kDt;
         v[i] = std::sin(kTwoPi * 1900.0f * t) * std::exp(-t * 120.0f) + n.Next() * 0.3f * std::exp(-t * 600.0f);
     }
-    Normalise(v, 0.6f);
+    NormaliseSamples(v, 0.6f);
     return v;
 }
 
@@ -133,7 +118,7 @@ std::vector<float> MakeCoins() {
         }
         v[i] = x;
     }
-    Normalise(v, 0.6f);
+    NormaliseSamples(v, 0.6f);
     return v;
 }
 
@@ -145,7 +130,7 @@ std::vector<float> MakeWindowShow() {
         float b = t > 0.07f ? std::sin(kTwoPi * Note(83) * (t - 0.07f)) * std::exp(-(t - 0.07f) * 10.0f) : 0.0f;
         v[i] = (a + b) * std::min(1.0f, t * 1000.0f);
     }
-    Normalise(v, 0.5f);
+    NormaliseSamples(v, 0.5f);
     return v;
 }
 
@@ -160,7 +145,7 @@ std::vector<float> MakeFireBallShot() {
         float env = std::min(1.0f, t * 12.0f) * std::exp(-t * 3.2f);
         v[i] += lp.Step(n.Next(), 900.0f + 1800.0f * std::exp(-t * 4.0f)) * 2.2f * env;
     }
-    Normalise(v, 0.9f);
+    NormaliseSamples(v, 0.9f);
     return v;
 }
 
@@ -178,7 +163,7 @@ std::vector<float> MakeChainShot() {
             v[i] += (std::sin(kTwoPi * f * tk) + 0.6f * std::sin(kTwoPi * f * 1.73f * tk)) * std::exp(-tk * 90.0f) * 0.35f;
         }
     }
-    Normalise(v, 0.9f);
+    NormaliseSamples(v, 0.9f);
     return v;
 }
 
@@ -197,7 +182,7 @@ std::vector<float> MakeReload() {
         }
         v[i] = lp.Step(x, 3000.0f);
     }
-    Normalise(v, 0.45f);
+    NormaliseSamples(v, 0.45f);
     return v;
 }
 
@@ -221,7 +206,7 @@ std::vector<float> MakeCapture() {
         }
         v[i] = x;
     }
-    Normalise(v, 0.6f);
+    NormaliseSamples(v, 0.6f);
     return v;
 }
 
