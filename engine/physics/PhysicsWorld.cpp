@@ -565,19 +565,24 @@ void PhysicsWorld::CollectTriggerPairs() {
             return true;
         }
     } query;
+    // The box round all of a query collider's shapes (it has at least one).
+    auto boundsOf = [](const Collider& c, const b2Transform& xf) {
+        b2AABB all;
+        c.shapes_[0]->ComputeAABB(&all, xf, 0);
+        for (size_t k = 1; k < c.shapes_.size(); ++k) {
+            b2AABB b;
+            c.shapes_[k]->ComputeAABB(&b, xf, 0);
+            all.Combine(b);
+        }
+        return all;
+    };
     constexpr float kNearMargin = 0.4f;   // Box2D units (4 world units): a ball re-lists every few steps
     for (Collider* qc : queryColliders_) {
         Rigidbody* rb = qc->rigidbody_.get();
         if (!rb || !rb->body_ || !Usable(qc) || qc->shapes_.empty()) continue;
         const b2Transform& xf = rb->body_->GetTransform();
         const int layer = qc->gameObject().layer();
-        b2AABB all;
-        qc->shapes_[0]->ComputeAABB(&all, xf, 0);
-        for (size_t k = 1; k < qc->shapes_.size(); ++k) {
-            b2AABB b;
-            qc->shapes_[k]->ComputeAABB(&b, xf, 0);
-            all.Combine(b);
-        }
+        const b2AABB all = boundsOf(*qc, xf);
         b2AABB near;
         near.lowerBound.Set(qc->nearBox_[0], qc->nearBox_[1]);
         near.upperBound.Set(qc->nearBox_[2], qc->nearBox_[3]);
@@ -613,13 +618,7 @@ void PhysicsWorld::CollectTriggerPairs() {
         Rigidbody* rb = qc->rigidbody_.get();
         if (!rb || !rb->body_ || !Usable(qc) || qc->shapes_.empty()) continue;
         const b2Transform& xf = rb->body_->GetTransform();
-        b2AABB all;
-        qc->shapes_[0]->ComputeAABB(&all, xf, 0);
-        for (size_t k = 1; k < qc->shapes_.size(); ++k) {
-            b2AABB b;
-            qc->shapes_[k]->ComputeAABB(&b, xf, 0);
-            all.Combine(b);
-        }
+        const b2AABB all = boundsOf(*qc, xf);
         ks.push_back(Impl::KinEntry{all, qc, &xf});
     }
     std::sort(ks.begin(), ks.end(), [](const Impl::KinEntry& a, const Impl::KinEntry& b) {
