@@ -17,6 +17,7 @@ void Cloth::Awake() {
     MeshRenderer* r = GetComponent<MeshRenderer>();
     if (!r || !r->mesh) return;
     // An own copy: other objects drawing the same mesh do not flap with this one.
+    r->mesh->Ensure();
     mesh_ = std::make_shared<Mesh>(*r->mesh);
     mesh_->gpuHandle = 0;   // a mesh of its own on the GPU too
     mesh_->gpuVersion = 0;
@@ -58,6 +59,7 @@ void Cloth::Awake() {
 void Cloth::BindFollower(MeshRenderer& r) {
     if (!r.mesh) return;
     Follower f;
+    r.mesh->Ensure();
     f.mesh = std::make_shared<Mesh>(*r.mesh);
     f.mesh->gpuHandle = 0;
     f.mesh->gpuVersion = 0;

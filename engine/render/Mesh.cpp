@@ -6,6 +6,20 @@ namespace gw {
 
 std::shared_ptr<Mesh> Mesh::Create(std::string name) { return std::make_shared<Mesh>(std::move(name)); }
 
+std::shared_ptr<Mesh> Mesh::CreateLazy(std::string name, std::function<void(Mesh&)> build) {
+    auto m = std::make_shared<Mesh>(std::move(name));
+    m->build_ = std::move(build);
+    return m;
+}
+
+void Mesh::Build() const {
+    auto build = std::move(build_);
+    build_ = nullptr;   // the builder adds to the arrays itself
+    auto* self = const_cast<Mesh*>(this);
+    build(*self);
+    self->MarkChanged();
+}
+
 uint32_t Mesh::AddVertex(const Vector3& p, const Vector3& n, const Color& c, const Vector2& uv) {
     // Keep the optional arrays in step with positions once any vertex uses them.
     if (normals.size() < positions.size()) normals.resize(positions.size(), Vec::Up);
@@ -44,6 +58,8 @@ void Mesh::AddFlatQuad(const Vector3& a, const Vector3& b, const Vector3& c, con
 }
 
 void Mesh::Append(const Mesh& other, const Matrix4& m) {
+    other.Ensure();
+    Ensure();
     uint32_t base = static_cast<uint32_t>(positions.size());
     glm::mat3 nm = glm::inverseTranspose(glm::mat3(m));
     bool hasN = other.normals.size() == other.positions.size();
@@ -71,6 +87,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Clear() {
+    build_ = nullptr;   // a lazy mesh that waited stays empty
     positions.clear();
     normals.clear();
     uvs.clear();
@@ -79,6 +96,7 @@ void Mesh::Clear() {
 }
 
 Bounds Mesh::bounds() const {
+    Ensure();
     Bounds b;
     if (positions.empty()) return b;
     b.min = b.max = positions[0];
@@ -94,6 +112,7 @@ bool Mesh::Valid(std::string* why) const {
         if (why) *why = m;
         return false;
     };
+    Ensure();
     size_t n = positions.size();
     if (!normals.empty() && normals.size() != n) return fail("normals and positions differ in count");
     if (!uvs.empty() && uvs.size() != n) return fail("uvs and positions differ in count");

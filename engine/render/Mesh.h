@@ -3,9 +3,15 @@
 // backend uploads a mesh once and again only when its version changes (call
 // MarkChanged after editing the arrays); headless runs never upload.
 //
+// A lazy mesh (CreateLazy) makes its arrays when first needed: when it is drawn, or when
+// Ensure(), bounds(), Valid(), Append or the counts read it. Whoever reads the arrays
+// directly calls Ensure() first. Headless runs never draw, so the models a scene holds
+// only for the eye cost nothing there.
+//
 // Winding: the front of a triangle (a, b, c) is the side cross(b - a, c - a) points to.
 // The renderer draws both sides, so a thin sail needs one set of triangles.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +31,11 @@ class Mesh {
 public:
     explicit Mesh(std::string name = {}) : name_(std::move(name)) {}
     static std::shared_ptr<Mesh> Create(std::string name = {});   // an empty mesh
+    static std::shared_ptr<Mesh> CreateLazy(std::string name, std::function<void(Mesh&)> build);   // built on first need
+    void Ensure() const {            // a lazy mesh's arrays made now (nothing to do otherwise)
+        if (build_) Build();
+    }
+    bool built() const { return !build_; }
 
     // --- data (edit, then MarkChanged) ---
     std::vector<Vector3> positions;   // local space
@@ -43,8 +54,14 @@ public:
     void Clear();                                                        // drop every vertex and triangle
 
     // --- queries ---
-    size_t vertexCount() const { return positions.size(); }
-    size_t triangleCount() const { return triangles.size() / 3; }
+    size_t vertexCount() const {
+        Ensure();
+        return positions.size();
+    }
+    size_t triangleCount() const {
+        Ensure();
+        return triangles.size() / 3;
+    }
     Bounds bounds() const;                                               // local box around every position
     bool Valid(std::string* why = nullptr) const;                        // array sizes match, indices in range
     const std::string& name() const { return name_; }
@@ -56,7 +73,9 @@ public:
     uint64_t gpuVersion = 0;               // the version the GPU copy holds
 
 private:
+    void Build() const;
     std::string name_;
+    mutable std::function<void(Mesh&)> build_;   // set while a lazy mesh waits
     uint64_t version_ = 1;
 };
 

@@ -39,10 +39,14 @@ struct Font::Impl {
 };
 
 Font::Font() {
-    atlas_ = Texture::Create(kAtlasWidth, 256, "font atlas");
-    // White everywhere; glyph coverage goes into alpha.
-    auto& p = atlas_->pixels();
-    for (size_t i = 0; i < p.size(); i += 4) p[i] = p[i + 1] = p[i + 2] = 255;
+    // White everywhere; glyph coverage goes into alpha. Painted when the first glyph is
+    // placed or the atlas is drawn: measuring text needs no pixels.
+    atlas_ = Texture::CreateLazy(kAtlasWidth, 256, "font atlas", [](Texture& t) {
+        auto& p = t.pixels();
+        const size_t row = static_cast<size_t>(t.width()) * 4;
+        for (size_t i = 0; i < row; i += 4) p[i] = p[i + 1] = p[i + 2] = 255;
+        for (size_t at = row; at + row <= p.size(); at += row) std::copy_n(p.begin(), row, p.begin() + static_cast<std::ptrdiff_t>(at));
+    });
 }
 
 Font::~Font() = default;

@@ -8,6 +8,17 @@
 #include "engine/ui/Canvas.h"
 
 namespace gw {
+namespace {
+// The first component of `go` with this role: what GetComponent<T> finds, without a dynamic
+// cast per component (only the class itself sets its role). Laying out walks up to the
+// canvas and asks this twice per level, for each of the scene's hundreds of elements.
+template <typename T>
+T* FirstOfRole(const GameObject& go, Component::UiRole role) {
+    for (const auto& c : go.components())
+        if (c->uiRole() == role) return static_cast<T*>(c.get());
+    return nullptr;
+}
+}  // namespace
 
 Rect Rect::Intersect(const Rect& o) const {
     Vector2 lo = glm::max(min(), o.min());
@@ -45,12 +56,12 @@ void RectTransform::LayoutAsRoot(Vector2 size) {
 
 void RectTransform::EnsureLayout() const {
     auto* self = const_cast<RectTransform*>(this);
-    if (Canvas* c = gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    if (Canvas* c = FirstOfRole<Canvas>(gameObject(), UiRole::Canvas); c && c->isRootCanvas()) {
         c->LayoutRoot();
         return;
     }
     Transform* p = transform().parent();
-    RectTransform* prt = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    RectTransform* prt = p ? FirstOfRole<RectTransform>(p->gameObject(), UiRole::RectTransform) : nullptr;
     if (prt) {
         prt->EnsureLayout();
         self->LayoutIn(prt->rect_);

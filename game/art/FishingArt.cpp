@@ -97,8 +97,9 @@ GameObject* BuildGull(Transform* parent, float span, GameObject** wingL, GameObj
     return gull;
 }
 
-std::shared_ptr<Mesh> NetMesh(float length, float depth, bool astern, const Color& twine, const Color& floats) {
-    auto m = Mesh::Create("net");
+namespace {
+void KnotNet(Mesh& mesh, float length, float depth, bool astern, const Color& twine, const Color& floats) {
+    Mesh* m = &mesh;
     // Built along z, then turned for a net astern. The net hangs from a boom at deck height
     // and billows outward (+x) as it goes down into the water.
     const int cols = static_cast<int>(length / 1.1f) + 1, rows = 4;
@@ -127,7 +128,12 @@ std::shared_ptr<Mesh> NetMesh(float length, float depth, bool astern, const Colo
         m->Clear();
         m->Append(turned, Matrix4(1.0f));
     }
-    return m;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> NetMesh(float length, float depth, bool astern, const Color& twine, const Color& floats) {
+    // Made when first drawn: the ship carries a dozen nets, hidden until it fishes.
+    return Mesh::CreateLazy("net", [=](Mesh& mesh) { KnotNet(mesh, length, depth, astern, twine, floats); });
 }
 
 }  // namespace gw::FishingArt

@@ -55,11 +55,12 @@ std::vector<Vector2> IslandArt::RoundOutline(float radius, int points, uint32_t 
     return out;
 }
 
-std::shared_ptr<Mesh> IslandArt::MakeIslandMesh(const std::vector<Vector2>& outline, uint32_t seed, IslandModelInfo* info) {
-    auto m = Mesh::Create("island");
-    IslandModelInfo local;
-    IslandModelInfo& inf = info ? *info : local;
-    if (outline.size() < 3) return m;
+namespace {
+
+// The island's triangles added to `mesh`, its counts into `inf`.
+void RaiseIsland(Mesh& mesh, const std::vector<Vector2>& outline, uint32_t seed, IslandModelInfo& inf) {
+    Mesh* m = &mesh;
+    if (outline.size() < 3) return;
     Rng rng{seed * 747796405u + 2891336453u};
     Vector2 c(0.0f);
     for (auto& p : outline) c += p;
@@ -166,6 +167,14 @@ std::shared_ptr<Mesh> IslandArt::MakeIslandMesh(const std::vector<Vector2>& outl
             ArtShapes::Box(*m, post + q * Vector3(-1.0f, -0.5f, 0), {0.3f, 1.6f, 0.3f}, ArtPalette::WoodDark);
         }
     }
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> IslandArt::MakeIslandMesh(const std::vector<Vector2>& outline, uint32_t seed, IslandModelInfo* info) {
+    auto m = Mesh::Create("island");
+    IslandModelInfo local;
+    RaiseIsland(*m, outline, seed, info ? *info : local);
     return m;
 }
 
@@ -194,7 +203,12 @@ std::vector<Vector2> IslandArt::ShoreOutline(const std::vector<Vector2>& outline
 
 IslandModelInfo IslandArt::BuildIsland(Transform* parent, const std::vector<Vector2>& outline, uint32_t seed) {
     IslandModelInfo info;
-    auto mesh = MakeIslandMesh(outline, seed, &info);
+    // The model is raised when first drawn: the sea holds two dozen islands, and building
+    // them all was a third of the sea scene's build, which a headless run never draws.
+    auto mesh = Mesh::CreateLazy("island", [outline, seed](Mesh& m) {
+        IslandModelInfo counts;
+        RaiseIsland(m, outline, seed, counts);
+    });
     GameObject* go = GameObject::Create("Island", parent);
     go->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
         r.mesh = mesh;

@@ -15,8 +15,8 @@ namespace gw {
 struct IslandModelInfo {
     Ref<GameObject> root;         // "Island" with one static renderer
     std::shared_ptr<Mesh> mesh;
-    int hills = 0, trees = 0, houses = 0;
-    float radius = 0.0f;          // farthest outline point from the centre
+    int hills = 0, trees = 0, houses = 0;   // counted by MakeIslandMesh (BuildIsland's model is made on first draw)
+    float radius = 0.0f;          // farthest outline point from the centre (MakeIslandMesh)
 };
 
 namespace IslandArt {

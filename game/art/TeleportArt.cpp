@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Anim.h"
+#include "engine/core/RunContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,10 +18,17 @@ namespace {
 const Color kGlow(0.35f, 0.95f, 0.95f, 1.0f);
 const Color kGlowDeep(0.10f, 0.55f, 0.78f, 1.0f);
 constexpr int kPillars = 6;
-}  // namespace
 
-GameObject* BuildGate(Transform* parent, float radius) {
-    GameObject* root = GameObject::Create("Gate", parent);
+// The pillars and the glow of a gate of this radius. Every gate of the sea has the same
+// radius, so the run makes the two meshes once and each gate draws the same ones.
+struct GateMeshes {
+    std::shared_ptr<Mesh> stone, disc;
+};
+struct GateMeshCache {
+    std::vector<std::pair<float, GateMeshes>> byRadius;
+};
+
+GateMeshes MakeGateMeshes(float radius) {
     auto stone = Mesh::Create("teleport pillars");
     for (int i = 0; i < kPillars; ++i) {
         // Half a step round from the gate's heading: a ship arriving faces a gap and the camera
@@ -34,13 +42,8 @@ GameObject* BuildGate(Transform* parent, float radius) {
                        Quat::Euler(0, a * Mathf::Rad2Deg, 0));                                             // capital
         ArtShapes::Ball(*stone, base + Vector3(0, 2.8f + h, 0), 0.55f, ArtPalette::Gold);                  // lantern
     }
-    GameObject* pillars = GameObject::Create("Pillars", &root->transform());
-    pillars->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
-        r.mesh = stone;
-        r.material = Material::Create(Color::White(), "teleport stone");
-    });
 
-    // The glow: a flat disc of spiral arms just over the water, turning once every 12 s.
+    // The glow: a flat disc of spiral arms just over the water.
     auto disc = Mesh::Create("teleport glow");
     const int arms = 5, steps = 14;
     const float y = 0.35f;
@@ -57,6 +60,29 @@ GameObject* BuildGate(Transform* parent, float radius) {
             disc->AddFlatQuad(at(t0, -w0), at(t0, w0), at(t1, w1), at(t1, -w1), c);
         }
     ArtShapes::Cylinder(*disc, {0, y - 0.05f, 0}, radius * 0.14f, radius * 0.14f, 0.06f, 10, kGlow);
+    return {stone, disc};
+}
+
+const GateMeshes& SharedGateMeshes(float radius) {
+    auto& cache = RunState<GateMeshCache>().byRadius;
+    for (const auto& [r, meshes] : cache)
+        if (r == radius) return meshes;
+    cache.emplace_back(radius, MakeGateMeshes(radius));
+    return cache.back().second;
+}
+}  // namespace
+
+GameObject* BuildGate(Transform* parent, float radius) {
+    GameObject* root = GameObject::Create("Gate", parent);
+    const GateMeshes& meshes = SharedGateMeshes(radius);
+    GameObject* pillars = GameObject::Create("Pillars", &root->transform());
+    pillars->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = meshes.stone;
+        r.material = Material::Create(Color::White(), "teleport stone");
+    });
+
+    // The glow turns once every 12 s.
+    auto disc = meshes.disc;
     GameObject* glow = GameObject::Create("Glow", &root->transform());
     glow->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
         r.mesh = disc;

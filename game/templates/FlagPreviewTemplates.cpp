@@ -1,5 +1,6 @@
 #include "game/templates/FlagPreviewTemplates.h"
 
+#include "engine/core/RunContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,25 @@
 #include "game/customisation/ShipFlagMaterial.h"
 
 namespace gw {
+namespace {
+// The pole of a flag of this height: every island flies two alike, so the run makes each
+// height's pole once and the flags share it.
+struct FlagPoleCache {
+    std::vector<std::pair<float, std::shared_ptr<Mesh>>> byHeight;
+};
+
+std::shared_ptr<Mesh> SharedPoleMesh(float height) {
+    auto& cache = RunState<FlagPoleCache>().byHeight;
+    for (const auto& [h, mesh] : cache)
+        if (h == height) return mesh;
+    auto pole = Mesh::Create("flag pole");
+    const float thick = 0.06f + height * 0.012f;
+    ArtShapes::Cylinder(*pole, {0, 0, 0}, thick, thick * 0.7f, height, 6, ArtPalette::WoodDark);
+    ArtShapes::Cylinder(*pole, {0, height, 0}, thick * 1.6f, thick * 0.2f, thick * 2.0f, 6, ArtPalette::Gold);
+    cache.emplace_back(height, pole);
+    return pole;
+}
+}  // namespace
 
 PlayersFlagPreviewImages* FlagPreviewTemplates::Image(Transform* parent, const std::string& name, const UiAnchors& at,
                                                       Vector2 size, bool isPlayersFlag, bool ignoreAlpha) {
@@ -38,10 +58,8 @@ GameObject* FlagPreviewTemplates::Pole(Transform* parent, const std::string& nam
     ClothArt::Register();
     GameObject* go = GameObject::Create(name, parent);
     go->transform().SetLocalPosition(at);
-    auto pole = Mesh::Create("flag pole");
+    auto pole = SharedPoleMesh(height);
     const float thick = 0.06f + height * 0.012f;
-    ArtShapes::Cylinder(*pole, {0, 0, 0}, thick, thick * 0.7f, height, 6, ArtPalette::WoodDark);
-    ArtShapes::Cylinder(*pole, {0, height, 0}, thick * 1.6f, thick * 0.2f, thick * 2.0f, 6, ArtPalette::Gold);
     go->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
         r.mesh = pole;
         r.material = Material::Create(Color::White(), "flag pole");

@@ -244,6 +244,7 @@ struct GlRenderer::Impl {
 
     // --- meshes ---
     GpuMesh* Upload(const std::shared_ptr<Mesh>& m) {
+        m->Ensure();   // a lazy mesh is made on its first draw
         uint32_t h = m->gpuHandle;
         bool ours = h > 0 && h <= meshes.size() && meshes[h - 1].owner == m.get() && !meshes[h - 1].life.expired();
         if (ours && m->gpuVersion == m->version()) return &meshes[h - 1];

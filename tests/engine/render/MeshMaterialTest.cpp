@@ -58,6 +58,50 @@ TEST(Mesh, ValidNamesTheFault) {
     }
 }
 
+// A lazy mesh is made once, by whichever reader comes first, and looks changed to the
+// backend afterwards; Clear on a waiting mesh leaves it empty for good.
+TEST(Mesh, LazyMeshIsBuiltOnceByItsFirstReader) {
+    int builds = 0;
+    auto make = [&builds] {
+        return Mesh::CreateLazy("lazy", [&builds](Mesh& m) {
+            ++builds;
+            m.AddFlatTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, Color::Red());
+        });
+    };
+    struct Case {
+        const char* reader;
+        void (*read)(const Mesh&);
+    } cases[] = {
+        {"Ensure", [](const Mesh& m) { m.Ensure(); }},
+        {"vertexCount", [](const Mesh& m) { EXPECT_EQ(m.vertexCount(), 3u); }},
+        {"bounds", [](const Mesh& m) { EXPECT_FLOAT_EQ(m.bounds().max.x, 1.0f); }},
+        {"Valid", [](const Mesh& m) { EXPECT_TRUE(m.Valid()); }},
+        {"Append's source", [](const Mesh& m) {
+             Mesh whole;
+             whole.Append(m, Matrix4(1.0f));
+             EXPECT_EQ(whole.positions.size(), 3u);
+         }},
+    };
+    for (const auto& c : cases) {
+        builds = 0;
+        auto m = make();
+        const uint64_t version = m->version();
+        EXPECT_FALSE(m->built()) << c.reader;
+        EXPECT_TRUE(m->positions.empty()) << c.reader;
+        c.read(*m);
+        c.read(*m);
+        EXPECT_EQ(builds, 1) << c.reader;
+        EXPECT_TRUE(m->built()) << c.reader;
+        EXPECT_EQ(m->positions.size(), 3u) << c.reader;
+        EXPECT_GT(m->version(), version) << c.reader;   // the backend uploads the made arrays
+    }
+    builds = 0;
+    auto cleared = make();
+    cleared->Clear();
+    EXPECT_EQ(cleared->vertexCount(), 0u);
+    EXPECT_EQ(builds, 0);
+}
+
 TEST(Material, NamedFloatsAndOwnCopies) {
     TestWorld world;
     auto shared = Material::Create(Color::Red(), "sea");

@@ -207,6 +207,11 @@ TEST(Font, AtlasGrowsKeepingGlyphsAndStartsAfreshWhenFull) {
     EXPECT_GT(font->generation(), generation);
     EXPECT_EQ(font->atlas()->pixels().size(),
               static_cast<size_t>(font->atlas()->width()) * static_cast<size_t>(font->atlas()->height()) * 4);
+    // Coverage lives in alpha: the atlas is white everywhere, the first rows and the grown ones.
+    const auto& px = font->atlas()->pixels();
+    size_t notWhite = 0;
+    for (size_t i = 0; i < px.size(); i += 4) notWhite += (px[i] != 255 || px[i + 1] != 255 || px[i + 2] != 255);
+    EXPECT_EQ(notWhite, 0u);
     const Font::Glyph again = font->GetGlyph(U'Ж', 48);   // same place, same pixels
     EXPECT_EQ(again.x, first.x);
     EXPECT_EQ(again.y, first.y);

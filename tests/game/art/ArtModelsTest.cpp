@@ -97,6 +97,16 @@ TEST(IslandModel, IsRaisedFromItsOutlineTheSameWayEveryTime) {
     EXPECT_GT(bo.max.y, 4.0f);                                   // hills rise above it
     EXPECT_LE(bo.max.x, a.radius * 1.2f + 10.0f);                 // within the outline plus beach and jetty
     EXPECT_EQ(IslandArt::MakeIslandMesh({{0, 0}, {1, 0}}, 1)->vertexCount(), 0u);   // not a polygon: nothing
+
+    // The island of the scene is raised when first drawn, and then the same.
+    IslandModelInfo built = IslandArt::BuildIsland(nullptr, outline, 9);
+    ASSERT_TRUE(built.mesh);
+    EXPECT_EQ(built.root->GetComponent<MeshRenderer>()->mesh, built.mesh);
+    EXPECT_FALSE(built.mesh->built());
+    built.mesh->Ensure();
+    EXPECT_EQ(built.mesh->positions, ma->positions);
+    EXPECT_EQ(built.mesh->colors, ma->colors);
+    EXPECT_EQ(built.mesh->triangles, ma->triangles);
 }
 
 TEST(EffectsArt, OneShotEffectsRemoveThemselvesAndLoopingOnesStay) {
@@ -164,6 +174,23 @@ TEST(TeleportGate, NoPillarStandsAheadOrAsternOfTheArrival) {
         if (std::hypot(p.x, p.z) < 6.0f) continue;
         EXPECT_GT(std::fabs(p.x), 2.5f) << "a pillar on the gate's axis at " << p.x << ", " << p.z;
     }
+}
+
+// Gates of one radius draw the same pillars and glow (the sea has twenty alike); another
+// radius gets its own, sized to it.
+TEST(TeleportGate, GatesOfOneRadiusShareTheirMeshes) {
+    TestWorld world;
+    auto meshOf = [](GameObject* gate, const char* part) {
+        return gate->transform().Find(part)->gameObject().GetComponent<MeshRenderer>()->mesh;
+    };
+    GameObject* a = TeleportArt::BuildGate(nullptr, 12.0f);
+    GameObject* b = TeleportArt::BuildGate(nullptr, 12.0f);
+    GameObject* wide = TeleportArt::BuildGate(nullptr, 20.0f);
+    for (const char* part : {"Pillars", "Glow"}) {
+        EXPECT_EQ(meshOf(a, part), meshOf(b, part)) << part;
+        EXPECT_NE(meshOf(a, part), meshOf(wide, part)) << part;
+    }
+    EXPECT_GT(meshOf(wide, "Pillars")->bounds().max.x, meshOf(a, "Pillars")->bounds().max.x + 5.0f);
 }
 
 }  // namespace
