@@ -48,6 +48,7 @@ void RegisterGame() {
 
 bool LoadGameContent(std::string& error) {
     try {
+        const Content::ParseOnce once;   // world.json and the like parsed once for all their readers
         Catalogues::Load();
         Factions::Load();
         CargoKinds::Load();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/RunContext.h"
@@ -26,6 +27,8 @@ namespace {
 struct ContentState {
     std::string dataDir;    // set for this run (tests); empty: looked up
     std::string foundDir;   // the looked-up folder, once found
+    int parseOnce = 0;      // ParseOnce scopes open
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> parsed;   // by full path, while one is open
 };
 
 const char* KindName(const nlohmann::json& v) { return v.type_name(); }
@@ -73,6 +76,23 @@ nlohmann::json LoadFile(const std::string& fileName) {
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(fileName, "", fmt::format("not valid JSON ({0})", e.what()));
     }
+}
+
+std::shared_ptr<const nlohmann::json> SharedFile(const std::string& fileName) {
+    ContentState& st = RunState<ContentState>();
+    if (st.parseOnce == 0) return std::make_shared<const nlohmann::json>(LoadFile(fileName));
+    const std::string path = DataDir() + "/" + fileName;
+    auto it = st.parsed.find(path);
+    if (it != st.parsed.end()) return it->second;
+    auto doc = std::make_shared<const nlohmann::json>(LoadFile(fileName));
+    st.parsed.emplace(path, doc);
+    return doc;
+}
+
+ParseOnce::ParseOnce() { ++RunState<ContentState>().parseOnce; }
+ParseOnce::~ParseOnce() {
+    ContentState& st = RunState<ContentState>();
+    if (--st.parseOnce == 0) st.parsed.clear();
 }
 
 int32_t IntValue(const nlohmann::json& v, IntRange range, const std::string& file, const std::string& field) {

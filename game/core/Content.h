@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -50,6 +51,18 @@ DataLocation FindDataDir();
 std::string DataDir();                                   // SetDataDir's folder, else FindDataDir's (logged once a run)
 void SetDataDir(const std::string& dir);                 // use another folder for this run (tests); "" resets
 nlohmann::json LoadFile(const std::string& fileName);    // parse DataDir()/fileName; ContentError when missing or bad
+
+// A data file read by several readers (world.json feeds four) is parsed once while a
+// ParseOnce lives: SharedFile hands each of them the same document. Without one, or for
+// another data folder, SharedFile parses afresh, as LoadFile does.
+std::shared_ptr<const nlohmann::json> SharedFile(const std::string& fileName);
+class ParseOnce {
+public:
+    ParseOnce();
+    ~ParseOnce();   // the documents are dropped
+    ParseOnce(const ParseOnce&) = delete;
+    ParseOnce& operator=(const ParseOnce&) = delete;
+};
 
 // Field readers: obj[key] of the given kind, or ContentError naming file and path.key.
 const nlohmann::json& Field(const nlohmann::json& obj, const char* key, const std::string& file,

@@ -36,7 +36,8 @@ void WeatherContent::EnsureLoaded() {
 }
 
 void WeatherContent::Load() {
-    nlohmann::json root = Content::LoadFile(kFile);
+    const auto doc = Content::SharedFile(kFile);
+    const nlohmann::json& root = *doc;
     const auto& w = Content::Field(root, "weather", kFile, "");
     const std::string p = "weather";
     WeatherContent c;

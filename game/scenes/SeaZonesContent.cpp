@@ -32,7 +32,8 @@ void InsideBorder(Vector2 pos, const std::string& field) {
 }  // namespace
 
 void SeaZonesContent::Load() {
-    nlohmann::json root = Content::LoadFile(F);
+    const auto doc = Content::SharedFile(F);
+    const nlohmann::json& root = *doc;
     SeaZonesContent c;
     std::set<std::string> ids;
 

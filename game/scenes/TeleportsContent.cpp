@@ -43,7 +43,8 @@ const TeleportContent* TeleportsContent::Find(const std::string& id) {
 
 void TeleportsContent::Load() {
     WorldContent::EnsureLoaded();
-    const nlohmann::json root = Content::LoadFile(kFile);
+    const auto doc = Content::SharedFile(kFile);
+    const nlohmann::json& root = *doc;
     TeleportsContent c;
     const auto& sec = Content::Field(root, kSection, kFile, "");
     c.zoneRadius = Content::Float(sec, "zoneRadius", {2.0f, 200.0f}, kFile, kSection);

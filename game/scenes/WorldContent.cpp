@@ -88,7 +88,8 @@ void WorldContent::Load() {
     Factions::EnsureLoaded();
     CargoKinds::EnsureLoaded();
     const std::string file = kFile;
-    nlohmann::json root = Content::LoadFile(file);
+    const auto doc = Content::SharedFile(file);
+    const nlohmann::json& root = *doc;
     WorldContent w;
     const auto& border = Content::Field(root, "border", file, "");
     w.borderCenter = Content::Vec2(border, "center", kWorldCoord, file, "border");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "game/core/Content.h"
+#include "support/TestWorld.h"
 
 namespace gw {
 namespace {
@@ -109,6 +113,34 @@ TEST(ContentReaders, VectorsNameTheBadComponent) {
     }
     EXPECT_THROW(Content::Vec2(obj, "short", {-100, 100}, "w.json", "start"), ContentError);
     EXPECT_THROW(Content::Vec3(obj, "pos", {-100, 100}, "w.json", "start"), ContentError);
+}
+
+// Inside a ParseOnce the readers of one file share one parse; once the last scope closes
+// the file is read again, so a changed file is seen.
+TEST(ContentReaders, SharedFileIsParsedOnceWhileAScopeIsOpen) {
+    namespace fs = std::filesystem;
+    TestWorld world;
+    const fs::path dir = fs::temp_directory_path() / ("gw-shared-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto write = [&](int n) { std::ofstream(dir / "a.json") << "{\"n\": " << n << "}"; };
+    write(1);
+    Content::SetDataDir(dir.string());
+    EXPECT_NE(Content::SharedFile("a.json"), Content::SharedFile("a.json"));   // no scope: parsed each time
+    {
+        const Content::ParseOnce outer;
+        auto first = Content::SharedFile("a.json");
+        {
+            const Content::ParseOnce inner;
+            EXPECT_EQ(Content::SharedFile("a.json"), first);
+        }
+        write(2);
+        EXPECT_EQ(Content::SharedFile("a.json"), first);   // the outer scope still holds it
+        EXPECT_EQ((*first)["n"], 1);
+        EXPECT_THROW(Content::SharedFile("missing.json"), ContentError);
+    }
+    EXPECT_EQ((*Content::SharedFile("a.json"))["n"], 2);
+    Content::SetDataDir("");
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GlRenderer.h"
 
-#include <GL/glew.h>
+#include "engine/backend/sdl/GlApi.h"
+
 #include <stb_easy_font.h>
 // The PNG writer is compiled here with internal linkage, so no other module's copy clashes.
 #define STB_IMAGE_WRITE_STATIC

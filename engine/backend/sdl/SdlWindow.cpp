@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include <GL/glew.h>
+#include "engine/backend/sdl/GlApi.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -85,11 +86,8 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
         error = std::string("cannot create an OpenGL 3.3 context (") + SDL_GetError() + ")";
         return false;
     }
-    glewExperimental = GL_TRUE;
-    GLenum g = glewInit();
-    glGetError();   // GLEW may leave an error behind on core contexts
-    if (g != GLEW_OK && g != 4 /* GLEW_ERROR_NO_GLX_DISPLAY on EGL systems */) {
-        error = std::string("cannot load OpenGL (") + reinterpret_cast<const char*>(glewGetErrorString(g)) + ")";
+    if (std::string missing; !GlApi::Load(missing)) {
+        error = "cannot load OpenGL (the driver has no " + missing + ")";
         return false;
     }
     SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
