@@ -2,6 +2,10 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/core/IdleWork.h"
+#include "engine/core/RunContext.h"
+#include "engine/render/GpuReleaseQueue.h"
+
 namespace gw {
 
 std::shared_ptr<Mesh> Mesh::Create(std::string name) { return std::make_shared<Mesh>(std::move(name)); }
@@ -9,6 +13,14 @@ std::shared_ptr<Mesh> Mesh::Create(std::string name) { return std::make_shared<M
 std::shared_ptr<Mesh> Mesh::CreateLazy(std::string name, std::function<void(Mesh&)> build) {
     auto m = std::make_shared<Mesh>(std::move(name));
     m->build_ = std::move(build);
+    // With a window, the idle work makes it a few frames on (one piece after each frame), so
+    // a first draw seldom waits for it; headless, nothing draws it and it is never made.
+    RunContext* run = RunContext::CurrentOrNull();
+    if (!run || !run->Find<GpuReleaseQueue>()) return m;
+    std::weak_ptr<Mesh> weak = m;
+    IdleWork::Add([weak] {
+        if (auto mesh = weak.lock()) mesh->Ensure();
+    });
     return m;
 }
 

@@ -6,7 +6,7 @@
 // A lazy mesh (CreateLazy) makes its arrays when first needed: when it is drawn, or when
 // Ensure(), bounds(), Valid(), Append or the counts read it. Whoever reads the arrays
 // directly calls Ensure() first. Headless runs never draw, so the models a scene holds
-// only for the eye cost nothing there.
+// only for the eye cost nothing there; with a window the idle work makes them soon after.
 //
 // Winding: the front of a triangle (a, b, c) is the side cross(b - a, c - a) points to.
 // The renderer draws both sides, so a thin sail needs one set of triangles.

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/IdleWork.h"
 #include "engine/render/GpuReleaseQueue.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "support/TestWorld.h"
 
@@ -42,6 +43,27 @@ TEST(IdleWork, ALazyPictureIsPaintedOnceWhenFirstWantedOrByTheIdleWork) {
     EXPECT_EQ(IdleWork::Pending(), 0u);
     EXPECT_EQ(unseen->pixels()[4], 10);             // still painted when read at last
     EXPECT_EQ(paints, 3);
+}
+
+TEST(IdleWork, ALazyMeshWaitsHeadlessAndIsMadeByTheIdleWorkWithAWindow) {
+    TestWorld world;
+    int builds = 0;
+    auto build = [&builds](Mesh& m) {
+        ++builds;
+        m.AddFlatTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, Color::White());
+    };
+    auto unseen = Mesh::CreateLazy("unseen", build);
+    world.Advance(3);
+    EXPECT_FALSE(unseen->built());                  // headless: nothing draws it
+    GpuReleaseQueue::Enable();
+    auto drawn = Mesh::CreateLazy("drawn", build);
+    auto gone = Mesh::CreateLazy("gone", build);
+    gone.reset();                                   // dropped before its turn: nothing is made
+    world.Advance(3);
+    EXPECT_TRUE(drawn->built());
+    EXPECT_EQ(drawn->vertexCount(), 3u);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(IdleWork::Pending(), 0u);
 }
 
 TEST(IdleWork, ADeferredSoundKnowsItsLengthWhenAskedAndIsMadeOnce) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the map screenshots for real content: the minimap in the HUD's top-right corner
 shows fog, clear sea and islands; the world map shows explored sea, fog and islands, and
-more explored sea after the ship sailed than before. Standard library only."""
+more explored sea after the ship sailed than before; a minimap taken seconds later (optional
+fourth picture) still shows the fog. Standard library only."""
 import sys
 
 from check_screenshot import pixel_shares, read_png
@@ -25,6 +26,11 @@ def main():
         failures.append(f"the minimap shows no explored sea ({m['sea']:.3f})")
     if m["land"] < 0.002:
         failures.append(f"the minimap shows no island ({m['land']:.4f})")
+    if len(sys.argv) > 4:
+        later = pixel_shares(read_png(sys.argv[4]), (1042, 102, 1258, 318), TESTS)
+        print("minimap later " + " ".join(f"{k} {v:.3f}" for k, v in later.items()))
+        if later["fog"] < 0.2:
+            failures.append(f"the minimap lost its fog seconds later ({later['fog']:.3f})")
     view = (60, 110, 1220, 650)
     b = pixel_shares(read_png(before), view, TESTS)
     a = pixel_shares(read_png(after), view, TESTS)

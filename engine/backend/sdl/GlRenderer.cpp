@@ -571,6 +571,9 @@ struct GlRenderer::Impl {
         rt.texture = tex;
         rt.w = tex->width();
         rt.h = tex->height();
+        // A lazy picture is painted now: painting it later (the idle work does) would mark it
+        // changed and send its blank pixels over what the camera drew into it.
+        tex->pixels();
         if (tex->gpuHandle == 0) glGenTextures(1, &tex->gpuHandle);
         glBindTexture(GL_TEXTURE_2D, tex->gpuHandle);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.w, rt.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
