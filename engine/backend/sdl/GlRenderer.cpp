@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/GlRenderer.h"
 
-#include "engine/backend/sdl/GlApi.h"
-
+#include <GL/glew.h>
 #include <stb_easy_font.h>
 // The PNG writer is compiled here with internal linkage, so no other module's copy clashes.
 #define STB_IMAGE_WRITE_STATIC

@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include "engine/backend/sdl/GlApi.h"
-
+#include <GL/glew.h>
 #include <SDL.h>
 
 #include <chrono>
@@ -86,8 +85,11 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
         error = std::string("cannot create an OpenGL 3.3 context (") + SDL_GetError() + ")";
         return false;
     }
-    if (std::string missing; !GlApi::Load(missing)) {
-        error = "cannot load OpenGL (the driver has no " + missing + ")";
+    glewExperimental = GL_TRUE;
+    GLenum g = glewInit();
+    glGetError();   // GLEW may leave an error behind on core contexts
+    if (g != GLEW_OK && g != 4 /* GLEW_ERROR_NO_GLX_DISPLAY on EGL systems */) {
+        error = std::string("cannot load OpenGL (") + reinterpret_cast<const char*>(glewGetErrorString(g)) + ")";
         return false;
     }
     SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
