@@ -48,31 +48,35 @@ public:
 
 private:
     friend class PhysicsWorld;
+    // A cannon ball's collider is read by every step's overlap queries; what they read comes
+    // first and together (body, shapes, the still pieces near it and their box), so the
+    // thousands of balls of a big battle cost a cache line or two each.
     Ref<Rigidbody> rigidbody_;
-    std::vector<b2Fixture*> fixtures_;   // owned by Box2D; cleared when the collider leaves the world
     // A collider on a kinematic body stays out of Box2D's tree (a cannon ball would be
     // re-inserted every step); its shapes, in body space, are tested by overlap queries.
     std::vector<b2Shape*> shapes_;       // owned here, freed when the collider leaves the world
-    void* ownBody_ = nullptr;            // the static body of a collider without a Rigidbody
-    Vector3 lastPos_{0.0f};              // pose of a static collider at its last sync
-    float lastYaw_ = 0.0f;
-    int index_ = -1;                     // slot in the world's collider list
-    int queryIndex_ = -1;                // slot in the world's list of query-only colliders
-    // Order of entry into its world, never reused there: trigger pairs sort by it, so enter
-    // and exit callbacks come in the same order in every run of the same seed (addresses
-    // would change with whatever the heap held before).
-    uint64_t serial_ = 0;
-    bool inWorld_ = false;
-    bool movedStatic_ = false;           // a static piece that has moved: tested as a moving one from then on
-    uint32_t syncStamp_ = 0;             // a static piece's Transform change stamp at the last look
-    bool synced_ = false;
-    float extentLo_ = 0.0f, extentHi_ = 0.0f;   // MinY and MaxY as of the step extentStep_
-    uint64_t extentStep_ = 0;
     // A kinematic collider's list of the still pieces near it, valid while it stays inside
     // nearBox_ (Box2D units: lower x, y, upper x, y) and no still piece came or went.
     std::vector<b2Fixture*> nearStill_;
     float nearBox_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     uint64_t nearGeneration_ = 0;
+    // Order of entry into its world, never reused there: trigger pairs sort by it, so enter
+    // and exit callbacks come in the same order in every run of the same seed (addresses
+    // would change with whatever the heap held before).
+    uint64_t serial_ = 0;
+    float extentLo_ = 0.0f, extentHi_ = 0.0f;   // MinY and MaxY as of the step extentStep_
+    uint64_t extentStep_ = 0;
+    std::vector<b2Fixture*> fixtures_;   // owned by Box2D; cleared when the collider leaves the world
+    void* ownBody_ = nullptr;            // the static body of a collider without a Rigidbody
+    Vector3 lastPos_{0.0f};              // pose of a static collider at its last sync
+    float lastYaw_ = 0.0f;
+    int index_ = -1;                     // slot in the world's collider list
+    int queryIndex_ = -1;                // slot in the world's list of query-only colliders
+    int staticIndex_ = -1;               // slot in the world's list of colliders with their own static body
+    bool inWorld_ = false;
+    bool movedStatic_ = false;           // a static piece that has moved: tested as a moving one from then on
+    uint32_t syncStamp_ = 0;             // a static piece's Transform change stamp at the last look
+    bool synced_ = false;
 };
 
 }  // namespace gw

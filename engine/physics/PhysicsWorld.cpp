@@ -77,39 +77,60 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     // and the pieces that never move from a list it keeps until it leaves a box around it:
     // a query of Box2D's whole tree per ball and step, mostly walking past big zones and
     // island pieces, cost more than the rest of the step.
+    // The table has at least twice as many buckets as entries, so a ball over open water
+    // mostly finds an empty bucket instead of the pieces of some far cell hashed with its
+    // own; each entry carries its piece's box, so most misses are rejected without reading
+    // the fixture or its collider (scattered over the heap).
     static constexpr float kCell = 3.2f;            // Box2D units (32 world units)
-    static constexpr uint32_t kBuckets = 1024;
+    static constexpr uint32_t kMinBuckets = 1024;
     static constexpr int kMaxCells = 16;            // a piece wider than this goes in `wide`
-    std::vector<uint32_t> start;                    // kBuckets + 1 offsets into `moving`
-    std::vector<b2Fixture*> moving;
+    struct Entry {
+        b2AABB box;
+        b2Fixture* f;
+    };
+    uint32_t bucketMask = kMinBuckets - 1;
+    std::vector<uint32_t> start;                    // bucket count + 1 offsets into `moving`
+    std::vector<Entry> moving;
     std::vector<std::pair<uint32_t, b2Fixture*>> placed;   // scratch: bucket and piece
-    std::vector<b2Fixture*> wide;
+    std::vector<Entry> wide;
     static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
-    static uint32_t Bucket(int cx, int cy) {
-        return (static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cy) * 19349663u) & (kBuckets - 1);
+    uint32_t Bucket(int cx, int cy) const {
+        return (static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cy) * 19349663u) & bucketMask;
     }
     void BuildMoving(const std::vector<b2Fixture*>& pieces) {
         placed.clear();
         wide.clear();
+        size_t cells = 0;
+        for (b2Fixture* f : pieces) {
+            const b2AABB& box = f->GetAABB(0);
+            const int x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
+            const int y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
+            const int n = (x1 - x0 + 1) * (y1 - y0 + 1);
+            if (n <= kMaxCells) cells += static_cast<size_t>(n);
+        }
+        uint32_t buckets = kMinBuckets;
+        while (buckets < 2 * cells) buckets *= 2;
+        bucketMask = buckets - 1;
         for (b2Fixture* f : pieces) {
             const b2AABB& box = f->GetAABB(0);
             const int x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
             const int y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
             if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
-                wide.push_back(f);
+                wide.push_back(Entry{box, f});
                 continue;
             }
             for (int x = x0; x <= x1; ++x)
                 for (int y = y0; y <= y1; ++y) placed.push_back({Bucket(x, y), f});
         }
-        start.assign(kBuckets + 1, 0);
+        start.assign(buckets + 1, 0);
         for (auto& [b, f] : placed) ++start[b + 1];
-        for (uint32_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+        for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
         moving.resize(placed.size());
-        for (auto& [b, f] : placed) moving[start[b]++] = f;
-        for (uint32_t b = kBuckets; b > 0; --b) start[b] = start[b - 1];
+        for (auto& [b, f] : placed) moving[start[b]++] = Entry{f->GetAABB(0), f};
+        for (uint32_t b = buckets; b > 0; --b) start[b] = start[b - 1];
         start[0] = 0;
     }
+    // Visits the moving pieces whose box overlaps `box` (each once per cell it shares).
     template <typename F>
     void VisitMoving(const b2AABB& box, F&& visit) const {
         const int x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
@@ -117,9 +138,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y) {
                 const uint32_t b = Bucket(x, y);
-                for (uint32_t i = start[b]; i < start[b + 1]; ++i) visit(moving[i]);
+                for (uint32_t i = start[b]; i < start[b + 1]; ++i)
+                    if (b2TestOverlap(box, moving[i].box)) visit(moving[i].f);
             }
-        for (b2Fixture* f : wide) visit(f);
+        for (const Entry& e : wide)
+            if (b2TestOverlap(box, e.box)) visit(e.f);
     }
     std::vector<b2Fixture*> pieces;                 // scratch of the build
     // Box2D's touching contacts with a sensor, kept from its begin and end reports, so a
@@ -190,6 +213,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Collider* c : colliders_) {
         c->queryIndex_ = -1;
+        c->staticIndex_ = -1;
         for (b2Shape* shape : c->shapes_) delete shape;
         c->shapes_.clear();
         c->fixtures_.clear();
@@ -389,6 +413,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
         def.angle = ToB2Angle(yaw);
         b2Body* body = world_->CreateBody(&def);
         c.ownBody_ = body;
+        c.staticIndex_ = static_cast<int>(staticColliders_.size());
+        staticColliders_.push_back(&c);
         c.lastPos_ = p;
         c.lastYaw_ = yaw;
         AttachFixtures(c, body, p, yaw);
@@ -407,6 +433,13 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         c.ownBody_ = nullptr;
         if (!c.movedStatic_) ++stillGeneration_;
         c.movedStatic_ = false;
+        if (int k = c.staticIndex_; k >= 0 && static_cast<size_t>(k) < staticColliders_.size() &&
+                                    staticColliders_[static_cast<size_t>(k)] == &c) {
+            staticColliders_[static_cast<size_t>(k)] = staticColliders_.back();
+            staticColliders_[static_cast<size_t>(k)]->staticIndex_ = k;
+            staticColliders_.pop_back();
+        }
+        c.staticIndex_ = -1;
     } else if (Rigidbody* rb = c.rigidbody_.get(); rb && rb->body_) {
         for (b2Fixture* f : c.fixtures_) rb->body_->DestroyFixture(f);
         UpdateMass(*rb);
@@ -479,8 +512,7 @@ void PhysicsWorld::SyncToBodies() {
         rb->force_ = Vector3(0.0f);
         rb->torque_ = 0.0f;
     }
-    for (Collider* c : colliders_) {
-        if (!c->ownBody_) continue;
+    for (Collider* c : staticColliders_) {
         Transform& t = c->transform();
         if (c->synced_ && t.changeStamp() == c->syncStamp_) continue;   // cannot have moved
         c->syncStamp_ = t.changeStamp();
@@ -552,8 +584,8 @@ void PhysicsWorld::CollectTriggerPairs() {
         for (Rigidbody* rb : bodies_)
             if (!rb->isKinematic && rb->body_)
                 for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) pieces.push_back(f);
-        for (Collider* c : colliders_)
-            if (c->ownBody_ && c->movedStatic_)
+        for (Collider* c : staticColliders_)
+            if (c->movedStatic_)
                 for (b2Fixture* f : c->fixtures_) pieces.push_back(f);
         impl_->BuildMoving(pieces);
     }
@@ -577,12 +609,16 @@ void PhysicsWorld::CollectTriggerPairs() {
         return all;
     };
     constexpr float kNearMargin = 0.4f;   // Box2D units (4 world units): a ball re-lists every few steps
+    // The same pass lists the kinematic boxes for the sweep below.
+    auto& ks = impl_->kinematic;
+    ks.clear();
     for (Collider* qc : queryColliders_) {
         Rigidbody* rb = qc->rigidbody_.get();
         if (!rb || !rb->body_ || !Usable(qc) || qc->shapes_.empty()) continue;
         const b2Transform& xf = rb->body_->GetTransform();
-        const int layer = qc->gameObject().layer();
+        int layer = -1;   // read from the object only when a piece is near
         const b2AABB all = boundsOf(*qc, xf);
+        ks.push_back(Impl::KinEntry{all, qc, &xf});
         b2AABB near;
         near.lowerBound.Set(qc->nearBox_[0], qc->nearBox_[1]);
         near.upperBound.Set(qc->nearBox_[2], qc->nearBox_[3]);
@@ -596,11 +632,13 @@ void PhysicsWorld::CollectTriggerPairs() {
             query.out = &qc->nearStill_;
             world_->QueryAABB(&query, near);
         }
+        // The box first: it rejects most pieces before their collider is read.
         auto test = [&](b2Fixture* o) {
+            if (!b2TestOverlap(all, o->GetAABB(0))) return;
             Collider* other = ColliderOf(o);
             if (!other || other == qc) return;
             if (!qc->isTrigger && !o->IsSensor()) return;
-            if (!b2TestOverlap(all, o->GetAABB(0))) return;
+            if (layer < 0) layer = qc->gameObject().layer();
             if (!LayersCollide(layer, other->gameObject().layer())) return;
             for (b2Shape* shape : qc->shapes_)
                 if (ShapesOverlap(shape, xf, o->GetShape(), o->GetBody()->GetTransform())) {
@@ -612,15 +650,6 @@ void PhysicsWorld::CollectTriggerPairs() {
         impl_->VisitMoving(all, test);
     }
     // Kinematic against kinematic (a ball and a kinematic target): sort and sweep on x.
-    auto& ks = impl_->kinematic;
-    ks.clear();
-    for (Collider* qc : queryColliders_) {
-        Rigidbody* rb = qc->rigidbody_.get();
-        if (!rb || !rb->body_ || !Usable(qc) || qc->shapes_.empty()) continue;
-        const b2Transform& xf = rb->body_->GetTransform();
-        const b2AABB all = boundsOf(*qc, xf);
-        ks.push_back(Impl::KinEntry{all, qc, &xf});
-    }
     std::sort(ks.begin(), ks.end(), [](const Impl::KinEntry& a, const Impl::KinEntry& b) {
         return a.box.lowerBound.x < b.box.lowerBound.x;
     });

@@ -79,6 +79,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Collider*> queryColliders_;   // colliders of kinematic bodies, kept out of the tree
+    // Colliders with a static body of their own (zones, islands, pickups): the only ones a step
+    // must look at for moves from outside, a few among thousands of cannon balls and ships.
+    std::vector<Collider*> staticColliders_;
     std::vector<Pair> current_, previous_;
     std::vector<PendingPair> entered_, exited_;
     std::vector<Pair> scratchPairs_;

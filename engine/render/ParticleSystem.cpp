@@ -29,6 +29,12 @@ void ParticleSystem::OnEnable() { RenderRegistry::Get().particles.Add(this, regi
 void ParticleSystem::OnDisable() { RenderRegistry::Get().particles.Remove(this, registrySlot_); }
 
 void ParticleSystem::Update() {
+    // A spent effect waiting for its destroy has nothing to move: skip the settings and the
+    // clock (a battle keeps thousands of them about).
+    if (!emitting_ && particles_.empty()) {
+        if (settings.destroyWhenDone && !gameObject().isDestroying()) Destroy(&gameObject());
+        return;
+    }
     Simulate(settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     if (settings.destroyWhenDone && !isPlaying() && !gameObject().isDestroying()) Destroy(&gameObject());
 }

@@ -166,6 +166,7 @@ void Scene::RemoveFromLists(Component* c) {
             assert(static_cast<size_t>(i) < lists_[l].size() && lists_[l][static_cast<size_t>(i)] == c);
             if (static_cast<size_t>(i) < lists_[l].size() && lists_[l][static_cast<size_t>(i)] == c) {
                 lists_[l][static_cast<size_t>(i)] = nullptr;
+                if (!holes_[l] || static_cast<size_t>(i) < firstHole_[l]) firstHole_[l] = static_cast<size_t>(i);
                 holes_[l] = true;
             }
             c->stepIndex_[l] = -1;
@@ -173,10 +174,12 @@ void Scene::RemoveFromLists(Component* c) {
     }
 }
 
+// Components keep their order. Those before the first hole keep their slots and are not
+// touched: the short-lived ones (balls, effects) come and go at the end of a long list.
 void Scene::CompactList(int l) {
     auto& v = lists_[l];
-    size_t w = 0;
-    for (size_t r = 0; r < v.size(); ++r) {
+    size_t w = std::min(firstHole_[l], v.size());
+    for (size_t r = w; r < v.size(); ++r) {
         if (v[r]) {
             v[r]->stepIndex_[l] = static_cast<int>(w);
             v[w++] = v[r];

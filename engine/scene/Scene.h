@@ -107,6 +107,7 @@ private:
     std::vector<Component*> lists_[kStepListCount];
     int iterating_[kStepListCount] = {};
     bool holes_[kStepListCount] = {};
+    size_t firstHole_[kStepListCount] = {};   // lowest slot emptied since the last compaction
     std::vector<Ref<Component>> pendingStart_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     bool routinesDirty_ = false;

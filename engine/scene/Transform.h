@@ -82,15 +82,17 @@ private:
     void UpdateWorld() const;
     void DetachFromParent();
 
-    GameObject* owner_;
-    Transform* parent_ = nullptr;
+    // What a change walks down a moving subtree every frame sits together, just after
+    // hasChanged, so marking a transform touches one cache line of it.
+    mutable bool dirty_ = true;
+    uint32_t changeStamp_ = 0;
     std::vector<Transform*> children_;
+    Transform* parent_ = nullptr;
+    GameObject* owner_;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1.0f};
 
-    mutable bool dirty_ = true;
-    uint32_t changeStamp_ = 0;
     mutable Matrix4 world_{1.0f};
     mutable Vector3 worldPosition_{0.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};

@@ -223,3 +223,36 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPosition) {
     EXPECT_NEAR(b->transform().position().z, 5, 1e-4);
     EXPECT_EQ(GameObject::Find("a/b"), b);
 }
+
+// Components leaving the step lists at the front, in the middle and at the end keep the
+// others' order; those that come back run last, and leave again cleanly after a compaction.
+TEST_F(LifecycleTest, StepOrderSurvivesRemovalsAnywhereInTheList) {
+    class Tick : public Component {
+    public:
+        std::string tag;
+        void Update() override { Rec(tag); }
+    };
+    std::vector<Tick*> t;
+    for (const char* tag : {"a", "b", "c", "d", "e", "f"}) {
+        GameObject* go = GameObject::Create(tag);
+        t.push_back(go->AddComponent<Tick>([&](Tick& k) { k.tag = tag; }));
+    }
+    world.Advance(1);
+    Take();
+    t[3]->SetEnabled(false);   // middle
+    t[5]->SetEnabled(false);   // end
+    t[0]->SetEnabled(false);   // front, after the others: the lowest hole is found either way
+    world.Advance(1);
+    EXPECT_EQ(Take(), (V{"b", "c", "e"}));
+    world.Advance(1);
+    EXPECT_EQ(Take(), (V{"b", "c", "e"}));
+    t[3]->SetEnabled(true);
+    t[2]->SetEnabled(false);
+    world.Advance(1);
+    EXPECT_EQ(Take(), (V{"b", "e", "d"}));
+    t[4]->SetEnabled(false);   // its slot moved in the last compaction
+    t[1]->SetEnabled(false);
+    world.Advance(1);
+    EXPECT_EQ(Take(), (V{"d"}));
+    EXPECT_EQ(world.scene().liveComponentCount(kListUpdate), 1u);
+}

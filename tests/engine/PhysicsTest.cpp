@@ -244,6 +244,16 @@ TEST(PhysicsTest, ABallMeetsPiecesThatComeMoveOrGoAfterItsListWasMade) {
              return ship;
          },
          [](GameObject*& s) { s->GetComponent<Rigidbody>()->SetVelocity(Vector3(-40, 0, 0)); }, 1},
+        {"a zone moved on after another zone went",
+         [] {
+             MakeZone(Vector3(-60, 0, 0), Vector3(4, 10, 4))->name = "Gone";
+             return MakeZone(Vector3(60, 0, 0), Vector3(4, 10, 4));
+         },
+         [](GameObject*& z) {
+             DestroyImmediate(GameObject::Find("Gone"));
+             z->transform().SetPosition(Vector3(0));
+         },
+         1},
         {"a zone destroyed", [] { return MakeZone(Vector3(0), Vector3(4, 10, 4)); },
          [](GameObject*& z) {
              DestroyImmediate(z);
@@ -271,6 +281,47 @@ TEST(PhysicsTest, ABallMeetsPiecesThatComeMoveOrGoAfterItsListWasMade) {
             world.Advance();
         }
         EXPECT_EQ(log->enters, c.enters);
+    }
+}
+
+// A fleet big enough that the moving pieces outgrow the smallest hash table: a ball meets
+// the ship under it wherever it sits in the fleet, and nothing over open water.
+TEST(PhysicsTest, BallsMeetTheShipUnderThemInABigFleet) {
+    TestWorld world;
+    constexpr int kSide = 26;   // 676 ships, 40 units apart
+    for (int i = 0; i < kSide * kSide; ++i) {
+        GameObject* ship = GameObject::Create("Ship");
+        ship->transform().SetPosition(Vector3((i % kSide) * 40.0f, 0, (i / kSide) * 40.0f));
+        ship->AddComponent<Rigidbody>();
+        ship->AddComponent<BoxCollider>([](BoxCollider& b) { b.size = Vector3(4, 4, 8); });
+    }
+    struct Case {
+        const char* name;
+        Vector3 at;
+        int enters;
+    };
+    const Case cases[] = {
+        {"over the first ship", Vector3(0, 0, 0), 1},
+        {"over a ship in the middle", Vector3(13 * 40.0f, 0, 12 * 40.0f), 1},
+        {"over the last ship", Vector3(25 * 40.0f, 0, 25 * 40.0f), 1},
+        {"between ships", Vector3(20, 0, 20), 0},
+        {"far outside the fleet", Vector3(-600, 0, 3000), 0},
+    };
+    std::vector<ContactLog*> logs;
+    for (const Case& c : cases) {
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform().SetPosition(c.at);
+        ball->AddComponent<Rigidbody>([](Rigidbody& r) { r.isKinematic = true; });
+        ball->AddComponent<CircleCollider>([](CircleCollider& cc) {
+            cc.radius = 0.5f;
+            cc.isTrigger = true;
+        });
+        logs.push_back(ball->AddComponent<ContactLog>());
+    }
+    world.Advance(3);
+    for (size_t i = 0; i < logs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(logs[i]->enters, cases[i].enters);
     }
 }
 
