@@ -32,7 +32,10 @@ ReceiverGrid& ReceiverGrid::Current() {
     g.builtFrame = frame;
     g.dirty = false;
     const auto& list = Reg().list;
-    g.start.assign(kBuckets + 1, 0);
+    uint32_t buckets = kMinBuckets;
+    while (buckets < 2 * list.size()) buckets *= 2;
+    g.bucketMask = buckets - 1;
+    g.start.assign(buckets + 1, 0);
     g.items.resize(list.size());
     std::vector<uint32_t>& start = g.start;
     // Counting sort by bucket: counts, prefix sums, then placement. The positions are read
@@ -43,15 +46,15 @@ ReceiverGrid& ReceiverGrid::Current() {
         DamageReciever* r = list[i];
         const Vector3 p = r->transform().position();
         scratch[i] = Item{p.x, p.y, p.z, FactionsRelations::SideOf(r->faction()), static_cast<uint32_t>(i), r};
-        ++start[Bucket(CellOf(p.x), CellOf(p.z)) + 1];
+        ++start[g.Bucket(CellOf(p.x), CellOf(p.z)) + 1];
     }
-    for (uint32_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+    for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
     for (const Item& it : scratch) {
-        const uint32_t b = Bucket(CellOf(it.x), CellOf(it.z));
+        const uint32_t b = g.Bucket(CellOf(it.x), CellOf(it.z));
         // start[b] walks forward while filling; restored below.
         g.items[start[b]++] = it;
     }
-    for (uint32_t b = kBuckets; b > 0; --b) start[b] = start[b - 1];
+    for (uint32_t b = buckets; b > 0; --b) start[b] = start[b - 1];
     start[0] = 0;
     return g;
 }
@@ -87,7 +90,7 @@ DamageReciever* DamageReciever::FindNearestEnemy(const Vector3& position, const 
     constexpr int kMaxRing = 15;   // past this, one walk over everything is cheaper
     for (int ring = 0; ring <= kMaxRing; ++ring) {
         auto cell = [&](int x, int z) {
-            const uint32_t b = ReceiverGrid::Bucket(x, z);
+            const uint32_t b = g.Bucket(x, z);
             for (uint32_t i = g.start[b]; i < g.start[b + 1]; ++i) consider(g.items[i]);
         };
         if (ring == 0) {

@@ -141,20 +141,23 @@ private:
 // question in a frame sees the same world; a receiver moves far less than a cell a frame.
 struct ReceiverGrid {
     static constexpr float kCell = 32.0f;          // world units per cell side
-    static constexpr uint32_t kBuckets = 1024;     // hashed cells; collisions only cost extra tests
+    // Hashed cells; a collision only costs extra tests. At least twice as many buckets as
+    // receivers, so a big battle's crowd does not pile into a table sized for a small one.
+    static constexpr uint32_t kMinBuckets = 1024;
+    uint32_t bucketMask = kMinBuckets - 1;
     struct Item {
         float x, y, z;                             // position at the build
         int side;                                  // FactionsRelations::SideOf the receiver's faction
         uint32_t order;                            // position in the registry (enabling order)
         DamageReciever* receiver;
     };
-    std::vector<uint32_t> start;                   // kBuckets + 1 offsets into items
+    std::vector<uint32_t> start;                   // bucket count + 1 offsets into items
     std::vector<Item> items;
     int64_t builtFrame = -1;
     bool dirty = true;                             // the registry changed since the build
     std::vector<Item> scratch_;                    // the build's unsorted items, kept for its capacity
-    static uint32_t Bucket(int cx, int cz) {
-        return (static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u) & (kBuckets - 1);
+    uint32_t Bucket(int cx, int cz) const {
+        return (static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u) & bucketMask;
     }
     static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
     static ReceiverGrid& Current();                // the run's grid, rebuilt when stale
@@ -165,7 +168,7 @@ struct ReceiverGrid {
     void VisitSquare(float x, float z, float radius, F&& visit) const {
         const int x0 = CellOf(x - radius), x1 = CellOf(x + radius);
         const int z0 = CellOf(z - radius), z1 = CellOf(z + radius);
-        if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(kBuckets)) {
+        if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(bucketMask) + 1) {
             for (const Item& it : items) visit(it);   // a square as wide as the sea: every bucket anyway
             return;
         }
