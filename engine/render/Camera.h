@@ -35,6 +35,7 @@ public:
     Color backgroundColor{0.55f, 0.75f, 0.9f, 1.0f};
     Vector4 rect{0.0f, 0.0f, 1.0f, 1.0f};   // x, y, width, height of the screen, 0..1
     std::shared_ptr<Texture> targetTexture;  // null draws to the screen
+    bool targetDepth = true;                 // the target gets a depth buffer (a flat picture drawn from above needs none)
     bool renderOnRequest = false;            // draw only after Render() is called
 
     // --- drawing on request ---

@@ -107,6 +107,22 @@ void Mesh::Clear() {
     triangles.clear();
 }
 
+void Mesh::Trim() {
+    positions.shrink_to_fit();
+    normals.shrink_to_fit();
+    uvs.shrink_to_fit();
+    colors.shrink_to_fit();
+    triangles.shrink_to_fit();
+}
+
+void Mesh::DropArrays() {
+    std::vector<Vector3>().swap(positions);
+    std::vector<Vector3>().swap(normals);
+    std::vector<Vector2>().swap(uvs);
+    std::vector<Color>().swap(colors);
+    std::vector<uint32_t>().swap(triangles);
+}
+
 Bounds Mesh::bounds() const {
     Ensure();
     Bounds b;

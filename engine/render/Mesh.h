@@ -52,6 +52,8 @@ public:
     void Append(const Mesh& other, const Matrix4& transform);            // other's triangles moved by transform
     void RecalculateNormals();                                           // smooth normals from the faces
     void Clear();                                                        // drop every vertex and triangle
+    void Trim();         // frees the arrays' spare capacity (left by building them a vertex at a time)
+    void DropArrays();   // Clear and free the arrays' memory, version unchanged: a mesh only the GPU copy of which is drawn again
 
     // --- queries ---
     size_t vertexCount() const {

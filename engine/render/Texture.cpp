@@ -29,7 +29,9 @@ std::shared_ptr<Texture> Texture::CreateLazy(int w, int h, std::string name, std
     if (!run || !run->Find<GpuReleaseQueue>()) return t;
     std::weak_ptr<Texture> weak = t;
     IdleWork::Add([weak] {
-        if (auto tex = weak.lock()) tex->pixels();
+        // A picture already on the GPU was painted when first drawn (and may have dropped its
+        // pixels since), or is a render target whose pixels the GPU makes: nothing to paint.
+        if (auto tex = weak.lock(); tex && tex->gpuHandle == 0) tex->pixels();
     });
     return t;
 }
@@ -39,8 +41,27 @@ void Texture::Paint() const {
     paint_ = nullptr;   // painting reads and writes pixels() itself
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     auto* self = const_cast<Texture*>(this);
+    const uint64_t before = version_;
     paint(*self);
-    self->MarkDirty();
+    if (dropped_) {
+        // Painted again after DropPixels: the same picture the GPU already holds, so no new
+        // version (no upload, and no blank pixels sent over what a camera drew into it).
+        self->version_ = before;
+        dropped_ = false;
+    } else {
+        self->MarkDirty();
+    }
+    paintedVersion_ = version_;
+    repaint_ = std::move(paint);
+}
+
+bool Texture::DropPixels() {
+    if (paint_ || !repaint_ || version_ != paintedVersion_) return false;
+    std::vector<uint8_t>().swap(pixels_);
+    paint_ = std::move(repaint_);
+    repaint_ = nullptr;
+    dropped_ = true;
+    return true;
 }
 
 void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

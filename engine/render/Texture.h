@@ -37,6 +37,10 @@ public:
         return pixels_;
     }
     bool painted() const { return !paint_; }                     // a lazy picture has been painted
+    // Frees the pixels of a lazy picture that nothing changed since it was painted, so it is
+    // painted again, the same and under the same version, if they are read later: the window
+    // backend calls it once the GPU holds the picture. False (pixels kept) for any other texture.
+    bool DropPixels();
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void MarkDirty() { ++version_; }                             // the backend re-uploads on the next draw
     void GrowHeight(int h);                                      // taller, old rows kept at the bottom, new ones transparent; marks dirty
@@ -56,6 +60,9 @@ private:
     void Paint() const;
     mutable std::vector<uint8_t> pixels_;
     mutable std::function<void(Texture&)> paint_;   // set while a lazy picture waits
+    mutable std::function<void(Texture&)> repaint_; // a painted lazy picture's painter, for DropPixels
+    mutable uint64_t paintedVersion_ = 0;           // the version painting left
+    mutable bool dropped_ = false;                  // waiting to be painted again after DropPixels
     uint64_t version_ = 1;
 };
 

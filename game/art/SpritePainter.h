@@ -60,7 +60,9 @@ public:
     static std::shared_ptr<Texture> Deferred(int w, int h, const char* name, Paint paint) {
         return Texture::CreateLazy(w, h, name, [paint = std::move(paint)](Texture& out) {
             std::shared_ptr<Texture> t = paint();
-            if (t && t->width() == out.width() && t->height() == out.height()) out.pixels() = t->pixels();
+            if (!t || t->width() != out.width() || t->height() != out.height()) return;
+            if (t.use_count() == 1) out.pixels() = std::move(t->pixels());   // the canvas's own picture: no copy
+            else out.pixels() = t->pixels();
         });
     }
     int width() const { return t_->width(); }

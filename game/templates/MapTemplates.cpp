@@ -195,6 +195,7 @@ FOWVoronoi* BuildFog(GameObject* ship, GameObject* islands) {
         k.clearFlags = Camera::ClearFlags::SolidColor;
         k.backgroundColor = Color::Clear();   // explored sea stays see-through
         k.targetTexture = Sprites().fog;
+        k.targetDepth = false;                 // the fog is one flat layer
         k.renderOnRequest = true;
     });
     GameObject* fogGo = GameObject::CreateInactive("FogOfWar");

@@ -66,6 +66,53 @@ TEST(IdleWork, ALazyMeshWaitsHeadlessAndIsMadeByTheIdleWorkWithAWindow) {
     EXPECT_EQ(IdleWork::Pending(), 0u);
 }
 
+// Once the GPU holds a lazy picture its pixels may go: they come back, the same, when read;
+// a picture changed after painting, or one that was never lazy, keeps them. The idle work
+// leaves alone a picture already on the GPU (drawn, or a render target).
+TEST(IdleWork, APictureOnTheGpuDropsItsPixelsOnlyWhenItCanBePaintedAgainAsItWas) {
+    TestWorld world;
+    GpuReleaseQueue::Enable();
+    int paints = 0;
+    auto paint = [&paints](Texture& t) {
+        ++paints;
+        t.SetPixel(1, 0, 10, 20, 30, 40);
+    };
+    auto lazy = Texture::CreateLazy(4, 2, "lazy", paint);
+    EXPECT_FALSE(lazy->DropPixels());               // not painted yet: nothing to drop
+    EXPECT_EQ(lazy->pixels()[4], 10);
+    lazy->gpuHandle = 5;                            // what the backend's upload leaves
+    const uint64_t uploaded = lazy->version();
+    EXPECT_TRUE(lazy->DropPixels());
+    EXPECT_FALSE(lazy->painted());
+    EXPECT_EQ(lazy->version(), uploaded);           // the GPU copy is still the picture
+    world.Advance(3);                               // its idle piece ran after the drop: no paint
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(lazy->pixels()[4], 10);               // read again: painted again, the same
+    EXPECT_EQ(lazy->pixels().size(), 4u * 2u * 4u);
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(lazy->version(), uploaded);           // nothing new to send to the GPU
+    EXPECT_TRUE(lazy->DropPixels());                // and it may go again
+    EXPECT_EQ(lazy->pixels()[4], 10);
+    EXPECT_EQ(paints, 3);
+
+    lazy->pixels()[0] = 99;                         // changed since painting: kept
+    lazy->MarkDirty();
+    EXPECT_FALSE(lazy->DropPixels());
+    EXPECT_EQ(lazy->pixels()[0], 99);
+
+    auto plain = Texture::Create(2, 2, "plain");    // written by hand, nothing to paint it again
+    plain->SetPixel(0, 0, 1, 2, 3, 4);
+    EXPECT_FALSE(plain->DropPixels());
+    EXPECT_EQ(plain->pixels()[0], 1);
+
+    auto target = Texture::CreateLazy(2, 2, "target", paint);
+    target->gpuHandle = 7;                          // made a render target before its idle turn
+    world.Advance(3);
+    EXPECT_FALSE(target->painted());
+    EXPECT_EQ(paints, 3);
+    lazy->gpuHandle = target->gpuHandle = 0;        // (no backend here to free them)
+}
+
 TEST(IdleWork, ADeferredSoundKnowsItsLengthWhenAskedAndIsMadeOnce) {
     TestWorld world;
     int makes = 0;

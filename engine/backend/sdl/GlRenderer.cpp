@@ -237,6 +237,7 @@ struct GlRenderer::Impl {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             t->gpuVersion = t->version();
+            t->DropPixels();   // a lazy picture is painted again if its pixels are ever read
             ++uploads;
         }
         return t->gpuHandle;
@@ -276,6 +277,7 @@ struct GlRenderer::Impl {
             g.owner = m.get();
             g.life = m;
             m->gpuHandle = h;
+            m->Trim();   // once, when first drawn: a mesh rewritten every frame keeps its size after
         }
         GpuMesh& g = meshes[h - 1];
         std::string why;
@@ -358,6 +360,7 @@ struct GlRenderer::Impl {
                 batches.push_back({r->material, layer, cx, cz, Mesh::Create("static batch")});
                 b = &batches.back();
             }
+            r->mesh->Trim();   // kept on the CPU for the next rebuild: without spare capacity
             b->mesh->Append(*r->mesh, r->transform().localToWorldMatrix());
         }
         for (auto& b : batches) b.mesh->MarkChanged();
@@ -561,10 +564,10 @@ struct GlRenderer::Impl {
         glDisable(GL_BLEND);
     }
 
-    RenderTarget* TargetFor(const std::shared_ptr<Texture>& tex) {
+    RenderTarget* TargetFor(const std::shared_ptr<Texture>& tex, bool withDepth) {
         for (auto& t : targets)
             if (t.texture.lock() == tex) {
-                if (t.w == tex->width() && t.h == tex->height()) return &t;
+                if (t.w == tex->width() && t.h == tex->height() && (t.depth != 0) == withDepth) return &t;
             }
         RenderTarget rt;
         rt.texture = tex;
@@ -581,13 +584,16 @@ struct GlRenderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         tex->gpuVersion = tex->version();   // the picture now lives on the GPU; CPU pixels are not sent
+        tex->DropPixels();                   // (the fog's 4 MB of blank pixels; painted again if read, under the same version)
         glGenFramebuffers(1, &rt.fbo);
-        glGenRenderbuffers(1, &rt.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, rt.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt.w, rt.h);
         glBindFramebuffer(GL_FRAMEBUFFER, rt.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex->gpuHandle, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rt.depth);
+        if (withDepth) {   // as large as the picture: the fog's would be 4 MB of software renderer memory
+            glGenRenderbuffers(1, &rt.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, rt.depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt.w, rt.h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rt.depth);
+        }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Warning("Render texture '{0}' cannot be drawn into", tex->name());
         targets.push_back(rt);
@@ -597,7 +603,7 @@ struct GlRenderer::Impl {
     void DrawCamera(Camera& cam) {
         int vx = 0, vy = 0, vw = width, vh = height;
         if (cam.targetTexture) {
-            RenderTarget* rt = TargetFor(cam.targetTexture);
+            RenderTarget* rt = TargetFor(cam.targetTexture, cam.targetDepth);
             glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo);
             vw = rt->w;
             vh = rt->h;
@@ -626,6 +632,9 @@ struct GlRenderer::Impl {
         for (auto& b : batches) {
             if (!cam.DrawsLayer(b.layer)) continue;
             GpuMesh* g = Upload(b.mesh);
+            // The batch is built from its renderers' meshes again when they change; until then
+            // only the GPU copy is drawn, so the CPU one (several MB for the whole sea) goes.
+            if (b.mesh->vertexCount()) b.mesh->DropArrays();
             if (!Visible(*g, Matrix4(1.0f))) continue;
             SetMaterial(b.material.get());
             DrawMesh(*g, Matrix4(1.0f));

@@ -98,7 +98,32 @@ private:
         if (!e.chunk) return nullptr;
         Mix_Chunk* chunk = e.chunk;
         chunks_.emplace(clip.get(), std::move(e));
+        Trim(chunk);
         return chunk;
+    }
+
+    // A converted sound effect is kept for the run (it comes back again and again); a long
+    // clip, a piece of music, only while it plays: each one is twice the size of its clip
+    // (stereo at the device rate), and a playlist would otherwise hold every section twice
+    // over. One that is played again is converted again, a few milliseconds once a section.
+    static constexpr size_t kKeepPcmBytes = 1u << 20;   // about 6 s at the device's rate and format
+    void Trim(const Mix_Chunk* keep) {
+        for (auto it = chunks_.begin(); it != chunks_.end();) {
+            const Entry& e = it->second;
+            bool alive = !e.clip.expired();
+            bool drop = e.chunk != keep && (!alive || e.pcm.size() * sizeof(int16_t) >= kKeepPcmBytes) && !Playing(e.chunk);
+            if (drop) {
+                Mix_FreeChunk(e.chunk);
+                it = chunks_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    static bool Playing(const Mix_Chunk* chunk) {
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+        return false;
     }
 
     struct Entry {
