@@ -40,13 +40,13 @@ Text* Said(Transform* parent, const std::string& name, const std::string& key, i
 
 // The end of the battle: a title, a line and the way back (the back key takes it too).
 WindowParts EndWindow(const char* name, const char* titleKey, const char* textKey, Button** back) {
-    WindowSpec spec;
-    spec.name = name;
-    spec.titleKey = titleKey;
-    spec.size = {640, 320};
-    spec.closeButton = false;
-    spec.backCloses = false;
-    WindowParts w = WindowTemplates::Build(spec);
+    WindowLayout layout;
+    layout.name = name;
+    layout.titleKey = titleKey;
+    layout.size = {640, 320};
+    layout.closeButton = false;
+    layout.backCloses = false;
+    WindowParts w = WindowTemplates::Build(layout);
     Text* t = Said(&w.body->transform(), "Text", textKey, 22, UiAnchors::Stretch(), {0, 0}, kDim, TextAnchor::UpperCenter);
     t->GetComponent<RectTransform>()->Stretch(10, 80, 10, 14);
     *back = WindowTemplates::AddButton(&w.body->transform(), "BackToSea", "assault_back", UiAnchors::Bottom({0, 0}), {280, 70});
@@ -137,7 +137,7 @@ void BuildIslandAssaultScene(Scene& /*scene*/) {
     Button* backLost = nullptr;
     WindowParts won = EndWindow("AssaultWon", "assault_won_title", "assault_won_text", &backWon);
     WindowParts lost = EndWindow("AssaultLost", "assault_lost_title", "assault_lost_text", &backLost);
-    WindowSpec ask;
+    WindowLayout ask;
     ask.name = "AssaultLeave";
     ask.titleKey = "assault_leave_title";
     ask.size = {600, 300};

@@ -28,14 +28,14 @@ WeatherRain* FindShowers() {
 
 DebugPanel* DebugPanelTemplate::Build() {
     if (!DebugTools::Allowed()) return nullptr;
-    WindowSpec spec;
-    spec.name = "DebugPanel";
-    spec.titleKey = "debug_title";
-    spec.size = {640, 470};
-    spec.pauseGame = false;   // what the buttons do is seen at once
-    WindowParts w = WindowTemplates::Build(spec);
+    WindowLayout layout;
+    layout.name = "DebugPanel";
+    layout.titleKey = "debug_title";
+    layout.size = {640, 470};
+    layout.pauseGame = false;   // what the buttons do is seen at once
+    WindowParts w = WindowTemplates::Build(layout);
 
-    WindowSpec ask;
+    WindowLayout ask;
     ask.name = "DebugWipe";
     ask.titleKey = "debug_wipe_title";
     ask.size = {600, 300};

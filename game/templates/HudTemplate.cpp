@@ -108,7 +108,7 @@ FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKe
 // The pause window (resume, settings, quit), the settings window, the quit dialog and the death window with its two ways
 // back. The back key in the pause window asks whether to quit.
 void MakeWindows(HudParts& p) {
-    WindowSpec death;
+    WindowLayout death;
     death.name = "DeathPanel";
     death.titleKey = "death_title";
     death.size = {600, 300};
@@ -123,7 +123,7 @@ void MakeWindows(HudParts& p) {
     p.respawnButton = WindowTemplates::AddButton(&dw.body->transform(), "Second", "death_respawn",
                                                  UiAnchors::Bottom({135, 26}), {250, 70}, WindowTemplates::kSecondary);
 
-    WindowSpec pause;
+    WindowLayout pause;
     pause.name = "PausePanel";
     pause.titleKey = "hud_pause";
     pause.size = {520, 500};
@@ -147,7 +147,7 @@ void MakeWindows(HudParts& p) {
         if (settingsRef) settingsRef->ShowIfHidden();
     });
 
-    WindowSpec quit;
+    WindowLayout quit;
     quit.name = "QuitDialog";
     quit.titleKey = "quit_title";
     quit.size = {560, 280};

@@ -357,14 +357,14 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
 
     // The menu: the island's name, the restock time and the ways on.
     {
-        WindowSpec spec;
-        spec.name = "IslandMenu";
-        spec.titleKey = "island_i1";
-        spec.size = {380, 560};
-        spec.dim = false;
-        spec.closeButton = false;
-        spec.backCloses = false;
-        p.menuWindow = WindowTemplates::Build(spec);
+        WindowLayout layout;
+        layout.name = "IslandMenu";
+        layout.titleKey = "island_i1";
+        layout.size = {380, 560};
+        layout.dim = false;
+        layout.closeButton = false;
+        layout.backCloses = false;
+        p.menuWindow = WindowTemplates::Build(layout);
         DockBox(p.menuWindow.box, 0.0f);
         Transform* body = &p.menuWindow.body->transform();
         Text* timer = UiFactory::Label(body, "Restock", "", 20, UiAnchors::Top({0, 0}), {330, 30}, kDim);
@@ -387,12 +387,12 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
 
     // The market, in the trader's view.
     {
-        WindowSpec spec;
-        spec.name = "MarketWindow";
-        spec.titleKey = "market_title";
-        spec.size = {800, 620};
-        spec.dim = false;
-        p.market = WindowTemplates::Build(spec);
+        WindowLayout layout;
+        layout.name = "MarketWindow";
+        layout.titleKey = "market_title";
+        layout.size = {800, 620};
+        layout.dim = false;
+        p.market = WindowTemplates::Build(layout);
         DockBox(p.market.box, 1.0f, {30.0f, 0.0f});
         Transform* body = &p.market.body->transform();
         GoldLine(body);
@@ -416,12 +416,12 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
 
     // The shipyard, close on the ship.
     {
-        WindowSpec spec;
-        spec.name = "ShipWindow";
-        spec.titleKey = "ship_title";
-        spec.size = {640, 600};
-        spec.dim = false;
-        p.ship = WindowTemplates::Build(spec);
+        WindowLayout layout;
+        layout.name = "ShipWindow";
+        layout.titleKey = "ship_title";
+        layout.size = {640, 600};
+        layout.dim = false;
+        p.ship = WindowTemplates::Build(layout);
         DockBox(p.ship.box, 0.0f, {30.0f, 0.0f});
         Transform* body = &p.ship.body->transform();
         GoldLine(body);

@@ -334,10 +334,10 @@ PathMarkerRotation* BuildRouteArrow(GameObject* ship) {
 
 }  // namespace
 
-MapWindowParts BuildMapWindow(const MapWindowSpec& spec) {
-    WindowSpec ws;
-    ws.name = spec.name;
-    ws.titleKey = spec.titleKey;
+MapWindowParts BuildMapWindow(const MapWindowLayout& layout) {
+    WindowLayout ws;
+    ws.name = layout.name;
+    ws.titleKey = layout.titleKey;
     ws.size = {1230.0f, 690.0f};
     MapWindowParts map;
     map.window = WindowTemplates::Build(ws);
@@ -355,12 +355,12 @@ MapWindowParts BuildMapWindow(const MapWindowSpec& spec) {
         s.movementType = ScrollRect::MovementType::Elastic;
     });
     Transform* ct = &map.content->transform();
-    map.fog = FogOverlay(ct, spec.scale);
+    map.fog = FogOverlay(ct, layout.scale);
     map.markers = UiFactory::Element(ct, "Markers", UiAnchors::Center(), {0, 0});
-    Text* hint = UiFactory::Label(&w.box->transform(), "Hint", "", 18, UiAnchors::Bottom({0, 12}), {spec.hintWidth, 26},
+    Text* hint = UiFactory::Label(&w.box->transform(), "Hint", "", 18, UiAnchors::Bottom({0, 12}), {layout.hintWidth, 26},
                                   Color(1, 1, 1, 0.8f));
     hint->raycastTarget = false;
-    LocalizedText::Set(hint, spec.hintKey);
+    LocalizedText::Set(hint, layout.hintKey);
     return map;
 }
 

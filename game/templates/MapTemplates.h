@@ -65,7 +65,7 @@ Image* FogOverlay(Transform* parent, float scale);
 // a margin whatever its shape (4:3 is narrower than its 1230 units and 21:9 lower than its
 // 690); a clipped, scrolled view whose content holds the fog at the map's scale, the markers'
 // holder and what the caller adds after; a hint line under the view.
-struct MapWindowSpec {
+struct MapWindowLayout {
     std::string name, titleKey, hintKey;
     float hintWidth = 900.0f;
     float scale = 1.0f;                    // map units per world unit (the fog's size)
@@ -77,7 +77,7 @@ struct MapWindowParts {
     Image* fog = nullptr;                  // anchored at the world origin
     RectTransform* markers = nullptr;      // parent of the markers' copies
 };
-MapWindowParts BuildMapWindow(const MapWindowSpec& spec);
+MapWindowParts BuildMapWindow(const MapWindowLayout& layout);
 // The player's dot, added to the content after everything it must lie over.
 Image* AddPlayerMarker(const MapWindowParts& map);
 // The names of the world map's marker templates, which other maps copy too.

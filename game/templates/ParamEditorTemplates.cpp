@@ -152,12 +152,12 @@ Editor* Row(Transform* parent, const std::string& name, const std::string& label
 }
 
 WindowParts EditorWindow(const char* name, const char* titleKey, float height) {
-    WindowSpec spec;
-    spec.name = name;
-    spec.titleKey = titleKey;
-    spec.size = {ParamEditorTemplates::kStripWidth + 64.0f, height};
-    spec.dim = false;   // the view beside it shows the ship
-    WindowParts w = WindowTemplates::Build(spec);
+    WindowLayout layout;
+    layout.name = name;
+    layout.titleKey = titleKey;
+    layout.size = {ParamEditorTemplates::kStripWidth + 64.0f, height};
+    layout.dim = false;   // the view beside it shows the ship
+    WindowParts w = WindowTemplates::Build(layout);
     w.box->SetAnchors({0, 0.5f}, {0, 0.5f});
     w.box->pivot = {0, 0.5f};
     w.box->anchoredPosition = {30, 0};

@@ -238,11 +238,11 @@ struct WheelView {
 // One capture reward window: stars, the beaten faction's flag, the lines, two ways to take it.
 IslandCaptureRewardWindow* CaptureWindow(WindowParts& w, const char* name, const char* titleKey, bool withFlag) {
     const RewardsContent& content = RewardsContent::Get();
-    WindowSpec spec;
-    spec.name = name;
-    spec.titleKey = titleKey;
-    spec.size = {860, 420};
-    w = WindowTemplates::Build(spec);
+    WindowLayout layout;
+    layout.name = name;
+    layout.titleKey = titleKey;
+    layout.size = {860, 420};
+    w = WindowTemplates::Build(layout);
     Transform* body = &w.body->transform();
     RectTransform* starsRow = UiFactory::Element(body, "Stars", UiAnchors::Top({0, -8}), {200, 56});
     std::vector<StarPairs> pairs;
@@ -346,11 +346,11 @@ RewardParts Build(Transform* hud) {
 
     // --- the daily reward window ---
     {
-        WindowSpec spec;
-        spec.name = "DailyReward";
-        spec.titleKey = "daily_title";
-        spec.size = {900, 580};
-        p.dailyWindow = WindowTemplates::Build(spec);
+        WindowLayout layout;
+        layout.name = "DailyReward";
+        layout.titleKey = "daily_title";
+        layout.size = {900, 580};
+        p.dailyWindow = WindowTemplates::Build(layout);
         Transform* body = &p.dailyWindow.body->transform();
         RectTransform* days = Row(body, "Days", UiAnchors::Top({0, 0}), {852, 176}, 10.0f);
         std::vector<Ref<DailyRewardItem>> items;
@@ -381,12 +381,12 @@ RewardParts Build(Transform* hud) {
     }
     // --- the bonus of the 15th and 30th day ---
     {
-        WindowSpec spec;
-        spec.name = "DailyBonus";
-        spec.titleKey = "daily_bonus_title";
-        spec.size = {700, 360};
-        spec.backPriority = BackPriority::Dialog;
-        p.dailyBonus = WindowTemplates::Build(spec);
+        WindowLayout layout;
+        layout.name = "DailyBonus";
+        layout.titleKey = "daily_bonus_title";
+        layout.size = {700, 360};
+        layout.backPriority = BackPriority::Dialog;
+        p.dailyBonus = WindowTemplates::Build(layout);
         Transform* body = &p.dailyBonus.body->transform();
         Text* text = Said(body, "Text", "daily_bonus_15", 22, UiAnchors::Top({0, 0}), {640, 60}, kDim);
         RectTransform* lines = Row(body, "Lines", UiAnchors::Top({0, -80}), {640, 30}, 4.0f);
@@ -424,11 +424,11 @@ RewardParts Build(Transform* hud) {
 
     // --- the prize wheel ---
     {
-        WindowSpec spec;
-        spec.name = "Roulette";
-        spec.titleKey = "roulette_title";
-        spec.size = {760, 600};   // the shortest screen (21:9) is 624 canvas units high
-        p.rouletteWindow = WindowTemplates::Build(spec);
+        WindowLayout layout;
+        layout.name = "Roulette";
+        layout.titleKey = "roulette_title";
+        layout.size = {760, 600};   // the shortest screen (21:9) is 624 canvas units high
+        p.rouletteWindow = WindowTemplates::Build(layout);
         Transform* body = &p.rouletteWindow.body->transform();
         const float radius = 185.0f;
         const int segments = static_cast<int>(content.prizes.size()) + 1;

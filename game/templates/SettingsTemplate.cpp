@@ -75,12 +75,12 @@ namespace SettingsTemplate {
 
 SettingsParts Build(int32_t backPriority) {
     SettingsParts p;
-    WindowSpec spec;
-    spec.name = "Settings";
-    spec.titleKey = "settings_title";
-    spec.size = {620, 420};
-    spec.backPriority = backPriority;
-    p.window = WindowTemplates::Build(spec);
+    WindowLayout layout;
+    layout.name = "Settings";
+    layout.titleKey = "settings_title";
+    layout.size = {620, 420};
+    layout.backPriority = backPriority;
+    p.window = WindowTemplates::Build(layout);
     Transform* body = &p.window.body->transform();
     BindSetting(MakeRow(body, "Sound", "settings_sound", 0), BtnSettingsSwitcher::SV_SOUND, false);
     BindSetting(MakeRow(body, "Music", "settings_music", 1), BtnSettingsSwitcher::SV_MUSIC, false);

@@ -11,13 +11,13 @@
 namespace gw::StoreNoticeTemplate {
 
 StoreNoticeView* Build(GameObject& host) {
-    WindowSpec spec;
-    spec.name = "StoreNotice";
-    spec.titleKey = "store_title";
-    spec.size = {640, 300};
-    spec.pauseGame = false;   // a notice, not a question: the sea goes on
-    spec.dim = false;
-    WindowParts w = WindowTemplates::Build(spec);
+    WindowLayout layout;
+    layout.name = "StoreNotice";
+    layout.titleKey = "store_title";
+    layout.size = {640, 300};
+    layout.pauseGame = false;   // a notice, not a question: the sea goes on
+    layout.dim = false;
+    WindowParts w = WindowTemplates::Build(layout);
     Text* message = UiFactory::Label(&w.body->transform(), "Message", "", 24, UiAnchors::Stretch(), {0, 0},
                                      Color::White());
     message->rectTransform().Stretch(10.0f, 90.0f, 10.0f, 0.0f);

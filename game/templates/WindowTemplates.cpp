@@ -90,26 +90,26 @@ RepeatableButton* MakeRepeatable(Button* button) {
     });
 }
 
-WindowParts Build(const WindowSpec& spec) {
+WindowParts Build(const WindowLayout& layout) {
     WindowParts w;
-    Transform* parent = spec.parent ? spec.parent : &Layer()->transform();
-    if (spec.parent) Processor();
+    Transform* parent = layout.parent ? layout.parent : &Layer()->transform();
+    if (layout.parent) Processor();
     RectTransform* rootRt = nullptr;
-    if (spec.dim) {
-        rootRt = &UiFactory::Panel(parent, spec.name, UiAnchors::Stretch(), {0, 0}, kDim)->rectTransform();
+    if (layout.dim) {
+        rootRt = &UiFactory::Panel(parent, layout.name, UiAnchors::Stretch(), {0, 0}, kDim)->rectTransform();
     } else {
-        rootRt = UiFactory::Element(parent, spec.name, UiAnchors::Stretch(), {0, 0});
+        rootRt = UiFactory::Element(parent, layout.name, UiAnchors::Stretch(), {0, 0});
     }
     w.root = &rootRt->gameObject();
-    Image* box = UiFactory::Panel(&rootRt->transform(), "Box", UiAnchors::Center(), spec.size, kBox,
+    Image* box = UiFactory::Panel(&rootRt->transform(), "Box", UiAnchors::Center(), layout.size, kBox,
                                   ProceduralSprites::RoundedRect(18));
     w.box = &box->rectTransform();
     float top = 24.0f;
-    if (!spec.titleKey.empty()) {
+    if (!layout.titleKey.empty()) {
         // In line with the close cross, and clear of the body below it.
         w.title = UiFactory::Label(&box->transform(), "Title", "", 34, UiAnchors::Top({0, -14}),
-                                   {spec.size.x - 140.0f, 56}, Color::White());
-        LocalizedText::Set(w.title, spec.titleKey);
+                                   {layout.size.x - 140.0f, 56}, Color::White());
+        LocalizedText::Set(w.title, layout.titleKey);
         top = 80.0f;
     }
     RectTransform* body = UiFactory::Element(&box->transform(), "Body", UiAnchors::Stretch(), {0, 0});
@@ -120,8 +120,8 @@ WindowParts Build(const WindowSpec& spec) {
         p.window = w.box;
         p.time_show = UiContent::Get().windowShow;
         p.time_hide = UiContent::Get().windowHide;
-        p.pauseGame = spec.pauseGame;
-        p.play_show_sound = spec.playShowSound;
+        p.pauseGame = layout.pauseGame;
+        p.play_show_sound = layout.playShowSound;
     });
     Ref<PopupWindow> popup(w.popup);
     Ref<RectTransform> rootRef(rootRt);
@@ -129,18 +129,18 @@ WindowParts Build(const WindowSpec& spec) {
     w.popup->on_show.Subscribe([rootRef] {
         if (rootRef) rootRef->transform().SetAsLastSibling();
     });
-    if (spec.closeButton) {
+    if (layout.closeButton) {
         w.close = MakeClose(&box->transform());
         w.close->onClick.Subscribe([popup] {
             if (popup) popup->HideWindow();
         });
     }
-    if (spec.backKey) {
+    if (layout.backKey) {
         w.back = w.root->AddComponent<BackButton>([&](BackButton& b) {
-            b.priority = spec.backPriority;
-            b.castEventOnce = spec.backCloses;
+            b.priority = layout.backPriority;
+            b.castEventOnce = layout.backCloses;
         });
-        if (spec.backCloses)
+        if (layout.backCloses)
             w.back->onBack.Subscribe([popup] {
                 if (popup) popup->HideWindow();
             });

@@ -32,7 +32,7 @@ class RepeatableButton;
 class Text;
 class Transform;
 
-struct WindowSpec {
+struct WindowLayout {
     std::string name;                           // object name; the state line lists it while open
     std::string titleKey;                       // language key of the title; empty: no title
     Vector2 size{600.0f, 380.0f};               // the box, canvas units
@@ -67,7 +67,7 @@ inline const Color kGold{1.0f, 0.86f, 0.25f, 1.0f};        // gold figures: pric
 
 Canvas* Layer();                                      // the scene's "Windows" canvas above the HUD, made on first use
 BackButtonProcessor* Processor();                     // the scene's back-key processor, made on first use
-WindowParts Build(const WindowSpec& spec);            // a hidden standard window
+WindowParts Build(const WindowLayout& layout);            // a hidden standard window
 // A button in a window: label by language key on one line, shrunk (down to kButtonMinFont)
 // to fit the button; the standard click sound, pressed by taps.
 inline constexpr int kButtonMinFont = 12;
