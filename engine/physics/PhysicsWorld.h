@@ -87,8 +87,8 @@ private:
     std::vector<Pair> scratchPairs_;
     uint32_t layerMatrix_[32];
     uint64_t nextSerial_ = 0;                  // last serial given to a collider
-    uint64_t stillGeneration_ = 1;
-    uint64_t pairStep_ = 0;                    // counts the steps' pair collections (extent cache)             // grows when a still (static) piece comes, goes or first moves
+    uint64_t stillGeneration_ = 1;             // grows when a still (static) piece comes, goes or first moves
+    uint64_t pairStep_ = 0;                    // counts the steps' pair collections (extent cache)
     friend struct Impl;
 };
 
