@@ -40,6 +40,19 @@ bool ExtentsOverlap(const Collider& a, const Collider& b) { return a.MinY() <= b
 
 bool Usable(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
+// Takes p out of a list in which each element keeps its own slot (the member `slot`): the last
+// element moves into the hole, so a removal costs the same however long the list is.
+template <typename T>
+void RemoveFromSlot(std::vector<T*>& list, T& p, int T::*slot) {
+    const int i = p.*slot;
+    if (i >= 0 && static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)] == &p) {
+        list[static_cast<size_t>(i)] = list.back();
+        list[static_cast<size_t>(i)]->*slot = i;
+        list.pop_back();
+    }
+    p.*slot = -1;
+}
+
 // Whether two shapes overlap; two circles (a ball and a zone, most of the tests) by their
 // centres' distance rather than Box2D's general distance routine.
 bool ShapesOverlap(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
@@ -279,13 +292,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     for (Collider* c : moved) RemoveCollider(*c);
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
-    int i = rb.index_;
-    if (i >= 0 && static_cast<size_t>(i) < bodies_.size() && bodies_[static_cast<size_t>(i)] == &rb) {
-        bodies_[static_cast<size_t>(i)] = bodies_.back();
-        bodies_[static_cast<size_t>(i)]->index_ = i;
-        bodies_.pop_back();
-    }
-    rb.index_ = -1;
+    RemoveFromSlot(bodies_, rb, &Rigidbody::index_);
     rb.force_ = Vector3(0.0f);
     rb.torque_ = 0.0f;
     // A collider left behind by a disabled body stands on its own.
@@ -433,13 +440,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         c.ownBody_ = nullptr;
         if (!c.movedStatic_) ++stillGeneration_;
         c.movedStatic_ = false;
-        if (int k = c.staticIndex_; k >= 0 && static_cast<size_t>(k) < staticColliders_.size() &&
-                                    staticColliders_[static_cast<size_t>(k)] == &c) {
-            staticColliders_[static_cast<size_t>(k)] = staticColliders_.back();
-            staticColliders_[static_cast<size_t>(k)]->staticIndex_ = k;
-            staticColliders_.pop_back();
-        }
-        c.staticIndex_ = -1;
+        RemoveFromSlot(staticColliders_, c, &Collider::staticIndex_);
     } else if (Rigidbody* rb = c.rigidbody_.get(); rb && rb->body_) {
         for (b2Fixture* f : c.fixtures_) rb->body_->DestroyFixture(f);
         UpdateMass(*rb);
@@ -449,26 +450,14 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         for (b2Shape* shape : c.shapes_) delete shape;
         c.shapes_.clear();
     }
-    if (int q = c.queryIndex_; q >= 0 && static_cast<size_t>(q) < queryColliders_.size() &&
-                               queryColliders_[static_cast<size_t>(q)] == &c) {
-        queryColliders_[static_cast<size_t>(q)] = queryColliders_.back();
-        queryColliders_[static_cast<size_t>(q)]->queryIndex_ = q;
-        queryColliders_.pop_back();
-    }
-    c.queryIndex_ = -1;
+    RemoveFromSlot(queryColliders_, c, &Collider::queryIndex_);
     if (Rigidbody* rb = c.rigidbody_.get()) {
         auto& v = rb->attached_;
         v.erase(std::remove(v.begin(), v.end(), &c), v.end());
     }
     c.rigidbody_ = nullptr;
     c.inWorld_ = false;
-    int i = c.index_;
-    if (i >= 0 && static_cast<size_t>(i) < colliders_.size() && colliders_[static_cast<size_t>(i)] == &c) {
-        colliders_[static_cast<size_t>(i)] = colliders_.back();
-        colliders_[static_cast<size_t>(i)]->index_ = i;
-        colliders_.pop_back();
-    }
-    c.index_ = -1;
+    RemoveFromSlot(colliders_, c, &Collider::index_);
     // A collider that leaves the world leaves its pairs without an exit callback.
     auto involves = [&c](const Pair& p) { return p.a == &c || p.b == &c; };
     current_.erase(std::remove_if(current_.begin(), current_.end(), involves), current_.end());
