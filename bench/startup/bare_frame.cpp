@@ -8,11 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <GL/glew.h>
 #include <SDL.h>
+
+#include "BareWindow.h"
 
 namespace {
 
@@ -45,18 +46,6 @@ GLuint Compile(GLenum stage, const char* src) {
     return s;
 }
 
-// Peak resident memory of the process so far, in megabytes, as the game's "--report" gives it.
-double PeakRssMb() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0.0;
-    char line[256];
-    double kb = 0.0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
-    std::fclose(f);
-    return kb / 1024.0;
-}
-
 struct Vertex {
     float p[3];
     float n[3];
@@ -68,26 +57,12 @@ int main(int argc, char** argv) {
     const int draws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 270;
     const int triangles = argc > 2 ? std::max(draws, std::atoi(argv[2])) : 50000;
     const int frames = argc > 3 ? std::max(10, std::atoi(argv[3])) : 400;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "bare_frame: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* w = SDL_CreateWindow("bare frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    SDL_GLContext gl = w ? SDL_GL_CreateContext(w) : nullptr;
-    if (!gl) {
-        std::fprintf(stderr, "bare_frame: %s\n", SDL_GetError());
-        return 1;
-    }
+    bare::Window win;
+    if (!bare::Open("bare_frame", "bare frame", 24, win)) return 1;
+    SDL_Window* w = win.window;
     glewExperimental = GL_TRUE;
     glewInit();
     glGetError();
-    SDL_GL_SetSwapInterval(0);
 
     GLuint prog = glCreateProgram();
     glAttachShader(prog, Compile(GL_VERTEX_SHADER, kVertex));
@@ -218,9 +193,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("{\"frames\":%d,\"mean_ms\":%.4f,\"draw_calls\":%d,\"triangles\":%d,\"peak_rss_mb\":%.1f}\n", measured,
-                total / measured, draws, drawnTriangles, PeakRssMb());
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(w);
-    SDL_Quit();
+                total / measured, draws, drawnTriangles, bare::PeakRssMb());
+    bare::Close(win);
     return 0;
 }
