@@ -18,16 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/RunContext.h"
-#include "engine/core/Time.h"
+#include "bench/SeaBench.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Storage.h"
-#include "game/GameSetup.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/scenes/WorldContent.h"
@@ -47,24 +40,14 @@ struct Result {
 };
 
 Result Play(uint64_t seed) {
-    RunContext run;
-    Log::SetEcho(false);
-    Random::InitState(seed);
-    MemoryStore store;
-    Storage::SetBorrowed(&store);
-    VirtualClock clock;
-    Engine engine(clock);
-    Device::SetLocalClock([&clock] { return kStartClock + static_cast<int64_t>(clock.Seconds()); });
-    RegisterGame();
-    std::string error;
-    if (!LoadGameContent(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(2);
-    }
-    SceneManager::LoadNow("main");
+    // The device's clock is set before the scene loads (it reads the clock then); the run's
+    // own clock is made by then, so the device's may follow it.
+    bench::SeaRun sea(seed, [&sea](MemoryStore&) {
+        Device::SetLocalClock([&sea] { return kStartClock + static_cast<int64_t>(sea.clock.Seconds()); });
+    });
     AutoPlayer player([&] {
-        clock.Advance(1.0 / AutoPlayer::kFps);
-        engine.Frame();
+        sea.clock.Advance(1.0 / AutoPlayer::kFps);
+        sea.engine->Frame();
     });
     player.budget = kBudget;
     player.Step(5);
