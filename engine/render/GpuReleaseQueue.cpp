@@ -13,4 +13,9 @@ void GpuReleaseQueue::ReleaseTexture(uint32_t handle) {
 
 GpuReleaseQueue& GpuReleaseQueue::Enable() { return RunState<GpuReleaseQueue>(); }
 
+bool GpuReleaseQueue::Enabled() {
+    RunContext* run = RunContext::CurrentOrNull();
+    return run && run->Find<GpuReleaseQueue>();
+}
+
 }  // namespace gw

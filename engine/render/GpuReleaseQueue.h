@@ -12,6 +12,7 @@ struct GpuReleaseQueue {
 
     static void ReleaseTexture(uint32_t handle);   // from Texture's destructor; no-op without a window
     static GpuReleaseQueue& Enable();              // backend: make the run's queue and return it
+    static bool Enabled();                         // the run has a window backend: something will draw
 };
 
 }  // namespace gw

@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/IdleWork.h"
-#include "engine/core/RunContext.h"
 #include "engine/render/GpuReleaseQueue.h"
 
 namespace gw {
@@ -15,8 +14,7 @@ std::shared_ptr<Mesh> Mesh::CreateLazy(std::string name, std::function<void(Mesh
     m->build_ = std::move(build);
     // With a window, the idle work makes it a few frames on (one piece after each frame), so
     // a first draw seldom waits for it; headless, nothing draws it and it is never made.
-    RunContext* run = RunContext::CurrentOrNull();
-    if (!run || !run->Find<GpuReleaseQueue>()) return m;
+    if (!GpuReleaseQueue::Enabled()) return m;
     std::weak_ptr<Mesh> weak = m;
     IdleWork::Add([weak] {
         if (auto mesh = weak.lock()) mesh->Ensure();

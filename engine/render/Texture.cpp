@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/IdleWork.h"
-#include "engine/core/RunContext.h"
 #include "engine/render/GpuReleaseQueue.h"
 
 namespace gw {
@@ -25,8 +24,7 @@ std::shared_ptr<Texture> Texture::CreateLazy(int w, int h, std::string name, std
     t->paint_ = std::move(paint);
     // Painted ahead only where something will draw it: a headless run paints a picture when
     // its pixels are read, so the dozens of unseen pictures a scene makes take no memory there.
-    RunContext* run = RunContext::CurrentOrNull();
-    if (!run || !run->Find<GpuReleaseQueue>()) return t;
+    if (!GpuReleaseQueue::Enabled()) return t;
     std::weak_ptr<Texture> weak = t;
     IdleWork::Add([weak] {
         // A picture already on the GPU was painted when first drawn (and may have dropped its
