@@ -12,17 +12,24 @@
 #include "engine/scene/GameObject.h"
 
 namespace gw {
+namespace {
+// Gives the renderer a copy of its mesh, its own on the GPU too, and returns it: other
+// objects drawing the same mesh do not flap with this one.
+std::shared_ptr<Mesh> OwnCopy(MeshRenderer& r) {
+    r.mesh->Ensure();
+    auto copy = std::make_shared<Mesh>(*r.mesh);
+    copy->gpuHandle = 0;
+    copy->gpuVersion = 0;
+    copy->MarkChanged();
+    r.mesh = copy;
+    return copy;
+}
+}  // namespace
 
 void Cloth::Awake() {
     MeshRenderer* r = GetComponent<MeshRenderer>();
     if (!r || !r->mesh) return;
-    // An own copy: other objects drawing the same mesh do not flap with this one.
-    r->mesh->Ensure();
-    mesh_ = std::make_shared<Mesh>(*r->mesh);
-    mesh_->gpuHandle = 0;   // a mesh of its own on the GPU too
-    mesh_->gpuVersion = 0;
-    mesh_->MarkChanged();
-    r->mesh = mesh_;
+    mesh_ = OwnCopy(*r);
     // Weld the vertices that share a place (flat-shaded meshes repeat them per face).
     std::map<std::tuple<int, int, int>, uint32_t> at;
     auto key = [](const Vector3& p) {
@@ -59,12 +66,7 @@ void Cloth::Awake() {
 void Cloth::BindFollower(MeshRenderer& r) {
     if (!r.mesh) return;
     Follower f;
-    r.mesh->Ensure();
-    f.mesh = std::make_shared<Mesh>(*r.mesh);
-    f.mesh->gpuHandle = 0;
-    f.mesh->gpuVersion = 0;
-    f.mesh->MarkChanged();
-    r.mesh = f.mesh;
+    f.mesh = OwnCopy(r);
     Matrix4 layerToWorld = r.transform().localToWorldMatrix(), clothToWorld = transform().localToWorldMatrix();
     Matrix4 layerToCloth = glm::inverse(clothToWorld) * layerToWorld;
     f.toLayer = glm::inverse(layerToCloth);
