@@ -38,9 +38,9 @@ void IslandAttackButton::ShowAttackInterface() {
 
 void IslandAttackButton::LateUpdate() {
     GameObject* b = button.get();
-    follow.Measure(b);
     IslandCapturable* i = island.get();
-    if (!i || !b) return;
+    if (!i || !b) return;   // nothing to follow: the limits are measured when there is
+    follow.Measure(b);
     const std::optional<Vector2> at = ScreenAnchorFollow::LocalPoint(*b, i->GetParkButtonPosition());
     if (!at) return;   // off screen: stay put
     Vector2 local = follow.SafePosition(*at);

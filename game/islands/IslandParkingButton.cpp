@@ -38,8 +38,8 @@ void IslandParkingButton::OnBeforeRender() {
     IslandCapturable* i = island.get();
     GameObject* b = button.get();
     if (b && b->activeSelf() != CanPark()) b->SetActive(CanPark());   // captured, lost, parked or left
+    if (!i || !b) return;   // nothing to follow: the limits are measured when there is
     follow.Measure(b);
-    if (!i || !b) return;
     const std::optional<Vector2> at = ScreenAnchorFollow::LocalPoint(*b, i->GetParkButtonPosition());
     if (!at) return;   // off screen: stay put
     const Vector2 local = follow.SafePosition(*at);

@@ -34,8 +34,8 @@ void IslandTeleportButton::ShowTeleportInterface() {
 void IslandTeleportButton::OnBeforeRender() {
     IslandTeleport* t = teleport.get();
     GameObject* b = button.get();
+    if (!t || !b) return;   // nothing to follow: the limits are measured when there is
     follow.Measure(b);
-    if (!t || !b) return;
     const std::optional<Vector2> at = ScreenAnchorFollow::LocalPoint(*b, t->GetTeleportButtonPosition());
     if (!at) return;   // off screen: stay put
     const Vector2 local = follow.SafePosition(*at);

@@ -1,8 +1,9 @@
 #pragma once
 // ScreenAnchorFollow: what the buttons that hover over a point of the world (an island's
 // attack and parking buttons, a sea gate's button) share. It turns the world point into a
-// point of the button's layer, measures the layer and the button every frame (a resized
-// window or a change to full screen keeps the right limits) and brings a point into the area
+// point of the button's layer, measures the layer and the button every frame it has a point
+// to follow (a resized window or a change to full screen keeps the right limits; a button
+// with nothing to follow costs nothing) and brings a point into the area
 // the button may take: its drawn edges, badges included, inside the screen and out of the
 // bands the HUD's panels take at each edge, and its top under a column of panels (the HUD's
 // top stack) when one is given. Each button keeps its own way of moving towards that point.
@@ -15,7 +16,7 @@
 namespace gw {
 
 struct ScreenAnchorFollow {
-    Vector2 borders{0.0f};       // half the button layer's size, measured every frame
+    Vector2 borders{0.0f};       // half the button layer's size, measured each frame with a point to follow
     Vector4 safeInsets{0.0f};    // left, bottom, right, top: canvas units of the screen's edges the button's drawn edges keep out of
     Ref<GameObject> keepBelow;   // may be null: a column of panels the button stays under
     float keepBelowGap = 6.0f;   // canvas units between that column's lowest drawn edge and the button
