@@ -7,13 +7,8 @@
 #include "game/islands/IslandCapturable.h"
 
 namespace gw {
-namespace {
-struct Figures {
-    int total = 0, captured = 0;
-    bool allVisited = true;
-};
 
-Figures Count() {
+CapturedIslandsCounter::Figures CapturedIslandsCounter::Count() {
     Faction* player = IslandCapturable::PlayersFaction();
     Figures f;
     for (IslandCapturable* i : IslandCapturable::worldIslandsList()) {
@@ -23,30 +18,27 @@ Figures Count() {
     }
     return f;
 }
-}  // namespace
 
-bool CapturedIslandsCounter::MakeText(std::string& text) {
-    const Figures f = Count();
+bool CapturedIslandsCounter::Compose(const Figures& f, std::string& text) {
     text = f.allVisited ? fmt::format("{0} / {1}", f.captured, f.total) : fmt::format("{0} / ??", f.captured);
     return f.captured != f.total;
 }
 
-void CapturedIslandsCounter::OnEnable() { Refresh(); }
+bool CapturedIslandsCounter::MakeText(std::string& text) { return Compose(Count(), text); }
+
+void CapturedIslandsCounter::OnEnable() { Refresh(Count()); }
 
 void CapturedIslandsCounter::Update() {
     const Figures f = Count();
-    if (f.captured != captured_ || f.total != total_ || f.allVisited != allVisited_) Refresh();
+    if (f != shown_) Refresh(f);
 }
 
-void CapturedIslandsCounter::Refresh() {
-    const Figures f = Count();
-    captured_ = f.captured;
-    total_ = f.total;
-    allVisited_ = f.allVisited;
+void CapturedIslandsCounter::Refresh(const Figures& f) {
+    shown_ = f;
     Text* t = counterText.get();
     if (!t) return;
     std::string s;
-    const bool show = MakeText(s);
+    const bool show = Compose(f, s);
     t->text = s;
     t->SetEnabled(show);
     if (GameObject* p = panel.get()) p->SetActive(show);

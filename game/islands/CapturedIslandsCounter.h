@@ -25,9 +25,15 @@ public:
     void Update() override;
 
 private:
-    void Refresh();
-    int captured_ = -1, total_ = -1;
-    bool allVisited_ = false;
+    struct Figures {
+        int total = 0, captured = 0;
+        bool allVisited = true;
+        bool operator==(const Figures&) const = default;
+    };
+    static Figures Count();
+    static bool Compose(const Figures& f, std::string& text);   // false when it should be hidden
+    void Refresh(const Figures& f);
+    Figures shown_{-1, -1, false};   // what the text shows now
 };
 
 }  // namespace gw
