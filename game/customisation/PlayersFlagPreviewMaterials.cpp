@@ -33,15 +33,7 @@ void PlayersFlagPreviewMaterials::SetFaction(const Faction* f) {
     const Color colour = factoryIconsColours && !factoryIconsColours->items.empty()
                              ? factoryIconsColours->GetItemByIndex(s.flagIconColor.value()).item
                              : f->GetIconColor();
-    const UiSprite picture = Icons::Find(emblem);
-    for (const Ref<MeshRenderer>& ref : emblemRenderers) {
-        MeshRenderer* r = ref.get();
-        if (!r) continue;
-        Material& m = r->OwnMaterial();
-        m.texture = picture.texture;
-        m.color = colour;
-        r->visible = picture.texture != nullptr;
-    }
+    PlayersLook::PaintEmblem(emblemRenderers, emblem, colour);
 }
 
 void PlayersFlagPreviewMaterials::UpdateState() { SetFaction(PlayersLook::PlayersFaction()); }

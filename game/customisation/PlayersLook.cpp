@@ -1,9 +1,12 @@
 #include "game/customisation/PlayersLook.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ai/Factions.h"
 #include "game/core/PlayerDataValueInt.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/SceneInfo.h"
+#include "game/ui/Icons.h"
 
 namespace gw {
 
@@ -34,6 +37,18 @@ PlayerDataValueInt* PlayersLook::FlagSetting(int i) {
         case 3: return &s.flagIcon;
         case 4: return &s.flagIconColor;
         default: return nullptr;
+    }
+}
+
+void PlayersLook::PaintEmblem(const std::vector<Ref<MeshRenderer>>& layers, const std::string& emblem, const Color& colour) {
+    const UiSprite picture = Icons::Find(emblem);
+    for (const Ref<MeshRenderer>& ref : layers) {
+        MeshRenderer* r = ref.get();
+        if (!r) continue;
+        Material& m = r->OwnMaterial();
+        m.texture = picture.texture;
+        m.color = colour;
+        r->visible = picture.texture != nullptr;
     }
 }
 

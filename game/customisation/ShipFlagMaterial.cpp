@@ -6,7 +6,6 @@
 #include "game/ai/Faction.h"
 #include "game/core/PlayerSettings.h"
 #include "game/customisation/ShipMaterials.h"
-#include "game/ui/Icons.h"
 
 namespace gw {
 
@@ -38,15 +37,7 @@ void ShipFlagMaterial::Paint(MeshRenderer* cloth, const std::vector<Ref<MeshRend
             if (auto m = ShipMaterials::Copy(f->flagMaterial)) cloth->material = std::move(m);
         if (cloth->material) cloth->material->color = f->GetBaseColor();
     }
-    const UiSprite picture = Icons::Find(f->GetFlagIcon());
-    for (const Ref<MeshRenderer>& ref : emblem) {
-        MeshRenderer* r = ref.get();
-        if (!r) continue;
-        Material& m = r->OwnMaterial();
-        m.texture = picture.texture;
-        m.color = f->GetIconColor();
-        r->visible = picture.texture != nullptr;
-    }
+    PlayersLook::PaintEmblem(emblem, f->GetFlagIcon(), f->GetIconColor());
 }
 
 }  // namespace gw
