@@ -95,7 +95,7 @@ void ShopListItem::Sell() {
         SetItemsCount(itemsCount() + 1);
         PlayTradeSound(clipSell);
         PlayersResources::Remove(resourceInfo.resource, 1);
-        PlayersResources::gold().SetValue(PlayersResources::gold().value() + resourceInfo.costSell());
+        PlayersResources::Add(nullptr, resourceInfo.costSell());   // to gold, which stops at the top
     }
     onStateChanged.Raise(resourceInfo.resource);
 }
