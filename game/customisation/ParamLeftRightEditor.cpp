@@ -6,18 +6,13 @@
 #include "game/core/PlayerDataValueInt.h"
 #include "game/core/PlayerSettings.h"
 #include "game/customisation/ItemsFactory.h"
+#include "game/customisation/PlayersLook.h"
 
 namespace gw {
 
 void ParamLeftRightEditor::Awake() {
-    PlayerSettings::Table& s = PlayerSettings::Get();
-    switch (paramType) {
-        case 1: storage = &s.flagDetail; break;
-        case 2: storage = &s.flagDetailColor; break;
-        case 3: storage = &s.flagIcon; break;
-        case 4: storage = &s.flagIconColor; break;
-        default: storage = &s.flagColor; break;
-    }
+    storage = PlayersLook::FlagSetting(paramType);
+    if (!storage) storage = &PlayerSettings::Get().flagColor;   // an unknown setting edits the flag's colour
 }
 
 namespace {
