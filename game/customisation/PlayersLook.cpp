@@ -28,16 +28,11 @@ const ColorsFactory* PlayersLook::HullPalette() {
     return hub ? hub->hullPalette : nullptr;
 }
 
+// The flag's settings are the first five stored settings (PT_FLAG_COLOR .. PT_FLAG_ICON_COLOR).
+static_assert(PlayerSettings::PT_FLAG_COLOR == 0 && PlayersLook::kFlagSettings == PlayerSettings::PT_FLAG_ICON_COLOR + 1);
+
 PlayerDataValueInt* PlayersLook::FlagSetting(int i) {
-    PlayerSettings::Table& s = PlayerSettings::Get();
-    switch (i) {
-        case 0: return &s.flagColor;
-        case 1: return &s.flagDetail;
-        case 2: return &s.flagDetailColor;
-        case 3: return &s.flagIcon;
-        case 4: return &s.flagIconColor;
-        default: return nullptr;
-    }
+    return i >= PlayerSettings::PT_FLAG_COLOR && i < kFlagSettings ? PlayerSettings::GetStorageIntByType(i) : nullptr;
 }
 
 void PlayersLook::PaintEmblem(const std::vector<Ref<MeshRenderer>>& layers, const std::string& emblem, const Color& colour) {
