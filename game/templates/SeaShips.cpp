@@ -105,61 +105,54 @@ void Helm(GameObject& root, const HullTuning& t) {
     });
 }
 
-void ComputerShip(GameObject& root, float agro) {
-    Hull(root, Tunables::Ships().computer);
+// A ship on a computer's helm, up to its guns: the hull, the rocking model of its level, the
+// faction, the helm, the hit points with their bar (look) and the guns. Returns its receiver.
+DamageReciever& ComputerHull(GameObject& root, Faction* faction, const char* look, bool autoAim) {
+    const HullTuning& t = Tunables::Ships().computer;
+    Hull(root, t);
     root.AddComponent<ShipParams>();
     GameObject* holder = GameObject::Create("Model", &root.transform());
     EnvironmentTemplates::AddRocking(holder, 4.0f, 1.5f);
     root.AddComponent<Ship>([&](Ship& s) {
         s.shipSelector = ShipModels::Selector();
         s.shipHolder = holder;
-        s.faction = Factions::Find("pirates");
+        s.faction = faction;
     });
-    Helm(root, Tunables::Ships().computer);
+    Helm(root, t);
     auto* r = root.AddComponent<DamageReciever>();
-    ScreenBar(root, *r);
-    root.AddComponent<ShipFire>([](ShipFire& f) {
+    ScreenBar(root, *r, look);
+    root.AddComponent<ShipFire>([&](ShipFire& f) {
         f.bulletTemplate = Templates::Find(kBall);
-        f.useAutoAiming = false;
+        f.useAutoAiming = autoAim;
     });
+    return *r;
+}
+
+void ComputerShip(GameObject& root, float agro) {
+    DamageReciever& r = ComputerHull(root, Factions::Find("pirates"), CombatTemplates::kHPBar2D, false);
     root.AddComponent<ControlledByAIShip>([&](ControlledByAIShip& ai) {
         ai.agroRadius = agro;
         ai.islandsLayerMask = Layers::Mask(Layers::Islands);
         ai._angleO = -90.0f;   // steering angles in the engine's yaw convention (0 along +z, clockwise)
     });
-    LootAndSink(root, *r, true);
+    LootAndSink(root, r, true);
     MapTemplates::AddShipMarker(root);
 }
 
 // An escort: a ship of the player's faction on the escort's helm. It fights beside the
 // player, collects loot for the player, and sinks on its death without loot.
 void EscortShip(GameObject& root) {
-    const ShipsTuning& t = Tunables::Ships();
-    Hull(root, t.computer);
-    root.AddComponent<ShipParams>();
-    GameObject* holder = GameObject::Create("Model", &root.transform());
-    EnvironmentTemplates::AddRocking(holder, 4.0f, 1.5f);
-    root.AddComponent<Ship>([&](Ship& s) {
-        s.shipSelector = ShipModels::Selector();
-        s.shipHolder = holder;
-        s.faction = Factions::Player();
-    });
-    Helm(root, t.computer);
-    auto* r = root.AddComponent<DamageReciever>();
-    ScreenBar(root, *r, CombatTemplates::kHPBar2DPlayer);   // green: on the player's side
-    root.AddComponent<ShipFire>([](ShipFire& f) {
-        f.bulletTemplate = Templates::Find(kBall);
-        f.useAutoAiming = true;
-    });
+    // The green bar: on the player's side.
+    DamageReciever& r = ComputerHull(root, Factions::Player(), CombatTemplates::kHPBar2DPlayer, true);
     root.AddComponent<ControlledByAIShipFriend>([&](ControlledByAIShipFriend& ai) {
-        ai.agroRadius = t.agroEscort;
+        ai.agroRadius = Tunables::Ships().agroEscort;
         ai.islandsLayerMask = Layers::Mask(Layers::Islands);
         ai._angleO = -90.0f;
     });
     root.AddComponent<ShipPickerReciever>([](ShipPickerReciever& p) { p.showPopupLinesAtPlayersPosition = true; });
     auto* sink = root.AddComponent<ShipSinking>();
     Ref<ShipSinking> sinkRef(sink);
-    r->onDeath.Subscribe([sinkRef] {
+    r.onDeath.Subscribe([sinkRef] {
         if (sinkRef) sinkRef->Sink();
     });
     MapTemplates::AddShipMarker(root);
