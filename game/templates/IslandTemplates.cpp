@@ -108,6 +108,11 @@ struct IslandBody {
     std::vector<Vector2> outline;   // the island's round outline (the map draws it)
 };
 
+// From the island towards its parking side, where the defenders muster and an assault starts.
+Vector2 ParkingSide(const IslandContent& c) {
+    return glm::length(c.parking) > 0.01f ? glm::normalize(c.parking) : Vector2(0, 1);
+}
+
 IslandBody Body(const IslandContent& c, Transform* parent) {
     IslandBody b;
     GameObject* go = b.go = GameObject::CreateInactive("Island_" + c.id, parent);
@@ -117,8 +122,9 @@ IslandBody Body(const IslandContent& c, Transform* parent) {
     // The solid outline is the drawn beach where it meets the sea, and stands only as high as
     // the beach: ships run aground on the sand and slide along it (no friction), while cannon
     // balls flying at the towers on the island pass over the shore to reach them.
+    const std::vector<Vector2> shore = IslandArt::ShoreOutline(outline);
     go->AddComponent<PolygonCollider>([&](PolygonCollider& p) {
-        p.points = IslandArt::ShoreOutline(outline);
+        p.points = shore;
         p.height = 2.0f;
         p.friction = 0.0f;
     });
@@ -127,7 +133,6 @@ IslandBody Body(const IslandContent& c, Transform* parent) {
     GameObject* towers = b.towers = GameObject::Create("Towers", &go->transform());
     // Towers stand on the beach at the water's edge, their foot a little over the sea, so a
     // ball from the sea meets the tower before it meets the sand.
-    const std::vector<Vector2> shore = IslandArt::ShoreOutline(outline);
     for (const Vector2& t : c.towerPoints) {
         Vector2 dir = glm::length(t) > 0.01f ? glm::normalize(t) : Vector2(1, 0);
         Vector2 at = dir * std::max(2.0f, ReachAlong(shore, dir) - kTowerInland);
@@ -136,7 +141,7 @@ IslandBody Body(const IslandContent& c, Transform* parent) {
         p->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(t.x, 0, t.y)), 0));
     }
     // Defenders muster between the island and the parking side, facing out to sea.
-    Vector2 out = b.out = glm::length(c.parking) > 0.01f ? glm::normalize(c.parking) : Vector2(0, 1);
+    Vector2 out = b.out = ParkingSide(c);
     GameObject* ships = b.ships = GameObject::Create("Ships", &go->transform());
     ships->transform().SetLocalPosition(Vector3(out.x, 0, out.y) * (c.radius + 45.0f));
     ships->transform().SetLocalEulerAngles(Vector3(0, Vec::Yaw(Vector3(out.x, 0, out.y)), 0));
@@ -284,7 +289,7 @@ AssaultIsland MakeAssaultIsland(const IslandContent& c, Transform* parent) {
 }
 
 void AssaultStart(const IslandContent& c, Vector3& position, float& yaw) {
-    const Vector2 out = glm::length(c.parking) > 0.01f ? glm::normalize(c.parking) : Vector2(0, 1);
+    const Vector2 out = ParkingSide(c);
     const float d = c.zoneRadius + AssaultContent::Get().startBeyondZone;
     position = Vector3(c.pos.x + out.x * d, 0.0f, c.pos.y + out.y * d);
     yaw = Vec::Yaw(Vector3(-out.x, 0, -out.y));   // facing the island
