@@ -246,9 +246,8 @@ bool ClothArt::IsEmblem(const std::string& name) { return std::find(kEmblems.beg
 std::shared_ptr<Texture> ClothArt::Emblem(const std::string& name, int size) {
     if (!IsEmblem(name)) return nullptr;
     // Painted when a flag first shows it.
-    return Canvas::Deferred(size, size, name.c_str(), [name, size] {
+    return Canvas::Deferred(size, size, name.c_str(), [name, size](SpriteCanvas& cv) {
         EmblemDraw d = Draw(name);
-        Canvas cv(size, size, name.c_str());
         cv.SetSkipByBlocks(true);   // every emblem is made of true distances
         const float half = static_cast<float>(size) * 0.5f;
         // Unit-square shapes in pixels: the emblem keeps a small margin inside its square.
@@ -264,13 +263,11 @@ std::shared_ptr<Texture> ClothArt::Emblem(const std::string& name, int size) {
             cv.Layer(px(d.second), [&](Vector2) { return white; });
             if (d.secondHoles) cv.Erase(px(d.secondHoles));
         }
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> ClothArt::FlagCloth(int w, int h) {
-    return SpriteCanvas::Deferred(w, h, kFlagBase, [=] {
-        Canvas cv(w, h, kFlagBase);
+    return SpriteCanvas::Deferred(w, h, kFlagBase, [=](SpriteCanvas& cv) {
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
         cv.Layer([&](Vector2 p) { return RoundBox(p, {fw * 0.5f, fh * 0.5f}, {fw * 0.5f, fh * 0.5f}, 2.0f); },
                  [&](Vector2 p) {
@@ -279,13 +276,11 @@ std::shared_ptr<Texture> ClothArt::FlagCloth(int w, int h) {
                      float shade = p.x < fw * 0.05f ? 0.82f : 0.9f + 0.1f * fold;
                      return ArtPalette::Shade(Color::White(), shade);
                  });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> ClothArt::SailCanvas(const Color& cloth, int size) {
-    return SpriteCanvas::Deferred(size, size, "sail canvas", [=] {
-        Canvas cv(size, size, "sail canvas");
+    return SpriteCanvas::Deferred(size, size, "sail canvas", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         cv.Layer([&](Vector2) { return -1.0f; },
                  [&](Vector2 p) {
@@ -297,7 +292,6 @@ std::shared_ptr<Texture> ClothArt::SailCanvas(const Color& cloth, int size) {
                      c.a = 1.0f;
                      return c;
                  });
-        return cv.Done();
     });
 }
 

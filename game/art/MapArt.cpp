@@ -75,39 +75,32 @@ std::shared_ptr<Texture> IslandIcon(const std::vector<Vector2>& outline, float e
 }
 
 std::shared_ptr<Texture> ShipArrow(int size) {
-    return SpriteCanvas::Deferred(size, size, "ship arrow", [=] {
-        SpriteCanvas cv(size, size, "ship arrow");
+    return SpriteCanvas::Deferred(size, size, "ship arrow", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         cv.Layer([&](Vector2 p) { return ArrowShape(p, s, s * 0.06f); }, [](Vector2) { return kRim; });
         cv.Layer([&](Vector2 p) { return ArrowShape(p, s, 0.0f); }, [](Vector2) { return Color::White(); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> PlayerArrow(int size) {
-    return SpriteCanvas::Deferred(size, size, "player arrow", [=] {
-        SpriteCanvas cv(size, size, "player arrow");
+    return SpriteCanvas::Deferred(size, size, "player arrow", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         cv.Layer([&](Vector2 p) { return ArrowShape(p, s, s * 0.07f); }, [](Vector2) { return Color::White(); });
         cv.Layer([&](Vector2 p) { return ArrowShape(p, s, -s * 0.015f); }, [](Vector2) { return ArtPalette::Gold; });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> PlayerDot(int size) {
-    return SpriteCanvas::Deferred(size, size, "player dot", [=] {
-        SpriteCanvas cv(size, size, "player dot");
+    return SpriteCanvas::Deferred(size, size, "player dot", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         const Vector2 c(s * 0.5f);
         cv.Layer([&](Vector2 p) { return std::fabs(Circle(p, c, s * 0.38f)) - s * 0.06f; }, [](Vector2) { return Color::White(); });
         cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.22f); }, [](Vector2) { return ArtPalette::Gold; });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> RoutePin(int size) {
-    return SpriteCanvas::Deferred(size, size, "route pin", [=] {
-        SpriteCanvas cv(size, size, "route pin");
+    return SpriteCanvas::Deferred(size, size, "route pin", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         const Vector2 c(s * 0.5f);
         cv.Layer([&](Vector2 p) { return std::fabs(Circle(p, c, s * 0.38f)) - s * 0.07f; }, [](Vector2) { return kRim; });
@@ -116,13 +109,11 @@ std::shared_ptr<Texture> RoutePin(int size) {
         cv.Layer([&](Vector2 p) { return std::min(Segment(p, c - Vector2(k), c + Vector2(k), s * 0.07f),
                                                   Segment(p, c + Vector2(-k, k), c + Vector2(k, -k), s * 0.07f)); },
                  [](Vector2) { return ArtPalette::Gold; });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> RaidRing(int size) {
-    return SpriteCanvas::Deferred(size, size, "raid ring", [=] {
-        SpriteCanvas cv(size, size, "raid ring");
+    return SpriteCanvas::Deferred(size, size, "raid ring", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         const Vector2 c(s * 0.5f);
         const Color red(0.92f, 0.18f, 0.12f, 1.0f);
@@ -132,45 +123,37 @@ std::shared_ptr<Texture> RaidRing(int size) {
         cv.Layer([&](Vector2 p) { return std::min(Segment(p, c - Vector2(k), c + Vector2(k), s * 0.035f),
                                                   Segment(p, c + Vector2(-k, k), c + Vector2(k, -k), s * 0.035f)); },
                  [&](Vector2) { return Color::White(); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> GridTile(int size) {
-    return SpriteCanvas::Deferred(size, size, "map grid", [=] {
-        SpriteCanvas cv(size, size, "map grid");
+    auto t = SpriteCanvas::Deferred(size, size, "map grid", [](SpriteCanvas& cv) {
         cv.Layer([](Vector2 p) { return std::min(p.x, p.y) - 1.0f; }, [](Vector2) { return Color(1, 1, 1, 0.16f); });
-        auto t = cv.Done();
-        t->wrap = Texture::Wrap::Repeat;
-        return t;
     });
+    t->wrap = Texture::Wrap::Repeat;   // the minimap's lines tile it
+    return t;
 }
 
 std::shared_ptr<Texture> Star(int size) {
-    return SpriteCanvas::Deferred(size, size, "star", [=] {
-        SpriteCanvas cv(size, size, "star");
+    return SpriteCanvas::Deferred(size, size, "star", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         cv.Layer([&](Vector2 p) { return StarShape(p, Vector2(s * 0.5f), s * 0.48f); }, [](Vector2) { return kRim; });
         cv.Layer([&](Vector2 p) { return StarShape(p, Vector2(s * 0.5f), s * 0.4f); }, [](Vector2) { return Color::White(); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> FlagCloth(int w, int h) {
-    return SpriteCanvas::Deferred(w, h, "flag cloth", [=] {
-        SpriteCanvas cv(w, h, "flag cloth");
+    return SpriteCanvas::Deferred(w, h, "flag cloth", [=](SpriteCanvas& cv) {
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
         cv.Layer([&](Vector2 p) { return RoundBox(p, Vector2(fw, fh) * 0.5f, Vector2(fw, fh) * 0.5f - Vector2(0.5f), 2.0f); },
                  [](Vector2) { return kRim; });
         cv.Layer([&](Vector2 p) { return RoundBox(p, Vector2(fw, fh) * 0.5f, Vector2(fw, fh) * 0.5f - Vector2(2.0f), 1.5f); },
                  [](Vector2) { return Color::White(); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> Emblem(const char* name, int size) {
-    return SpriteCanvas::Deferred(size, size, name, [=] {
-        SpriteCanvas cv(size, size, name);
+    return SpriteCanvas::Deferred(size, size, name, [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         const Vector2 c(s * 0.5f);
         const auto white = [](Vector2) { return Color::White(); };
@@ -205,7 +188,6 @@ std::shared_ptr<Texture> Emblem(const char* name, int size) {
         } else {
             cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.3f); }, white);   // an unknown emblem: a plain disc
         }
-        return cv.Done();
     });
 }
 

@@ -22,8 +22,7 @@ Color Solid(Color c) { return c; }
 }  // namespace
 
 std::shared_ptr<Texture> SpriteArt::Button(const Color& face, int w, int h) {
-    return Canvas::Deferred(w, h, "button", [=] {
-        Canvas cv(w, h, "button");
+    return Canvas::Deferred(w, h, "button", [=](SpriteCanvas& cv) {
         Vector2 c(w * 0.5f, h * 0.5f), half(w * 0.5f - 1.0f, h * 0.5f - 1.0f);
         float r = std::min(w, h) * 0.3f;
         Color rim = ArtPalette::Shade(face, 0.55f);
@@ -35,13 +34,11 @@ std::shared_ptr<Texture> SpriteArt::Button(const Color& face, int w, int h) {
                  });
         cv.Layer([&](Vector2 p) { return RoundBox(p, c + Vector2(0, h * 0.22f), Vector2(half.x - 8.0f, h * 0.12f), h * 0.1f); },
                  [&](Vector2) { return Color(1, 1, 1, 0.25f); });   // gloss
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::IconTexture(Icon icon, int size) {
-    return Canvas::Deferred(size, size, "icon", [=] {
-        Canvas cv(size, size, "icon");
+    return Canvas::Deferred(size, size, "icon", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         Vector2 c(s * 0.5f, s * 0.5f);
         auto outline = ArtPalette::Shade(ArtPalette::WoodDark, 0.6f);
@@ -217,14 +214,12 @@ std::shared_ptr<Texture> SpriteArt::IconTexture(Icon icon, int size) {
                          [&](Vector2) { return Color(1, 1, 1, 0.8f); });
                 break;
         }
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::Flag(const Color& base, const Color& stripe, Emblem emblem, const Color& ec, int w,
                                          int h) {
-    return Canvas::Deferred(w, h, "flag", [=] {
-        Canvas cv(w, h, "flag");
+    return Canvas::Deferred(w, h, "flag", [=](SpriteCanvas& cv) {
         float fw = static_cast<float>(w), fh = static_cast<float>(h);
         Vector2 c(fw * 0.5f, fh * 0.5f);
         cv.Layer([&](Vector2 p) { return RoundBox(p, c, {fw * 0.5f, fh * 0.5f}, 1.0f); }, [&](Vector2) { return base; });
@@ -256,22 +251,18 @@ std::shared_ptr<Texture> SpriteArt::Flag(const Color& base, const Color& stripe,
                          [&](Vector2) { return base; });
                 break;
         }
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::Bar(int w, int h) {
-    return Canvas::Deferred(w, h, "bar", [=] {
-        Canvas cv(w, h, "bar");
+    return Canvas::Deferred(w, h, "bar", [=](SpriteCanvas& cv) {
         Vector2 c(w * 0.5f, h * 0.5f);
         cv.Layer([&](Vector2 p) { return RoundBox(p, c, c - Vector2(0.5f), h * 0.4f); }, [&](Vector2) { return Color::White(); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::EdgeArrow(int size) {
-    return Canvas::Deferred(size, size, "edge arrow", [=] {
-        Canvas cv(size, size, "edge arrow");
+    return Canvas::Deferred(size, size, "edge arrow", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         const Vector2 c(s * 0.5f, s * 0.5f);
         // A broad arrowhead: the intersection of two half-planes and a notch at the back.
@@ -284,19 +275,16 @@ std::shared_ptr<Texture> SpriteArt::EdgeArrow(int size) {
         };
         cv.Layer([&](Vector2 p) { return head(p, 1.0f); }, [&](Vector2) { return Color(0.05f, 0.05f, 0.08f, 0.85f); });
         cv.Layer([&](Vector2 p) { return head(p, 0.78f); }, [&](Vector2) { return Color::White(); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::SoftDot(int size) {
-    return Canvas::Deferred(size, size, "soft dot", [=] {
-        Canvas cv(size, size, "soft dot");
+    return Canvas::Deferred(size, size, "soft dot", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         cv.Layer([&](Vector2 p) { return Circle(p, {s * 0.5f, s * 0.5f}, s * 0.48f); }, [&](Vector2 p) {
             float d = glm::length(p - Vector2(s * 0.5f)) / (s * 0.48f);
             return Color(1, 1, 1, std::clamp(1.0f - d * d, 0.0f, 1.0f));
         });
-        return cv.Done();
     });
 }
 
@@ -311,8 +299,7 @@ using Sdf::Triangle;
 }  // namespace
 
 std::shared_ptr<Texture> SpriteArt::GameIcon(int size) {
-    return Canvas::Deferred(size, size, "game icon", [=] {
-        Canvas cv(size, size, "game icon");
+    return Canvas::Deferred(size, size, "game icon", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         const Vector2 c(s * 0.5f, s * 0.5f);
         const Vector2 half(s * 0.46f, s * 0.46f);
@@ -358,7 +345,6 @@ std::shared_ptr<Texture> SpriteArt::GameIcon(int size) {
         // Foam where the hull meets the sea.
         cv.Layer([&](Vector2 p) { return std::max(RoundBox(p, {s * 0.5f, keel}, {s * 0.26f, s * 0.012f}, s * 0.01f), badge(p)); },
                  [&](Vector2) { return ArtPalette::Foam; });
-        return cv.Done();
     });
 }
 
@@ -377,21 +363,18 @@ float StarShape(Vector2 p, Vector2 c, float r) {
 }  // namespace
 
 std::shared_ptr<Texture> SpriteArt::Star(int size) {
-    return Canvas::Deferred(size, size, "star", [=] {
-        Canvas cv(size, size, "star");
+    return Canvas::Deferred(size, size, "star", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         Vector2 c(s * 0.5f, s * 0.48f);
         cv.Layer([&](Vector2 p) { return StarShape(p, c, s * 0.48f); }, [&](Vector2) { return Color(0.8f, 0.8f, 0.8f, 1.0f); });
         cv.Layer([&](Vector2 p) { return StarShape(p, c, s * 0.4f); }, [&](Vector2 p) {
             return Color::Lerp(Color(0.85f, 0.85f, 0.85f), Color::White(), (p.y - c.y) / (s * 0.4f) + 0.5f);
         });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::Check(int size) {
-    return Canvas::Deferred(size, size, "check", [=] {
-        Canvas cv(size, size, "check");
+    return Canvas::Deferred(size, size, "check", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         Vector2 c(s * 0.5f, s * 0.5f);
         cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.46f); }, [&](Vector2) { return Color(0.18f, 0.55f, 0.25f, 1.0f); });
@@ -399,13 +382,11 @@ std::shared_ptr<Texture> SpriteArt::Check(int size) {
             return std::min(Segment(p, c + Vector2(-s * 0.22f, s * 0.02f), c + Vector2(-s * 0.06f, -s * 0.16f)),
                             Segment(p, c + Vector2(-s * 0.06f, -s * 0.16f), c + Vector2(s * 0.24f, s * 0.18f))) - s * 0.055f;
         }, [&](Vector2) { return Color::White(); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::Chest(int size) {
-    return Canvas::Deferred(size, size, "chest", [=] {
-        Canvas cv(size, size, "chest");
+    return Canvas::Deferred(size, size, "chest", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         Vector2 c(s * 0.5f, s * 0.5f);
         const Color band = ArtPalette::Shade(ArtPalette::Gold, 0.85f);
@@ -423,13 +404,11 @@ std::shared_ptr<Texture> SpriteArt::Chest(int size) {
                  [&](Vector2) { return band; });
         cv.Layer([&](Vector2 p) { return RoundBox(p, c - Vector2(0, s * 0.1f), {s * 0.06f, s * 0.07f}, s * 0.02f); },
                  [&](Vector2) { return band; });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::RouletteWheel(int segments, int size) {
-    return Canvas::Deferred(size, size, "roulette wheel", [=] {
-        Canvas cv(size, size, "roulette wheel");
+    return Canvas::Deferred(size, size, "roulette wheel", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         Vector2 c(s * 0.5f, s * 0.5f);
         const int n = std::max(segments, 1);
@@ -459,13 +438,11 @@ std::shared_ptr<Texture> SpriteArt::RouletteWheel(int segments, int size) {
         }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::Gold, 0.6f); });
         cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.09f); }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::Gold, 0.75f); });
         cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.06f); }, [&](Vector2) { return ArtPalette::Gold; });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::Pointer(int width, int height) {
-    return Canvas::Deferred(width, height, "pointer", [=] {
-        Canvas cv(width, height, "pointer");
+    return Canvas::Deferred(width, height, "pointer", [=](SpriteCanvas& cv) {
         float w = static_cast<float>(width), h = static_cast<float>(height);
         // A drop pointing down from a round head at the top.
         auto drop = [&](Vector2 p, float grow) {
@@ -476,13 +453,11 @@ std::shared_ptr<Texture> SpriteArt::Pointer(int width, int height) {
         cv.Layer([&](Vector2 p) { return drop(p, 0.0f); }, [&](Vector2) { return ArtPalette::Shade(ArtPalette::FlagRed, 0.6f); });
         cv.Layer([&](Vector2 p) { return drop(p, -w * 0.07f); }, [&](Vector2) { return ArtPalette::FlagRed; });
         cv.Layer([&](Vector2 p) { return Circle(p, {w * 0.5f, h * 0.72f}, w * 0.12f); }, [&](Vector2) { return ArtPalette::Gold; });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::Lamp(const Color& colour, int size) {
-    return Canvas::Deferred(size, size, "lamp", [=] {
-        Canvas cv(size, size, "lamp");
+    return Canvas::Deferred(size, size, "lamp", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         Vector2 c(s * 0.5f, s * 0.5f);
         cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.46f); }, [&](Vector2 p) {
@@ -490,13 +465,11 @@ std::shared_ptr<Texture> SpriteArt::Lamp(const Color& colour, int size) {
             return Color(colour.r, colour.g, colour.b, std::clamp(1.2f - d, 0.0f, 1.0f));
         });
         cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.26f); }, [&](Vector2) { return Color::Lerp(colour, Color::White(), 0.45f); });
-        return cv.Done();
     });
 }
 
 std::shared_ptr<Texture> SpriteArt::Calendar(int size) {
-    return Canvas::Deferred(size, size, "calendar", [=] {
-        Canvas cv(size, size, "calendar");
+    return Canvas::Deferred(size, size, "calendar", [=](SpriteCanvas& cv) {
         float s = static_cast<float>(size);
         Vector2 c(s * 0.5f, s * 0.46f);
         cv.Layer([&](Vector2 p) { return RoundBox(p, c, {s * 0.38f, s * 0.36f}, s * 0.06f); }, [&](Vector2) { return Color::White(); });
@@ -512,7 +485,6 @@ std::shared_ptr<Texture> SpriteArt::Calendar(int size) {
                  [&](Vector2) { return ArtPalette::Gold; });
         cv.Layer([&](Vector2 p) { return RoundBox(p, c - Vector2(0, s * 0.08f), {s * 0.03f, s * 0.12f}, 0.5f); },
                  [&](Vector2) { return ArtPalette::FlagRed; });
-        return cv.Done();
     });
 }
 

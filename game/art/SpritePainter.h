@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -54,15 +55,15 @@ public:
     void SetSkipByBlocks(bool on) { skipByBlocks_ = on; }
     std::shared_ptr<Texture> Done();                                  // writes the texture and marks it changed
 
-    // A picture of w x h painted when it is first wanted (Texture::CreateLazy): paint() makes
-    // it as usual and returns it. The scene that asks for a hundred pictures waits for none.
+    // A picture of w x h painted when it is first wanted (Texture::CreateLazy): paint(cv) lays
+    // its layers on a canvas of that size as usual. The scene that asks for a hundred pictures
+    // waits for none.
     template <typename Paint>
     static std::shared_ptr<Texture> Deferred(int w, int h, const char* name, Paint paint) {
-        return Texture::CreateLazy(w, h, name, [paint = std::move(paint)](Texture& out) {
-            std::shared_ptr<Texture> t = paint();
-            if (!t || t->width() != out.width() || t->height() != out.height()) return;
-            if (t.use_count() == 1) out.pixels() = std::move(t->pixels());   // the canvas's own picture: no copy
-            else out.pixels() = t->pixels();
+        return Texture::CreateLazy(w, h, name, [w, h, label = std::string(name), paint = std::move(paint)](Texture& out) {
+            SpriteCanvas cv(w, h, label.c_str());
+            paint(cv);
+            out.pixels() = std::move(cv.Done()->pixels());   // the canvas's own picture: no copy
         });
     }
     int width() const { return t_->width(); }

@@ -98,8 +98,7 @@ GameObject* BuildGate(Transform* parent, float radius) {
 }
 
 std::shared_ptr<Texture> MapIcon(bool visited, float fraction, int size) {
-    return SpriteCanvas::Deferred(size, size, visited ? "teleport icon" : "teleport icon grey", [=] {
-        SpriteCanvas cv(size, size, visited ? "teleport icon" : "teleport icon grey");
+    return SpriteCanvas::Deferred(size, size, visited ? "teleport icon" : "teleport icon grey", [=](SpriteCanvas& cv) {
         const float s = static_cast<float>(size);
         const Vector2 c(s * 0.5f);
         const float r = s * 0.5f * std::clamp(fraction, 0.1f, 1.0f) * 0.92f;
@@ -126,7 +125,6 @@ std::shared_ptr<Texture> MapIcon(bool visited, float fraction, int size) {
                 },
                 [&](Vector2) { return inner; });
         }
-        return cv.Done();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "game/art/EffectsArt.h"
 #include "game/art/IslandModel.h"
+#include "game/art/MapArt.h"
 #include "game/art/SeaArt.h"
 #include "game/art/ShipModel.h"
 #include "game/art/SpriteArt.h"
@@ -150,6 +151,16 @@ TEST(SpriteArt, PicturesHaveOpaqueShapesOnClearEdges) {
     }
     auto coin = SpriteArt::IconTexture(SpriteArt::Icon::Coin);
     EXPECT_EQ(alphaAt(*coin, 0, 0), 0);   // icons sit on transparency
+}
+
+// The minimap tiles its grid picture: painted when first read, it must still repeat.
+TEST(MapArt, GridTileRepeatsWithItsLinesOnTwoEdges) {
+    auto t = MapArt::GridTile(32);
+    EXPECT_EQ(t->wrap, Texture::Wrap::Repeat);
+    auto alphaAt = [&](int x, int y) { return t->pixels()[(static_cast<size_t>(y) * t->width() + x) * 4 + 3]; };
+    EXPECT_GT(alphaAt(0, 16), 0);
+    EXPECT_GT(alphaAt(16, 0), 0);
+    EXPECT_EQ(alphaAt(16, 16), 0);
 }
 
 TEST(TowerModel, HasATurretWithAMuzzleOnTop) {
