@@ -22,7 +22,6 @@
 #include "game/core/SceneInfo.h"
 #include "game/customisation/ShipFlagMaterial.h"
 #include "game/debug/IslandMenuProbe.h"
-#include "game/economy/InventoryGoldCount.h"
 #include "game/economy/IslandCargoListTimer.h"
 #include "game/economy/ParamInterfaceCostLine.h"
 #include "game/ai/PlayersDefendersInterface.h"
@@ -52,13 +51,7 @@ namespace gw {
 namespace {
 
 
-// A label that follows the language.
-Text* Said(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
-           Color c = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = UiFactory::Label(parent, name, Texts::Get(key), size, at, box, c, align);
-    LocalizedText::Set(t, key);
-    return t;
-}
+using WindowTemplates::AddLabel;
 const Color kDim(0.72f, 0.8f, 0.88f);
 const Color kRowBack(0.12f, 0.22f, 0.34f, 1.0f);
 
@@ -81,15 +74,6 @@ RectTransform* Column(Transform* parent, const char* name, float spacing, float 
     return col;
 }
 
-// The player's gold with its coin, at the top left of a window's body.
-void GoldLine(Transform* body) {
-    Image* coin = UiFactory::Panel(body, "Coin", UiAnchors::TopLeft({0, 0}), {28, 28}, Color::White(),
-                                   Icons::Find("icon_gold"));
-    coin->raycastTarget = false;
-    Text* gold = UiFactory::Label(body, "Gold", "0", 24, UiAnchors::TopLeft({36, 0}), {200, 28}, WindowTemplates::kGold,
-                                  TextAnchor::MiddleLeft);
-    gold->gameObject().AddComponent<InventoryGoldCount>();
-}
 
 Text* Small(Transform* parent, const char* name, const std::string& text, float x, float width, Color c = Color::White(),
             int size = 20, TextAnchor align = TextAnchor::MiddleCenter) {
@@ -162,14 +146,14 @@ ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* 
                                GameObject** progress = nullptr) {
     Image* back = UiFactory::Panel(parent, name, UiAnchors::TopLeft(), {592, 80}, kRowBack, ProceduralSprites::RoundedRect(10));
     Transform* row = &back->transform();
-    Said(row, "Name", textKey, 24, UiAnchors::TopLeft({14, -6}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
+    AddLabel(row, "Name", textKey, 24, UiAnchors::TopLeft({14, -6}), {200, 30}, Color::White(), TextAnchor::MiddleLeft);
     Transform* t = row;
     if (progress) {
         RectTransform* holder = UiFactory::Element(row, "Progress", UiAnchors::Stretch(), {0, 0});
         *progress = &holder->gameObject();
         t = &holder->transform();
     }
-    Said(t, "LevelLabel", "ship_level", 18, UiAnchors::TopLeft({204, -6}), {90, 30}, kDim, TextAnchor::MiddleRight);
+    AddLabel(t, "LevelLabel", "ship_level", 18, UiAnchors::TopLeft({204, -6}), {90, 30}, kDim, TextAnchor::MiddleRight);
     Text* level = UiFactory::Label(t, "Level", "1", 24, UiAnchors::TopLeft({300, -6}), {50, 30}, WindowTemplates::kGold,
                                    TextAnchor::MiddleLeft);
     Image* barBack = UiFactory::Panel(t, "Bar", UiAnchors::TopLeft({14, -42}), {330, 12}, Color(0, 0, 0, 0.45f),
@@ -194,7 +178,7 @@ ParamInterfaceItem* UpgradeRow(Transform* parent, const char* name, const char* 
                                                  {170, 56}, WindowTemplates::kPrimary);
     Image* max = UiFactory::Panel(row, "Max", UiAnchors::At({1, 0.5f}, {-14, 0}), {170, 56}, Color(0.5f, 0.42f, 0.12f, 1.0f),
                                   ProceduralSprites::RoundedRect(12));
-    Text* maxText = Said(&max->transform(), "Text", "ship_max", 20, UiAnchors::Stretch(), {-10, 0}, WindowTemplates::kGold);
+    Text* maxText = AddLabel(&max->transform(), "Text", "ship_max", 20, UiAnchors::Stretch(), {-10, 0}, WindowTemplates::kGold);
     return back->gameObject().AddComponent<ParamInterfaceItem>([&](ParamInterfaceItem& r) {
         r.paramType = type;
         r.isChildParam = type != PlayerSettings::PT_SHIP_HULL && !progress;
@@ -242,7 +226,7 @@ void EscortsTab(IslandMenuParts& p, Transform* body, GameObject* shipRows, const
     RectTransform* col = Column(body, "Escorts", 6.0f, 40.0f);
     Transform* c = &col->transform();
     // Three lines in Spanish and Russian.
-    Text* intro = Said(c, "Intro", "escort_intro", 18, UiAnchors::TopLeft(), {592, 60}, kDim, TextAnchor::MiddleLeft);
+    Text* intro = AddLabel(c, "Intro", "escort_intro", 18, UiAnchors::TopLeft(), {592, 60}, kDim, TextAnchor::MiddleLeft);
     intro->GetComponent<RectTransform>()->sizeDelta = {592, 60};
     const auto& costs = Tunables::Ships().escortCost;
     PlayersDefendersInterface::ObjectsGroup groups[2];
@@ -395,12 +379,12 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         p.market = WindowTemplates::Build(layout);
         DockBox(p.market.box, 1.0f, {30.0f, 0.0f});
         Transform* body = &p.market.body->transform();
-        GoldLine(body);
+        WindowTemplates::AddGoldLine(body);
         RectTransform* head = UiFactory::Element(body, "Header", UiAnchors::Top({0, -36}), {752, 28});
         for (const MarketColumn& c : kMarketColumns) {
             const bool goods = &c == &kMarketColumns[0];
-            Text* h = Said(&head->transform(), c.headKey, c.headKey, 18, UiAnchors::At({0, 0.5f}, {c.x, 0}), {c.width, 28},
-                           kDim, goods ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
+            Text* h = AddLabel(&head->transform(), c.headKey, c.headKey, 18, UiAnchors::At({0, 0.5f}, {c.x, 0}), {c.width, 28},
+                              kDim, goods ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
             h->wrap = false;   // a heading shrinks rather than breaks
             h->bestFit = true;
             h->maxSize = 18;
@@ -424,7 +408,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
         p.ship = WindowTemplates::Build(layout);
         DockBox(p.ship.box, 0.0f, {30.0f, 0.0f});
         Transform* body = &p.ship.body->transform();
-        GoldLine(body);
+        WindowTemplates::AddGoldLine(body);
         RectTransform* rows = Column(body, "Rows", 6.0f, 40.0f);
         const struct {
             const char* name;
@@ -451,8 +435,8 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
                                                    {340, 56});
         Image* box = UiFactory::Panel(&holder->transform(), "Box", UiAnchors::Stretch(), {0, 0},
                                       Color(0.08f, 0.16f, 0.26f, 0.92f), ProceduralSprites::RoundedRect(14));
-        Said(&box->transform(), "Title", "repair_title", 22, UiAnchors::At({0, 0.5f}, {16, 0}), {200, 40}, Color::White(),
-             TextAnchor::MiddleLeft);
+        AddLabel(&box->transform(), "Title", "repair_title", 22, UiAnchors::At({0, 0.5f}, {16, 0}), {200, 40}, Color::White(),
+                TextAnchor::MiddleLeft);
         Text* time = UiFactory::Label(&box->transform(), "Time", "", 24, UiAnchors::At({1, 0.5f}, {-16, 0}), {110, 40},
                                       WindowTemplates::kGold, TextAnchor::MiddleRight);
         box->gameObject().SetActive(false);

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ai/Factions.h"
-#include "game/art/CargoIcons.h"
 #include "game/art/SpriteArt.h"
 #include "game/core/PlayerSettings.h"
 #include "game/customisation/Catalogues.h"
@@ -19,10 +18,8 @@
 #include "game/customisation/ParamIconItem.h"
 #include "game/customisation/ParamLeftRightEditor.h"
 #include "game/customisation/PlayersFlagPreviewImages.h"
-#include "game/economy/InventoryGoldCount.h"
 #include "game/economy/ParamBuyBlock.h"
 #include "game/localisation/LocalizedText.h"
-#include "game/localisation/Texts.h"
 #include "game/templates/FlagPreviewTemplates.h"
 #include "game/templates/WindowTemplates.h"
 #include "game/ui/Icons.h"
@@ -96,21 +93,8 @@ void IconTile(GameObject& root) {
     item->image = picture;
 }
 
-Text* Said(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
-           Color c = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = UiFactory::Label(parent, name, Texts::Get(key), size, at, box, c, align);
-    LocalizedText::Set(t, key);
-    return t;
-}
+using WindowTemplates::AddLabel;
 
-// The player's gold with its coin, at the top left of a window's body.
-void GoldLine(Transform* body) {
-    CargoIcons::Register();
-    Image* coin = UiFactory::Panel(body, "Coin", UiAnchors::TopLeft({0, 0}), {28, 28}, Color::White(), Icons::Find("icon_gold"));
-    coin->raycastTarget = false;
-    Text* gold = UiFactory::Label(body, "Gold", "0", 24, UiAnchors::TopLeft({36, 0}), {200, 28}, kGold, TextAnchor::MiddleLeft);
-    gold->gameObject().AddComponent<InventoryGoldCount>();
-}
 
 template <typename Editor, typename Factory>
 Editor* Row(Transform* parent, const std::string& name, const std::string& labelKey, const Factory* catalogue, int paramType,
@@ -118,7 +102,7 @@ Editor* Row(Transform* parent, const std::string& name, const std::string& label
     ParamEditorTemplates::Register();
     RectTransform* row = UiFactory::Element(parent, name, UiAnchors::Top({0, y}), {ParamEditorTemplates::kStripWidth, kRowHeight});
     Transform* r = &row->transform();
-    Said(r, "Label", labelKey, 22, UiAnchors::TopLeft({2, 0}), {180, 44}, Color::White(), TextAnchor::MiddleLeft);
+    AddLabel(r, "Label", labelKey, 22, UiAnchors::TopLeft({2, 0}), {180, 44}, Color::White(), TextAnchor::MiddleLeft);
 
     // The buy block: the price and the button, shown for a tile that is not owned.
     RectTransform* buy = UiFactory::Element(r, "Buy", UiAnchors::TopRight({0, 0}), {184, 44});
@@ -161,7 +145,7 @@ WindowParts EditorWindow(const char* name, const char* titleKey, float height) {
     w.box->SetAnchors({0, 0.5f}, {0, 0.5f});
     w.box->pivot = {0, 0.5f};
     w.box->anchoredPosition = {30, 0};
-    GoldLine(&w.body->transform());
+    WindowTemplates::AddGoldLine(&w.body->transform());
     return w;
 }
 

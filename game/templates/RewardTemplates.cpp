@@ -25,7 +25,6 @@
 #include "game/islands/IslandCaptureRewardTrigger.h"
 #include "game/islands/IslandCaptureRewardWindow.h"
 #include "game/localisation/LocalizedText.h"
-#include "game/localisation/Texts.h"
 #include "game/rewards/DailyRewardBulb.h"
 #include "game/rewards/DailyRewardButton.h"
 #include "game/rewards/DailyRewardItem.h"
@@ -59,12 +58,7 @@ UiSprite Sprite(std::shared_ptr<Texture> t) {
     return s;
 }
 
-Text* Said(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
-           Color c = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = UiFactory::Label(parent, name, Texts::Get(key), size, at, box, c, align);
-    LocalizedText::Set(t, key);
-    return t;
-}
+using WindowTemplates::AddLabel;
 
 Image* Picture(Transform* parent, const std::string& name, const UiAnchors& at, Vector2 size, const UiSprite& sprite,
                Color c = Color::White()) {
@@ -108,11 +102,11 @@ DailyRewardItem* DayCard(Transform* parent, int day) {
     Image* face = UiFactory::Panel(t, "Face", UiAnchors::Stretch(), {-6, -6}, kCard, ProceduralSprites::RoundedRect(10));
     face->raycastTarget = false;
     Transform* f = &face->transform();
-    Said(f, "DayLabel", "daily_day", 18, UiAnchors::Top({0, -6}), {100, 24}, kDim);
+    AddLabel(f, "DayLabel", "daily_day", 18, UiAnchors::Top({0, -6}), {100, 24}, kDim);
     UiFactory::Label(f, "DayNumber", std::to_string(day), 24, UiAnchors::Top({0, -30}), {100, 28}, Color::White());
     Image* icon = Picture(f, "Icon", UiAnchors::Center({0, -6}), {56, 56}, {});
     Text* amount = UiFactory::Label(f, "Amount", "", 22, UiAnchors::Bottom({0, 28}), {104, 28}, kGold);
-    Text* today = Said(f, "TodayLabel", "daily_today", 16, UiAnchors::Bottom({0, 6}), {104, 20}, Color(1.0f, 0.9f, 0.55f));
+    Text* today = AddLabel(f, "TodayLabel", "daily_today", 16, UiAnchors::Bottom({0, 6}), {104, 20}, Color(1.0f, 0.9f, 0.55f));
     Image* future = UiFactory::Panel(f, "Ahead", UiAnchors::Stretch(), {0, 0}, Color(0.02f, 0.05f, 0.1f, 0.25f),
                                      ProceduralSprites::RoundedRect(10));
     future->raycastTarget = false;
@@ -257,8 +251,8 @@ IslandCaptureRewardWindow* CaptureWindow(WindowParts& w, const char* name, const
     PlayersFlagPreviewImages* flag = nullptr;
     if (withFlag) {
         flag = FlagPreviewTemplates::Image(body, "Flag", UiAnchors::Top({-250, -78}), {66, 44}, false);
-        Said(&flag->transform(), "Text", "capture_last_island", 20, UiAnchors::At({0, 0.5f}, {82, 0}), {560, 44}, kDim,
-             TextAnchor::MiddleLeft);
+        AddLabel(&flag->transform(), "Text", "capture_last_island", 20, UiAnchors::At({0, 0.5f}, {82, 0}), {560, 44}, kDim,
+                TextAnchor::MiddleLeft);
         flag->gameObject().SetActive(false);
     }
     RectTransform* lines = Row(body, "Lines", UiAnchors::Top({0, -150}), {10, 30}, 10.0f);
@@ -358,9 +352,9 @@ RewardParts Build(Transform* hud) {
         RectTransform* lamps = Row(body, "Lamps", UiAnchors::Top({0, -212}), {834, 22}, 6.0f);
         Image* d15 = Picture(body, "Bonus15", UiAnchors::TopLeft({9.0f + 14.0f * 28.0f - 4.0f, -180}), {30, 30}, Icons::Find(kStar),
                              kGold);
-        Said(body, "LampsLabel", "daily_cycle", 18, UiAnchors::Top({0, -246}), {834, 24}, kDim);
+        AddLabel(body, "LampsLabel", "daily_cycle", 18, UiAnchors::Top({0, -246}), {834, 24}, kDim);
         // The last day's preview: its line over the whole list, which may be long in any language.
-        Said(body, "WeekLabel", "daily_week", 18, UiAnchors::Top({0, -280}), {834, 26}, Color::White());
+        AddLabel(body, "WeekLabel", "daily_week", 18, UiAnchors::Top({0, -280}), {834, 26}, Color::White());
         RectTransform* week = Row(body, "Week", UiAnchors::Top({0, -310}), {10, 30}, 0.0f);
         week->gameObject().GetComponent<LayoutGroup>()->fitContent = true;
         p.takeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({-150, 0}), {260, 70},
@@ -388,7 +382,7 @@ RewardParts Build(Transform* hud) {
         layout.backPriority = BackPriority::Dialog;
         p.dailyBonus = WindowTemplates::Build(layout);
         Transform* body = &p.dailyBonus.body->transform();
-        Text* text = Said(body, "Text", "daily_bonus_15", 22, UiAnchors::Top({0, 0}), {640, 60}, kDim);
+        Text* text = AddLabel(body, "Text", "daily_bonus_15", 22, UiAnchors::Top({0, 0}), {640, 60}, kDim);
         RectTransform* lines = Row(body, "Lines", UiAnchors::Top({0, -80}), {640, 30}, 4.0f);
         p.bonusTakeButton = WindowTemplates::AddButton(body, "Take", "daily_take", UiAnchors::Bottom({0, 0}), {260, 70});
         p.daily->rewardD15 = &lines->gameObject();
@@ -438,8 +432,8 @@ RewardParts Build(Transform* hud) {
                               Sprite(SpriteArt::RouletteWheel(segments, 512)));
         Image* arrow = Picture(&wheel->transform(), "Pointer", UiAnchors::Top({0, 6}), {44, 66}, Sprite(SpriteArt::Pointer(64, 96)));
         arrow->rectTransform().pivot = {0.5f, 0.72f};
-        Text* nextLabel = Said(body, "NextLabel", "roulette_next", 20, UiAnchors::Bottom({-110, 76}), {300, 28}, kDim,
-                               TextAnchor::MiddleRight);
+        Text* nextLabel = AddLabel(body, "NextLabel", "roulette_next", 20, UiAnchors::Bottom({-110, 76}), {300, 28}, kDim,
+                                  TextAnchor::MiddleRight);
         Text* next = UiFactory::Label(body, "NextTime", "", 22, UiAnchors::Bottom({116, 76}), {120, 28}, kGold, TextAnchor::MiddleLeft);
         p.spinButton = WindowTemplates::AddButton(body, "Spin", "roulette_spin", UiAnchors::Bottom({0, 0}), {260, 70});
         p.stopButton = WindowTemplates::AddButton(body, "Stop", "roulette_stop", UiAnchors::Bottom({0, 0}), {260, 70},

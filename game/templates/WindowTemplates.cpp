@@ -9,10 +9,14 @@
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/CargoIcons.h"
+#include "game/economy/InventoryGoldCount.h"
 #include "game/localisation/LocalizedText.h"
+#include "game/localisation/Texts.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BackButtonProcessor.h"
 #include "game/ui/ButtonClickSound.h"
+#include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/RepeatableButton.h"
 #include "game/ui/TabletCanvasScaler.h"
@@ -77,6 +81,21 @@ Button* AddButton(Transform* parent, const std::string& name, const std::string&
     }
     b->gameObject().AddComponent<ButtonClickSound>();
     return b;
+}
+
+Text* AddLabel(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
+               Color colour, TextAnchor align) {
+    Text* t = UiFactory::Label(parent, name, Texts::Get(key), size, at, box, colour, align);
+    LocalizedText::Set(t, key);
+    return t;
+}
+
+void AddGoldLine(Transform* body) {
+    CargoIcons::Register();
+    Image* coin = UiFactory::Panel(body, "Coin", UiAnchors::TopLeft({0, 0}), {28, 28}, Color::White(), Icons::Find("icon_gold"));
+    coin->raycastTarget = false;
+    Text* gold = UiFactory::Label(body, "Gold", "0", 24, UiAnchors::TopLeft({36, 0}), {200, 28}, kGold, TextAnchor::MiddleLeft);
+    gold->gameObject().AddComponent<InventoryGoldCount>();
 }
 
 RepeatableButton* MakeRepeatable(Button* button) {

@@ -73,6 +73,11 @@ WindowParts Build(const WindowLayout& layout);            // a hidden standard w
 inline constexpr int kButtonMinFont = 12;
 Button* AddButton(Transform* parent, const std::string& name, const std::string& textKey, const UiAnchors& at,
                   Vector2 size = {230.0f, 70.0f}, Color colour = kPrimary);
+// A label by language key that follows the language.
+Text* AddLabel(Transform* parent, const std::string& name, const std::string& key, int size, const UiAnchors& at, Vector2 box,
+               Color colour = Color::White(), TextAnchor align = TextAnchor::MiddleCenter);
+// The player's gold with its coin, at the top left of a window's body.
+void AddGoldLine(Transform* body);
 // Makes a button click again and again while held (amounts), with the timings of data/ui.json.
 RepeatableButton* MakeRepeatable(Button* button);
 }  // namespace WindowTemplates
