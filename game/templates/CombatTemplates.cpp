@@ -17,6 +17,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/art/EffectsArt.h"
 #include "game/combat/BulletFireController.h"
+#include "game/combat/DamageReciever.h"
+#include "game/combat/HPBar2D.h"
 #include "game/combat/HPBar2DIndicator.h"
 #include "game/combat/ShipCannonBulletFire.h"
 #include "game/combat/ShipCannonBulletKnippel.h"
@@ -115,6 +117,18 @@ void BuildHPBar2D(GameObject& root, Color fillColour) {
 }
 
 }  // namespace
+
+HPBar2D* AddScreenBar(GameObject& root, DamageReciever& r, const char* look, bool withFlag) {
+    auto* bar = root.AddComponent<HPBar2D>([&](HPBar2D& b) {
+        b.visualsTemplate = Templates::Find(look);
+        b.tryAssignFlagToHB = withFlag;
+    });
+    Ref<HPBar2D> ref(bar);
+    r.onHPModified.Subscribe([ref](float h) {
+        if (ref) ref->SetHP(h);
+    });
+    return bar;
+}
 
 void Register() {
     Templates::Register(kSplash, [](GameObject& root) { AddEffect(root, EffectsArt::Splash()); });

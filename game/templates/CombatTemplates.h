@@ -6,8 +6,10 @@
 namespace gw {
 
 class Transform;
+class DamageReciever;
 class GameObject;
 class Faction;
+class HPBar2D;
 
 namespace CombatTemplates {
 inline constexpr const char* kBall = "bullet_ball";
@@ -20,6 +22,9 @@ inline constexpr const char* kMuzzle = "fx_cannon_muzzle";
 inline constexpr const char* kHPBar2D = "ui_hp_bar_2d";                 // red: enemies
 inline constexpr const char* kHPBar2DPlayer = "ui_hp_bar_2d_player";    // green: the player's own ship
 void Register();   // add (or replace) every template above in the run's catalogue
+// The screen-space bar of look (kHPBar2D or kHPBar2DPlayer) over a receiver, fed by its
+// hit-point changes; withFlag: the bar carries the faction's flag, to show whose ship it is.
+HPBar2D* AddScreenBar(GameObject& root, DamageReciever& r, const char* look = kHPBar2D, bool withFlag = false);
 }  // namespace CombatTemplates
 
 }  // namespace gw

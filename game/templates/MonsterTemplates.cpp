@@ -18,7 +18,6 @@
 #include "game/ai/SpawnPlace.h"
 #include "game/art/MonsterArt.h"
 #include "game/art/Sounds.h"
-#include "game/combat/HPBar2D.h"
 #include "game/economy/ActionDrop.h"
 #include "game/economy/CargoKinds.h"
 #include "game/monsters/MonsterCrab.h"
@@ -95,14 +94,6 @@ ParticleSettings Foam() {
     s.gravity = 0.25f;
     s.maxParticles = 48;
     return s;
-}
-
-void ScreenBar(GameObject& root, DamageReciever& r) {
-    auto* bar = root.AddComponent<HPBar2D>([](HPBar2D& b) { b.visualsTemplate = Templates::Find(CombatTemplates::kHPBar2D); });
-    Ref<HPBar2D> ref(bar);
-    r.onHPModified.Subscribe([ref](float h) {
-        if (ref) ref->SetHP(h);
-    });
 }
 
 // A loot placer with its own level (the placer reads its ship parameters' hull).
@@ -220,7 +211,7 @@ void BuildTentacleMonster(GameObject& root, int level) {
         mo.spawnHeadTime = t.spawnHeadTime;
         mo.frontDistance = t.frontDistance;
     });
-    ScreenBar(root, *m);
+    CombatTemplates::AddScreenBar(root, *m);
     const float damage = t.tentacleDamage + t.damagePerLevel * lv;
     auto part = [&](GameObject& go, float radius, float height, const std::shared_ptr<AnimatorController>& ctrl,
                     float hitWidth, float hitDamage) {
@@ -330,7 +321,7 @@ void BuildMegalodon(GameObject& root) {
     bite->onDamaged.Subscribe([ref] {
         if (ref) ref->OnDamaged();
     });
-    ScreenBar(root, *s);
+    CombatTemplates::AddScreenBar(root, *s);
     auto* sink = root.AddComponent<MonsterSinking>([](MonsterSinking& k) {
         k.destroyWhenSunk = false;   // summoned again later
         k.depth = 10.0f;
@@ -470,7 +461,7 @@ void BuildCrab(GameObject& root) {
     // The claws come down over the ground ahead, up to the crab's reach.
     Damager(root, "Strike", {0.0f, 1.0f, t.damageRadius * 0.55f}, {t.size * 1.1f, 6.0f, t.damageRadius * 0.9f},
             t.clawDamage, crab);
-    ScreenBar(root, *crab);
+    CombatTemplates::AddScreenBar(root, *crab);
     auto* sink = root.AddComponent<MonsterSinking>([](MonsterSinking& k) { k.depth = 8.0f; });
     auto* drop = Loot(root, t.lootLevel);
     Ref<MonsterSinking> sinkRef(sink);

@@ -16,7 +16,6 @@
 #include "game/combat/AmmoSelector.h"
 #include "game/combat/DamageReciever.h"
 #include "game/combat/FireButton.h"
-#include "game/combat/HPBar2D.h"
 #include "game/combat/ShipCannon.h"
 #include "game/combat/ShipCannonBullet.h"
 #include "game/combat/ShipFire.h"
@@ -65,18 +64,6 @@ void Hull(GameObject& root, const HullTuning& t) {
     root.AddComponent<ShipHullCollider>();
 }
 
-// The screen-space bar over a receiver with its faction's flag, fed by its hit-point changes.
-void ScreenBar(GameObject& root, DamageReciever& r, const char* look = CombatTemplates::kHPBar2D) {
-    auto* bar = root.AddComponent<HPBar2D>([&](HPBar2D& b) {
-        b.visualsTemplate = Templates::Find(look);
-        b.tryAssignFlagToHB = true;   // the bar shows whose ship it is
-    });
-    Ref<HPBar2D> ref(bar);
-    r.onHPModified.Subscribe([ref](float h) {
-        if (ref) ref->SetHP(h);
-    });
-}
-
 // Loot on death, then the ship goes under.
 void LootAndSink(GameObject& root, DamageReciever& r, bool countsAsSunk) {
     auto* drop = root.AddComponent<ActionDrop>([](ActionDrop& d) {
@@ -120,7 +107,7 @@ DamageReciever& ComputerHull(GameObject& root, Faction* faction, const char* loo
     });
     Helm(root, t);
     auto* r = root.AddComponent<DamageReciever>();
-    ScreenBar(root, *r, look);
+    CombatTemplates::AddScreenBar(root, *r, look, true);   // with the flag: whose ship it is
     root.AddComponent<ShipFire>([&](ShipFire& f) {
         f.bulletTemplate = Templates::Find(kBall);
         f.useAutoAiming = autoAim;
@@ -205,7 +192,7 @@ void Tower(GameObject& root) {
         s.faction = Factions::Find("pirates");
     });
     auto* r = root.AddComponent<DamageReciever>([](DamageReciever& d) { d.spawnType = 1; });
-    ScreenBar(root, *r);
+    CombatTemplates::AddScreenBar(root, *r, CombatTemplates::kHPBar2D, true);
     root.AddComponent<ShipFire>([](ShipFire& f) { f.bulletTemplate = Templates::Find(kBall); });
     auto* sink = root.AddComponent<ShipSinking>([&](ShipSinking& s) {
         s.depth = t.towerSinkDepth;
@@ -251,7 +238,7 @@ GameObject* MakePlayerShip(const HudParts& hud, bool storedState) {
         if (Ship* s = shipRef.get()) s->InitShip();   // a new hull level shows its model at once
     });
     auto* r = ship->AddComponent<DamageReciever>();
-    ScreenBar(*ship, *r, CombatTemplates::kHPBar2DPlayer);
+    CombatTemplates::AddScreenBar(*ship, *r, CombatTemplates::kHPBar2DPlayer, true);
     // The buttons before auto-fire: an armed side fires its chosen shot before auto-fire's ball.
     auto* manual = ship->AddComponent<ShipFireManualButtons>([&](ShipFireManualButtons& m) {
         m.bulletTemplate = Templates::Find(kBall);
