@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <string>
 
 #include "game/art/ArtPalette.h"
+#include "game/art/ClothArt.h"
 #include "game/art/SpritePainter.h"
-#include "game/ui/Icons.h"
 
 namespace gw::MapArt {
 namespace {
@@ -142,65 +140,6 @@ std::shared_ptr<Texture> Star(int size) {
     });
 }
 
-std::shared_ptr<Texture> FlagCloth(int w, int h) {
-    return SpriteCanvas::Deferred(w, h, "flag cloth", [=](SpriteCanvas& cv) {
-        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-        cv.Layer([&](Vector2 p) { return RoundBox(p, Vector2(fw, fh) * 0.5f, Vector2(fw, fh) * 0.5f - Vector2(0.5f), 2.0f); },
-                 [](Vector2) { return kRim; });
-        cv.Layer([&](Vector2 p) { return RoundBox(p, Vector2(fw, fh) * 0.5f, Vector2(fw, fh) * 0.5f - Vector2(2.0f), 1.5f); },
-                 [](Vector2) { return Color::White(); });
-    });
-}
-
-std::shared_ptr<Texture> Emblem(const char* name, int size) {
-    return SpriteCanvas::Deferred(size, size, name, [=](SpriteCanvas& cv) {
-        const float s = static_cast<float>(size);
-        const Vector2 c(s * 0.5f);
-        const auto white = [](Vector2) { return Color::White(); };
-        const std::string n = name;
-        if (n == "emblem_skull") {
-            cv.Layer([&](Vector2 p) { return std::min(Circle(p, c + Vector2(0, s * 0.06f), s * 0.3f),
-                                                      RoundBox(p, c - Vector2(0, s * 0.22f), {s * 0.16f, s * 0.12f}, s * 0.04f)); },
-                     white);
-            cv.Layer([&](Vector2 p) { return std::min(Circle(p, c + Vector2(-s * 0.12f, s * 0.06f), s * 0.08f),
-                                                      Circle(p, c + Vector2(s * 0.12f, s * 0.06f), s * 0.08f)); },
-                     [](Vector2) { return Color(0, 0, 0, 0.85f); });
-        } else if (n == "emblem_crown") {
-            const std::vector<Vector2> crown = {{s * 0.14f, s * 0.22f}, {s * 0.86f, s * 0.22f}, {s * 0.9f, s * 0.74f},
-                                                {s * 0.7f, s * 0.5f},   {s * 0.5f, s * 0.8f},   {s * 0.3f, s * 0.5f},
-                                                {s * 0.1f, s * 0.74f}};
-            cv.Layer([&](Vector2 p) { return Sdf::Polygon(p, crown); }, white);
-        } else if (n == "emblem_star") {
-            cv.Layer([&](Vector2 p) { return StarShape(p, c, s * 0.44f); }, white);
-        } else if (n == "emblem_anchor") {
-            cv.Layer([&](Vector2 p) {
-                const float ring = std::fabs(Circle(p, c + Vector2(0, s * 0.3f), s * 0.08f)) - s * 0.03f;
-                const float shank = RoundBox(p, c + Vector2(0, s * 0.02f), {s * 0.04f, s * 0.24f}, s * 0.02f);
-                const float arc = std::max(std::fabs(Circle(p, c + Vector2(0, s * 0.05f), s * 0.3f)) - s * 0.045f, p.y - c.y + s * 0.02f);
-                const float bar = RoundBox(p, c + Vector2(0, s * 0.14f), {s * 0.16f, s * 0.035f}, s * 0.02f);
-                return std::min({ring, shank, arc, bar});
-            }, white);
-        } else if (n == "emblem_gull") {
-            cv.Layer([&](Vector2 p) {
-                return std::min(Segment(p, c + Vector2(-s * 0.36f, s * 0.1f), c + Vector2(0, -s * 0.06f), s * 0.05f),
-                                Segment(p, c + Vector2(s * 0.36f, s * 0.1f), c + Vector2(0, -s * 0.06f), s * 0.05f));
-            }, white);
-        } else {
-            cv.Layer([&](Vector2 p) { return Circle(p, c, s * 0.3f); }, white);   // an unknown emblem: a plain disc
-        }
-    });
-}
-
-void RegisterFlagSprites() {
-    auto add = [](const char* name, std::shared_ptr<Texture> t) {
-        if (Icons::Has(name)) return;
-        UiSprite s;
-        s.texture = std::move(t);
-        Icons::Register(name, s);
-    };
-    if (!Icons::Has("flag_base")) add("flag_base", FlagCloth());
-    for (const char* e : {"emblem_skull", "emblem_crown", "emblem_star", "emblem_anchor", "emblem_gull"})
-        if (!Icons::Has(e)) add(e, Emblem(e));
-}
+void RegisterFlagSprites() { ClothArt::Register(); }
 
 }  // namespace gw::MapArt

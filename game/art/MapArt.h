@@ -1,7 +1,8 @@
 #pragma once
 // MapArt: the pictures of the maps: an island seen from above (drawn from its outline, so
 // every island looks like itself), ship and player arrows, the route pin, the raid ring,
-// the minimap's grid tile, stars, and white flag parts that take a faction's colours.
+// the minimap's grid tile and stars; the flag parts that take a faction's colours are the
+// ships' own (ClothArt).
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,8 @@ std::shared_ptr<Texture> RoutePin(int size = 48);         // the trace target: a
 std::shared_ptr<Texture> RaidRing(int size = 64);         // a raid under way: a red ring with crossed blades
 std::shared_ptr<Texture> GridTile(int size = 64);         // thin lines along two edges, for a repeating grid
 std::shared_ptr<Texture> Star(int size = 32);             // a white five-pointed star
-std::shared_ptr<Texture> FlagCloth(int width = 48, int height = 32);   // a white pennant, tinted by the base colour
-std::shared_ptr<Texture> Emblem(const char* name, int size = 32);      // "emblem_skull", "_crown", "_star", "_anchor", "_gull"
-// Registers the flag cloth and emblems under the factions' sprite names, unless already there.
+// Registers the flag cloth and emblems under the factions' sprite names (the ships' own
+// flag pictures, ClothArt), unless already there.
 void RegisterFlagSprites();
 
 }  // namespace gw::MapArt

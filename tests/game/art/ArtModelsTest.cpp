@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "game/art/ClothArt.h"
 #include "game/art/EffectsArt.h"
 #include "game/art/IslandModel.h"
 #include "game/art/MapArt.h"
@@ -14,6 +15,7 @@
 #include "game/art/SpriteArt.h"
 #include "game/art/TeleportArt.h"
 #include "game/art/TowerModel.h"
+#include "game/ui/Icons.h"
 #include "support/TestWorld.h"
 
 namespace gw {
@@ -161,6 +163,14 @@ TEST(MapArt, GridTileRepeatsWithItsLinesOnTwoEdges) {
     EXPECT_GT(alphaAt(0, 16), 0);
     EXPECT_GT(alphaAt(16, 0), 0);
     EXPECT_EQ(alphaAt(16, 16), 0);
+}
+
+// The maps may name the flag pictures before any flag is built: every emblem is there all the same.
+TEST(MapArt, FlagSpritesAreTheShipsFlagPictures) {
+    TestWorld world;
+    MapArt::RegisterFlagSprites();
+    EXPECT_TRUE(Icons::Has(ClothArt::kFlagBase));
+    for (const std::string& e : ClothArt::EmblemNames()) EXPECT_TRUE(Icons::Has(e)) << e;
 }
 
 TEST(TowerModel, HasATurretWithAMuzzleOnTop) {
