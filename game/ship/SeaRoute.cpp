@@ -164,6 +164,34 @@ struct SeaRoute::Grid {
                 else if (d < reach) c = kNear;
             }
     }
+    // The neighbours a way may step to from cell i, out of eight: a blocked cell may be left
+    // (a ship pressed against the rocks gets out the shortest way) but never entered from a
+    // cell outside it, and no corner is cut between two blocked cells. Calls
+    // step(j, state of cell j, whether the step is diagonal).
+    template <class Step>
+    void Steps(int i, Step&& step) const {
+        static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+        const int x = i % w, y = i / w;
+        const bool fromBlocked = cells[static_cast<size_t>(i)] == kBlocked;
+        for (int k = 0; k < 8; ++k) {
+            const int nx = x + kDx[k], ny = y + kDy[k];
+            if (!InBounds(nx, ny)) continue;
+            const int j = Index(nx, ny);
+            const uint8_t c = cells[static_cast<size_t>(j)];
+            if (c == kBlocked && !fromBlocked) continue;
+            if (k >= 4 && !fromBlocked && (cells[static_cast<size_t>(Index(nx, y))] == kBlocked ||
+                                           cells[static_cast<size_t>(Index(x, ny))] == kBlocked))
+                continue;
+            step(j, c, k >= 4);
+        }
+    }
+    // The centres of the cells from the start of a search to cell i, along its parents.
+    std::vector<Vector2> Way(int i, const std::vector<int>& parent) const {
+        std::vector<Vector2> way;
+        for (; i >= 0; i = parent[static_cast<size_t>(i)]) way.push_back(Centre(i % w, i / w));
+        std::reverse(way.begin(), way.end());
+        return way;
+    }
     // Whether a straight run from a to b crosses no blocked cell and, between two points in
     // open water, no near-coast cell either (so pulling a course straight keeps its offing).
     bool Clear(Vector2 a, Vector2 b, bool keepOffing = true) const {
@@ -182,6 +210,22 @@ struct SeaRoute::Grid {
 };
 
 namespace {
+
+// A way of cells pulled straight: from each kept point on to the farthest point of the way it
+// can see, each appended to `out` (the first point, the start, is not).
+void PullStraight(const SeaRoute::Grid& g, const std::vector<Vector2>& way, bool keepOffing,
+                  std::vector<Vector2>& out) {
+    for (size_t at = 0; at + 1 < way.size();) {
+        size_t next = at + 1;
+        for (size_t k = way.size() - 1; k > at + 1; --k)
+            if (g.Clear(way[at], way[k], keepOffing)) {
+                next = k;
+                break;
+            }
+        out.push_back(way[next]);
+        at = next;
+    }
+}
 
 std::vector<Piece> Pieces(const std::vector<Collider*>& solids, const std::vector<SeaRoute::Avoid>& avoid) {
     std::vector<Piece> pieces;
@@ -234,7 +278,6 @@ std::vector<Vector2> Escape(Vector2 from, const std::vector<Piece>& pieces, cons
     cost[static_cast<size_t>(start)] = 0.0f;
     open.push({0.0f, start});
     int out = -1;
-    constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
     while (!open.empty()) {
         const auto [c0, i] = open.top();
         open.pop();
@@ -243,41 +286,20 @@ std::vector<Vector2> Escape(Vector2 from, const std::vector<Piece>& pieces, cons
             out = i;
             break;
         }
-        const int x = i % g.w, y = i / g.w;
-        const bool fromCore = g.cells[static_cast<size_t>(i)] == kBlocked;
-        for (int k = 0; k < 8; ++k) {
-            const int nx = x + kDx[k], ny = y + kDy[k];
-            if (!g.InBounds(nx, ny)) continue;
-            const int j = g.Index(nx, ny);
-            const uint8_t c = g.cells[static_cast<size_t>(j)];
-            if (c == kBlocked && !fromCore) continue;
-            if (k >= 4 && !fromCore && (g.cells[static_cast<size_t>(g.Index(nx, y))] == kBlocked ||
-                                        g.cells[static_cast<size_t>(g.Index(x, ny))] == kBlocked))
-                continue;
-            const float step = (k >= 4 ? 1.41421356f : 1.0f) * g.cell * (c == kBlocked ? 20.0f : 1.0f);
+        g.Steps(i, [&](int j, uint8_t c, bool diagonal) {
+            const float step = (diagonal ? 1.41421356f : 1.0f) * g.cell * (c == kBlocked ? 20.0f : 1.0f);
             if (cost[static_cast<size_t>(i)] + step < cost[static_cast<size_t>(j)]) {
                 cost[static_cast<size_t>(j)] = cost[static_cast<size_t>(i)] + step;
                 parent[static_cast<size_t>(j)] = i;
                 open.push({cost[static_cast<size_t>(j)], j});
             }
-        }
+        });
     }
-    std::vector<Vector2> way;
-    if (out < 0) return way;
-    for (int i = out; i >= 0; i = parent[static_cast<size_t>(i)]) way.push_back(g.Centre(i % g.w, i / g.w));
-    std::reverse(way.begin(), way.end());
-    way.front() = from;
     std::vector<Vector2> points;
-    for (size_t at = 0; at + 1 < way.size();) {
-        size_t next = at + 1;
-        for (size_t k = way.size() - 1; k > at + 1; --k)
-            if (g.Clear(way[at], way[k], false)) {
-                next = k;
-                break;
-            }
-        points.push_back(way[next]);
-        at = next;
-    }
+    if (out < 0) return points;
+    std::vector<Vector2> way = g.Way(out, parent);
+    way.front() = from;
+    PullStraight(g, way, false, points);
     return points;
 }
 
@@ -358,7 +380,6 @@ SeaRoute SeaRoute::Find(Vector2 from, Vector2 to, const Settings& s, const std::
     open.push({heuristic(start), start});
     int reached = -1, nearest = start;
     float nearestH = heuristic(start);
-    constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
     while (!open.empty()) {
         const int i = open.top().second;
         open.pop();
@@ -369,28 +390,17 @@ SeaRoute SeaRoute::Find(Vector2 from, Vector2 to, const Settings& s, const std::
             break;
         }
         if (const float hi2 = heuristic(i); hi2 < nearestH) nearestH = hi2, nearest = i;
-        const int x = i % g.w, y = i / g.w;
-        const bool fromBlocked = g.cells[static_cast<size_t>(i)] == kBlocked;
-        for (int k = 0; k < 8; ++k) {
-            const int nx = x + kDx[k], ny = y + kDy[k];
-            if (!g.InBounds(nx, ny)) continue;
-            const int j = g.Index(nx, ny);
-            const uint8_t c = g.cells[static_cast<size_t>(j)];
-            if (c == kBlocked && !fromBlocked) continue;
-            // No cutting a corner between two blocked cells.
-            if (k >= 4 && !fromBlocked && (g.cells[static_cast<size_t>(g.Index(nx, y))] == kBlocked ||
-                                           g.cells[static_cast<size_t>(g.Index(x, ny))] == kBlocked))
-                continue;
+        g.Steps(i, [&](int j, uint8_t c, bool diagonal) {
             // Through the rocks only as far as it takes to get out of them.
             const float weight = c == kBlocked ? kBlockedCost : (c == kNear ? s.nearCost : 1.0f);
-            const float step = (k >= 4 ? 1.41421356f : 1.0f) * g.cell * weight;
+            const float step = (diagonal ? 1.41421356f : 1.0f) * g.cell * weight;
             const float next = cost[static_cast<size_t>(i)] + step;
             if (next < cost[static_cast<size_t>(j)]) {
                 cost[static_cast<size_t>(j)] = next;
                 parent[static_cast<size_t>(j)] = i;
                 open.push({next + heuristic(j), j});
             }
-        }
+        });
     }
     if (reached < 0) {
         reached = nearest;   // walled off: as near as the water goes
@@ -399,23 +409,11 @@ SeaRoute SeaRoute::Find(Vector2 from, Vector2 to, const Settings& s, const std::
 
     // The cells of the way, then pulled straight: from each kept point, on to the farthest
     // cell of the way it can see.
-    std::vector<Vector2> way;
-    for (int i = reached; i >= 0; i = parent[static_cast<size_t>(i)]) way.push_back(g.Centre(i % g.w, i / g.w));
-    std::reverse(way.begin(), way.end());
+    std::vector<Vector2> way = g.Way(reached, parent);
     if (!way.empty()) way.front() = from;
     if (route.reachesGoal_) way.back() = to;
     if (way.size() == 1 && route.escape_ > 0) way.push_back(route.reachesGoal_ ? to : way.back());
-    size_t at = 0;
-    while (at + 1 < way.size()) {
-        size_t next = at + 1;
-        for (size_t k = way.size() - 1; k > at + 1; --k)
-            if (g.Clear(way[at], way[k])) {
-                next = k;
-                break;
-            }
-        route.points_.push_back(way[next]);
-        at = next;
-    }
+    PullStraight(g, way, true, route.points_);
     if (route.points_.size() == route.escape_) route.points_.push_back(route.reachesGoal_ ? to : way.back());
     return route;
 }
