@@ -1,10 +1,6 @@
 // The content of fishing and the sea's dangers: a bad number or reference in
 // data/monsters.json or in the zone sections of data/world.json names the file and field.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include <algorithm>
 
@@ -18,33 +14,15 @@
 #include "game/scenes/SeaZonesContent.h"
 #include "game/scenes/WorldContent.h"
 #include "game/templates/DangerTunables.h"
+#include "support/EditedData.h"
 #include "support/TestWorld.h"
 
 namespace gw {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct EditedData {
-    fs::path dir;
-    EditedData() {
-        dir = fs::temp_directory_path() / ("gw_dangers_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        for (const auto& f : fs::directory_iterator(fs::path(GW_SOURCE_DIR) / "data"))
-            fs::copy_file(f.path(), dir / f.path().filename(), fs::copy_options::overwrite_existing);
-        Content::SetDataDir(dir.string());
-    }
-    ~EditedData() {
-        Content::SetDataDir("");
-        fs::remove_all(dir);
-    }
-    void Edit(const std::string& file, const std::function<void(json&)>& edit) const {
-        json j = json::parse(std::ifstream(dir / file));
-        edit(j);
-        std::ofstream(dir / file) << j.dump(1);
-    }
-};
+using testing::EditedData;
 
 TEST(SeaDangersContent, ABadValueNamesTheFileAndTheField) {
     struct Case {
@@ -70,7 +48,7 @@ TEST(SeaDangersContent, ABadValueNamesTheFileAndTheField) {
     };
     for (const Case& c : cases) {
         TestWorld world;
-        EditedData data;
+        EditedData data("dangers");
         data.Edit(c.file, c.edit);
         try {
             Catalogues::Load();

@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -20,31 +16,15 @@
 #include "game/templates/SeaShips.h"
 #include "game/templates/ShipModels.h"
 #include "game/templates/Tunables.h"
+#include "support/EditedData.h"
 #include "support/TestWorld.h"
 
 namespace gw {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-// A copy of the shipped data in a folder of its own, with one file edited.
-struct EditedData {
-    fs::path dir;
-    explicit EditedData(const std::string& tag) {
-        dir = fs::temp_directory_path() / ("gw_tunables_" + tag + "_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        for (const auto& f : fs::directory_iterator(fs::path(GW_SOURCE_DIR) / "data"))
-            fs::copy_file(f.path(), dir / f.path().filename(), fs::copy_options::overwrite_existing);
-        Content::SetDataDir(dir.string());
-    }
-    ~EditedData() { fs::remove_all(dir); }
-    void Edit(const std::string& file, const std::function<void(json&)>& edit) const {
-        json j = json::parse(std::ifstream(dir / file));
-        edit(j);
-        std::ofstream(dir / file) << j.dump(1);
-    }
-};
+using testing::EditedData;
 
 TEST(Tunables, AValueOutOfItsRangeNamesTheFileAndTheField) {
     struct Case {
@@ -68,7 +48,7 @@ TEST(Tunables, AValueOutOfItsRangeNamesTheFileAndTheField) {
     };
     for (const Case& c : cases) {
         TestWorld world;
-        EditedData data("bad");
+        EditedData data("tunables_bad");
         data.Edit(c.file, c.edit);
         try {
             Tunables::Load();
@@ -84,7 +64,7 @@ TEST(Tunables, AValueOutOfItsRangeNamesTheFileAndTheField) {
 // ball's speed and the hulls' bodies.
 TEST(Tunables, TemplatesBuildWhatTheDataSays) {
     TestWorld world;
-    EditedData data("good");
+    EditedData data("tunables_good");
     data.Edit("ships.json", [](json& j) {
         json& l = j["levels"][4];
         l["gunsPerSide"] = 5;
