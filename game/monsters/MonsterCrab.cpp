@@ -23,8 +23,6 @@ void MonsterCrab::Start() {
     state_ = State::Idle;
 }
 
-void MonsterCrab::OnEnable() { DamageReciever::OnEnable(); }
-
 void MonsterCrab::OnDisable() {
     DamageReciever::OnDisable();
     state_ = State::BackToPost;

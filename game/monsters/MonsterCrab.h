@@ -40,7 +40,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -51,8 +51,6 @@ void SharkMegaladone::Awake() {
     });
 }
 
-void SharkMegaladone::Start() { DamageReciever::Start(); }
-
 void SharkMegaladone::OnEnable() {
     DamageReciever::OnEnable();
     // A fresh kind each time it comes, among those that come as far out as the ship is.

@@ -74,7 +74,6 @@ public:
     static float KindsWeight(const std::vector<SharkType>& kinds, float homeDistance = 1e30f);
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
