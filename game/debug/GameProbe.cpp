@@ -72,15 +72,14 @@ void GameProbe::OnEnable() {
         for (CargoResource* r : CargoKinds::All())
             if (int n = r->count(); n != 0) cargo[r->id] = n;
         s["cargo"] = cargo;
-        int held = 0, total = 0;
+        int held = 0, total = 0, explored = 0;
         for (IslandCapturable* i : IslandCapturable::worldIslandsList()) {
             ++total;
             held += i->IsCaptured() ? 1 : 0;
+            explored += i->IsIslandVisited() ? 1 : 0;
         }
         s["islands_held"] = held;
         s["islands_total"] = total;
-        int explored = 0;
-        for (IslandCapturable* i : IslandCapturable::worldIslandsList()) explored += i->IsIslandVisited() ? 1 : 0;
         s["explored"] = explored;
         s["zone"] = nullptr;
         if (GameObject* pl = SceneInfo::player()) {
