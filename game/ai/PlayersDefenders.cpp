@@ -117,9 +117,9 @@ void PlayersDefenders::RessurectHelpers(bool withEvents) {
     for (int i = 0; i < count; ++i) {
         HelperStateIndicator* indicator = Indicator(i);
         Ref<GameObject>& slot = Slot(i);
-        if (GameObject* afloat = slot.get(); afloat && afloat->GetComponent<DamageReciever>() &&
-                                             afloat->GetComponent<DamageReciever>()->IsAlive()) {
-            afloat->GetComponent<DamageReciever>()->AddHPRelative(1.0f);
+        GameObject* afloat = slot.get();
+        if (DamageReciever* hull = afloat ? afloat->GetComponent<DamageReciever>() : nullptr; hull && hull->IsAlive()) {
+            hull->AddHPRelative(1.0f);
         } else if (shipTemplate) {
             Vector3 at;
             Quaternion rot;
