@@ -94,6 +94,10 @@ void RouletteBoard::PayPrize() {
     }
 }
 
+RouletteSegment* RouletteBoard::TargetSegment() const {
+    return static_cast<size_t>(target_) < segments.size() ? segments[static_cast<size_t>(target_)].get() : nullptr;
+}
+
 float RouletteBoard::ArrowAngle() const {
     GameObject* a = arrow.get();
     return a ? Mathf::DeltaAngle(0.0f, a->transform().localEulerAngles().z) : 0.0f;
@@ -170,19 +174,17 @@ Routine RouletteBoard::SpinRoutine() {
         co_await Wait::Frame();
     }
     Play(clipFinish);
-    RouletteSegment* seg = static_cast<size_t>(target_) < segments.size() ? segments[static_cast<size_t>(target_)].get() : nullptr;
-    if (seg) {
+    if (RouletteSegment* seg = TargetSegment()) {
         seg->ShowRecieveAnimation();
         co_await Wait::While([this] {
-            RouletteSegment* s = static_cast<size_t>(target_) < segments.size() ? segments[static_cast<size_t>(target_)].get() : nullptr;
+            RouletteSegment* s = TargetSegment();
             return s && s->GetIsAnimationWorking();
         });
     }
     Play(clipRecieve);
     PayPrize();
     co_await Wait::RealSeconds(1.0);
-    if (static_cast<size_t>(target_) < segments.size())
-        if (RouletteSegment* s = segments[static_cast<size_t>(target_)].get()) s->ResetSegment();
+    if (RouletteSegment* s = TargetSegment()) s->ResetSegment();
     isSpinning = false;
     onFinished.Raise();
 }

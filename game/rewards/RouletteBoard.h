@@ -80,6 +80,7 @@ private:
     void PayPrize();
     void Play(const std::shared_ptr<AudioClip>& clip);
     float ArrowAngle() const;
+    RouletteSegment* TargetSegment() const;   // the drawn prize's segment, null before a draw
 
     float angle_ = 0.0f, speed_ = 0.0f;
     int32_t target_ = -1, pending_ = -1;
