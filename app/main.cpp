@@ -44,32 +44,50 @@ using namespace gw;
 namespace {
 
 // --fresh keeps the old store beside the new one rather than deleting the player's progress.
-void SetOldStoreAside(const std::string& db) {
+// False when the old store cannot be moved: the run would otherwise play on it.
+bool SetOldStoreAside(const std::string& db, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(db, ec)) return;
+    if (!fs::exists(db, ec)) return true;
     std::string aside = db + ".old-" + StoreFileStamp();
     fs::rename(db, aside, ec);
+    if (ec) {
+        error = "--fresh cannot set the old store " + db + " aside: " + ec.message();
+        return false;
+    }
     for (const char* s : {"-wal", "-shm"})
         if (fs::exists(db + s, ec)) fs::rename(db + s, aside + s, ec);
     Log::Info("Started fresh; the previous store is kept as {0}", aside);
+    return true;
 }
 
-void OpenStore(const Options& o) {
-    std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+// The folder of the store and the analytics: --data-dir, else the default; empty when the
+// machine gives no home folder (the run then keeps its progress in memory).
+std::string DataDir(const Options& o) { return o.dataDir.empty() ? DefaultDataDir() : o.dataDir; }
+
+bool OpenStore(const Options& o, std::string& error) {
+    std::string dir = DataDir(o);
+    if (dir.empty()) {
+        Log::Error("No home folder is known (HOME and the password database are empty); progress of this run is kept in memory only");
+        Storage::Set(std::make_unique<FallbackStore>(nullptr));
+        return true;
+    }
     std::string db = dir + "/player.db";
-    if (o.fresh) SetOldStoreAside(db);
-    std::string aside, error;
+    if (o.fresh && !SetOldStoreAside(db, error)) return false;
+    std::string aside;
     auto sqlite = SqliteStore::Open(db, &aside, &error);
     if (!sqlite) {
         Log::Error("Stored data cannot be opened ({0}); progress of this run is kept in memory only", error);
     }
+    error.clear();
     Storage::Set(std::make_unique<FallbackStore>(std::move(sqlite)));
+    return true;
 }
 
 // Analytics stay on the machine: one JSON line per report in analytics.jsonl beside the store.
 void OpenAnalytics(const Options& o) {
-    std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::string dir = DataDir(o);
+    if (dir.empty()) return;
     Analytics::SetService(std::make_unique<JsonlAnalytics>(dir + "/analytics.jsonl", AdsContent::Get().analyticsRotateBytes));
 }
 
@@ -188,12 +206,12 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     std::string error;
     if (!window.Open(ws, error)) {
         std::fprintf(stderr, "gullwake: %s; run with --headless to play without a window\n", error.c_str());
-        return 2;
+        return kExitDisplay;
     }
     GlRenderer renderer;
     if (!renderer.Init(error)) {
         std::fprintf(stderr, "gullwake: %s\n", error.c_str());
-        return 2;
+        return kExitDisplay;
     }
     renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
     engine.renderer = &renderer;
@@ -222,14 +240,14 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         auto t1 = std::chrono::steady_clock::now();
         timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    int rc = 0;
+    int rc = kExitOk;
     if (!opt.screenshot.empty()) {
         // The picture of the state the run ended in: drawn again, without a further step.
         renderer.RequestScreenshot(opt.screenshot);
         renderer.Render(SceneManager::GetActiveScene());
         if (renderer.screenshotFailures() > 0) {
             std::fprintf(stderr, "gullwake: the screenshot %s could not be written\n", opt.screenshot.c_str());
-            rc = 1;
+            rc = kExitFailed;
         }
     }
     StoreOnQuit();              // the ship is where the player left it
@@ -248,20 +266,20 @@ int main(int argc, char** argv) {
     std::string error;
     if (!ParseOptions(argc, argv, opt, error)) {
         std::fprintf(stderr, "gullwake: %s\n", error.c_str());
-        return 2;
+        return kExitUsage;
     }
-    if (opt.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
+    if (opt.help || opt.version) {
+        std::fputs((opt.help ? UsageText() : VersionText()).c_str(), stdout);
+        return kExitOk;
     }
     if (!opt.screenshot.empty() && opt.headless) {
         std::fprintf(stderr, "gullwake: --screenshot needs the window (leave out --headless)\n");
-        return 2;
+        return kExitUsage;
     }
 #ifndef GW_HAS_WINDOW
     if (!opt.headless) {
         std::fprintf(stderr, "gullwake: this build has no window; run with --headless\n");
-        return 2;
+        return kExitUsage;
     }
 #endif
 
@@ -269,33 +287,37 @@ int main(int argc, char** argv) {
     Log::SetEcho(true);
     Log::SetEchoInfo(opt.verbose);
     Random::InitState(opt.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
-    // The script is read before anything else happens, so a script that cannot be read
-    // stops the run before the store is touched.
+    // Everything that can refuse the run (the script, the scene, the game data) is checked
+    // before the store is opened, so a refused run writes nothing.
     std::unique_ptr<ScriptRunner> script;
     if (!opt.script.empty()) {
         script = std::make_unique<ScriptRunner>();
         if (std::string scriptError; !LoadScript(opt.script, *script, scriptError)) {
             std::fprintf(stderr, "gullwake: %s\n", scriptError.c_str());
-            return 2;
+            return kExitUsage;
         }
     }
-    OpenStore(opt);
-    DebugTools::Configure(opt.debug, (opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir) + "/previews");
-
     RegisterGame();
-    if (std::string contentError; !LoadGameContent(contentError)) {
-        std::fprintf(stderr, "gullwake: %s\n", contentError.c_str());
-        return 2;
-    }
-    ApplyStoredSettings();
-    OpenAnalytics(opt);
-    SetUpAdvertising(opt);
     if (!SceneManager::Exists(opt.scene)) {
         std::string names;
         for (auto& n : SceneManager::Names()) names += (names.empty() ? "" : ", ") + n;
         std::fprintf(stderr, "gullwake: unknown scene '%s' (scenes: %s)\n", opt.scene.c_str(), names.c_str());
-        return 2;
+        return kExitUsage;
     }
+    if (std::string contentError; !LoadGameContent(contentError)) {
+        std::fprintf(stderr, "gullwake: %s\n", contentError.c_str());
+        return kExitContent;
+    }
+
+    if (!OpenStore(opt, error)) {
+        std::fprintf(stderr, "gullwake: %s\n", error.c_str());
+        return kExitStore;
+    }
+    const std::string dataDir = DataDir(opt);
+    DebugTools::Configure(opt.debug, dataDir.empty() ? "" : dataDir + "/previews");
+    ApplyStoredSettings();
+    OpenAnalytics(opt);
+    SetUpAdvertising(opt);
 
     if (script) {
         script->ApplyLeadingSets();  // stored values a script sets first are there before the scene starts
@@ -332,5 +354,5 @@ int main(int argc, char** argv) {
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
 
     PrintReport(opt, timer);
-    return 0;
+    return kExitOk;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Bad option values and unreadable scripts stop the run with one line and exit code 2, before
-# the store is touched; script lines with numbers the game cannot use are refused with their
+# Bad options, values, scenes and unreadable scripts stop the run with one line and exit code 2,
+# before the store is touched; script lines with numbers the game cannot use are refused with their
 # line number and change nothing; a damaged store is told in a window.
 set -euo pipefail
 GW="$1"
@@ -10,7 +10,8 @@ mkdir "$DIR/scripts"
 
 bad=(--seconds nan  --seconds 0x10  --seconds " 5"  --seconds inf  --seconds 1e400  --seconds -1
      --frames 0x10  --frames " 5"   --frames 5.5
-     --script "$DIR/scripts"  --script "$DIR/missing.jsonl"  --script /proc/self/mem)
+     --script "$DIR/scripts"  --script "$DIR/missing.jsonl"  --script /proc/self/mem
+     --scene nope  --bogus 1  --frames=5.5 --headless  --head 1)
 for ((i = 0; i < ${#bad[@]}; i += 2)); do
   opt="${bad[i]}"; val="${bad[i+1]}"
   set +e
@@ -22,6 +23,8 @@ for ((i = 0; i < ${#bad[@]}; i += 2)); do
   [[ ! -e "$DIR/store" ]] || { echo "$opt '$val' touched the store"; exit 1; }
 done
 "$GW" --headless --seconds 0.5 --data-dir "$DIR/store" --report | grep -q '"frames":30' || { echo "--seconds 0.5"; exit 1; }
+"$GW" --headless --seconds=0.5 --data-dir="$DIR/store" --report | grep -q '"frames":30' || { echo "--seconds=0.5"; exit 1; }
+[[ "$("$GW" --version)" =~ ^gullwake\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "--version: $("$GW" --version)"; exit 1; }
 
 cat > "$DIR/lines.jsonl" <<'S'
 {"set": {"key": "res_gold", "int": 4294967296}}
