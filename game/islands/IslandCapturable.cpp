@@ -57,6 +57,19 @@ void IslandCapturable::OnEnable() {
     ++Islands().version;
 }
 
+// Start runs once the whole scene is built, so the reward trigger already listens.
+void IslandCapturable::Start() {
+    if (takesAssaultWin) TakeAssaultWin();
+}
+
+void IslandCapturable::TakeAssaultWin() {
+    if (!isIslandAttacked || !isIslandAttacked->value()) return;
+    // Captured first, cleared after: a stop between the two leaves the island held and the
+    // flag set, which the next start only clears (SetCaptured does nothing twice).
+    SetCaptured();
+    isIslandAttacked->SetValue(false);
+}
+
 void IslandCapturable::OnDisable() {
     auto& list = Islands().islands;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

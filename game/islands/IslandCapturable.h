@@ -52,6 +52,10 @@ public:
     Ref<GameObject> partButtonPos;             // anchor of the on-screen buttons, may be null
     Action onCapturedStateChanged;             // the stored captured flag was written
     Event<> onInited;
+    // The sea's islands take a won assault ("island_a_" + id) when the scene starts: captured
+    // as if the defence had been sunk at sea, and the flag cleared so it pays once. The
+    // assault scene's own copy of the island leaves it alone.
+    bool takesAssaultWin = false;
 
     // --- stored values (made when the island is created) ---
     std::unique_ptr<PlayerDataValueBool> isIslandCaptured;   // "island_" + id
@@ -65,6 +69,7 @@ public:
     bool isInited() const { return isInited_; }
 
     void SetCaptured();                        // after the last defender; nothing when already captured
+    void TakeAssaultWin();                     // a stored assault win captures the island, once
     void SetUncaptured();                      // a raid took it back
     Faction* GetActualFaction() const;         // the player's faction when captured, else faction
     Faction* GetDefaultFaction() const { return faction.get(); }
@@ -99,6 +104,7 @@ public:
     // --- steps ---
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 

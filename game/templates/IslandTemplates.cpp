@@ -216,6 +216,7 @@ IslandCapturable* MakeIsland(const IslandContent& c, Transform* parent) {
         i.zoneExternRadius = c.zoneRadius;
         i.zoneOffset = Vector3(0.0f);
         i.partButtonPos = buttons;
+        i.takesAssaultWin = true;
     });
     // Taking an island sounds its fanfare.
     island->onIslandCaptured.Subscribe([] {

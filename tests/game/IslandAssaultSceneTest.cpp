@@ -1,14 +1,20 @@
 // The island assault end to end, headless, from the shipped content: at sea the nearest
 // enemy island offers its assault; its button leads through the curtain to "island_01",
 // where the fight autopilot sinks the defence; the win is stored and the way back reloads
-// the sea with everything stored as it was left (but the loot of the battle).
+// the sea with everything stored as it was left (but the loot of the battle), and the win
+// takes the island there: captured, counted, its reward offered and paid once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+
+#include <fmt/format.h>
 
 #include "engine/core/Input.h"
 #include "engine/device/Device.h"
+#include "engine/services/Analytics.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameSetup.h"
 #include "game/ai/PlayersDefenders.h"
@@ -17,6 +23,7 @@
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #include "game/islands/IslandBattleSettings.h"
+#include "game/islands/IslandCaptureRewardWindow.h"
 #include "game/scenes/AssaultContent.h"
 #include "game/scenes/WorldContent.h"
 #include "game/ui/PopupWindow.h"
@@ -26,9 +33,24 @@
 namespace gw {
 namespace {
 
+// The analytics events by name, as "event <name>".
+class EventNames : public IAnalyticsService {
+public:
+    explicit EventNames(std::vector<std::string>* out) : out_(out) {}
+    void SendScreen(const std::string&) override {}
+    void SendEvent(const std::string& category, const std::string&, const std::string*, const int64_t*) override {
+        out_->push_back("event " + category);
+    }
+
+private:
+    std::vector<std::string>* out_;
+};
+
 struct IslandAssaultScene : ::testing::Test {
     TestWorld world{11};
+    std::vector<std::string> sent;
     void SetUp() override {
+        Analytics::SetService(std::make_unique<EventNames>(&sent));
         std::string error;
         RegisterGame();
         ASSERT_TRUE(LoadGameContent(error)) << error;
@@ -92,6 +114,7 @@ TEST_F(IslandAssaultScene, AttackFromTheSeaWinAndComeBackWithTheStoredStateIntac
         return button && button->activeInHierarchy();
     })) << "the island offers its assault in the attack ring";
     const std::map<std::string, int> before = Kept();
+    const int held = ScriptRunner::StateLine()["islands_held"].get<int>();
     const int shipX = world.store().GetInt("sv_posX", 0), shipZ = world.store().GetInt("sv_posZ", 0);
 
     Tap(button);
@@ -113,15 +136,39 @@ TEST_F(IslandAssaultScene, AttackFromTheSeaWinAndComeBackWithTheStoredStateIntac
     EXPECT_EQ(world.store().GetInt("island_a_" + target->id, 0), 1) << "the win is stored";
 
     world.AdvanceSeconds(0.6);
+    sent.clear();
     Tap(GameObject::Find("Windows/AssaultWon/Box/Body/BackToSea"));
     ASSERT_TRUE(Until(3.0, [&] { return Scene() == "main" && !Covered(); })) << "back through the curtain";
     world.Advance(5);
-    EXPECT_EQ(Kept(), before) << "the sea comes back as it was stored";
+    // The win takes the island at sea as sinking its defence there would have.
+    std::map<std::string, int> after = before;
+    after["island_" + target->id] = 1;
+    EXPECT_EQ(Kept(), after) << "the sea comes back as it was stored, with the island taken";
+    EXPECT_EQ(world.store().GetInt("island_a_" + target->id, -1), 0) << "the win is taken once";
+    nlohmann::json sea = ScriptRunner::StateLine();
+    EXPECT_EQ(sea["islands_held"].get<int>(), held + 1);
+    EXPECT_EQ(sea["windows"], nlohmann::json::array({"CaptureReward"}));
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), fmt::format("event island_{0}", held + 1)), 1) << testing::PrintToString(sent);
     const Vector3 ship = SceneInfo::player()->transform().position();
     EXPECT_NEAR(ship.x, static_cast<float>(shipX), 1.0f);
     EXPECT_NEAR(ship.z, static_cast<float>(shipZ), 1.0f);
-    EXPECT_FALSE(ScriptRunner::StateLine()["paused"].get<bool>());
     EXPECT_EQ(ScriptRunner::StateLine()["escorts"].size(), 1u);
+
+    // The reward pays once: taking it adds its gold, and the sea loaded again offers nothing.
+    auto* reward = GameObject::Find("Windows/CaptureReward")->GetComponent<IslandCaptureRewardWindow>();
+    ASSERT_NE(reward, nullptr);
+    const int gold = world.store().GetInt("res_gold", 0), due = reward->totalGold;
+    EXPECT_GT(due, 0);
+    reward->RecieveReward(1);
+    reward->RecieveReward(1);
+    EXPECT_EQ(world.store().GetInt("res_gold", 0), gold + due);
+    world.AdvanceSeconds(0.6);
+    EXPECT_FALSE(ScriptRunner::StateLine()["paused"].get<bool>()) << "the window taken, the sea goes on";
+    ASSERT_TRUE(world.LoadScene("main"));
+    world.Advance(5);
+    EXPECT_EQ(ScriptRunner::StateLine()["windows"], nlohmann::json::array());
+    EXPECT_EQ(ScriptRunner::StateLine()["islands_held"].get<int>(), held + 1);
+    EXPECT_EQ(world.store().GetInt("res_gold", 0), gold + due);
 }
 
 }  // namespace
