@@ -148,7 +148,7 @@ TEST_F(IslandAssaultScene, AttackFromTheSeaWinAndComeBackWithTheStoredStateIntac
     nlohmann::json sea = ScriptRunner::StateLine();
     EXPECT_EQ(sea["islands_held"].get<int>(), held + 1);
     EXPECT_EQ(sea["windows"], nlohmann::json::array({"CaptureReward"}));
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), fmt::format("event island_{0}", held + 1)), 1) << testing::PrintToString(sent);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), fmt::format("event island_{0}", held + 1)), 1) << ::testing::PrintToString(sent);
     const Vector3 ship = SceneInfo::player()->transform().position();
     EXPECT_NEAR(ship.x, static_cast<float>(shipX), 1.0f);
     EXPECT_NEAR(ship.z, static_cast<float>(shipZ), 1.0f);
