@@ -1,5 +1,7 @@
 // gullwake: parses the command line, picks the backend and runs the game loop.
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <vector>
 #include <fmt/format.h>
 
 #include "Options.h"
@@ -155,11 +158,13 @@ double PeakRssMb() {
 struct FrameTimer {
     double total = 0, worst = 0;
     int64_t frames = 0;
+    std::vector<float> times;  // every frame's time, for the median and the 99th percentile
     double firstFrameMs = 0;   // process start to the end of the first frame (drawn, in the window)
     double sceneBuildMs = 0;   // building the starting scene
     void Add(double ms) {
         total += ms;
         if (ms > worst) worst = ms;
+        times.push_back(static_cast<float>(ms));
         if (frames == 0) firstFrameMs = MsSinceStart();
         ++frames;
     }
@@ -182,11 +187,24 @@ bool ShouldStop(const Options& opt, const FrameTimer& timer) {
 void PrintReport(const Options& opt, const FrameTimer& timer) {
     if (!opt.report) return;
     double mean = timer.frames ? timer.total / static_cast<double>(timer.frames) : 0.0;
+    // Median, 99th percentile and longest frame past the first 30 (shader builds and first
+    // uploads), as the bare GL anchors measure theirs.
+    const size_t warmUp = timer.times.size() > 60 ? 30 : 0;
+    std::vector<float> sorted(timer.times.begin() + static_cast<std::ptrdiff_t>(warmUp), timer.times.end());
+    std::sort(sorted.begin(), sorted.end());
+    auto rank = [&](double q) {   // nearest rank
+        if (sorted.empty()) return 0.0;
+        size_t i = static_cast<size_t>(std::ceil(q * static_cast<double>(sorted.size())));
+        return static_cast<double>(sorted[std::clamp<size_t>(i, 1, sorted.size()) - 1]);
+    };
     const auto& drawn = RenderStats::Get();   // the last drawn frame (0 headless)
-    std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"worst_ms\":%.4f,\"first_frame_ms\":%.1f,\"scene_build_ms\":%.1f,"
-                "\"peak_rss_mb\":%.1f,\"draw_calls\":%d,\"triangles\":%d,%s}\n",
-                static_cast<long long>(timer.frames), mean, timer.worst, timer.firstFrameMs, timer.sceneBuildMs, PeakRssMb(),
-                drawn.drawCalls, drawn.triangles, ReportFields().c_str());
+    std::printf("{\"frames\":%lld,\"mean_ms\":%.4f,\"median_ms\":%.4f,\"p99_ms\":%.4f,\"max_ms\":%.4f,\"worst_ms\":%.4f,"
+                "\"first_frame_ms\":%.1f,\"scene_build_ms\":%.1f,\"peak_rss_mb\":%.1f,\"draw_calls\":%d,\"triangles\":%d,"
+                "\"instanced_draws\":%d,\"program_changes\":%d,\"vertex_array_binds\":%d,\"texture_binds\":%d,"
+                "\"uniform_calls\":%d,%s}\n",
+                static_cast<long long>(timer.frames), mean, rank(0.5), rank(0.99), rank(1.0), timer.worst, timer.firstFrameMs,
+                timer.sceneBuildMs, PeakRssMb(), drawn.drawCalls, drawn.triangles, drawn.instancedDraws,
+                drawn.programChanges, drawn.vertexArrayBinds, drawn.textureBinds, drawn.uniformCalls, ReportFields().c_str());
 }
 
 #ifdef GW_HAS_WINDOW

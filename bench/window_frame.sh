@@ -1,44 +1,72 @@
 #!/usr/bin/env bash
-# The window frame beside its bare anchor, in one run: the sea at start (the "main" scene) and
-# the art demo in a 1280x720 window with software rendering (llvmpipe) on two cores, vsync and
-# the frame cap off; after each game run the bare GL program (bench/startup/bare_frame.cpp)
-# draws the same number of draw calls and triangles, and a bare GL context with one frame
-# (bench/startup/bare_window.cpp) gives the anchor of the peak memory. Build the release preset first.
-# Usage: bench/window_frame.sh [runs] [frames] [path-to-build-dir]
+# The window frame beside its bare anchors, in one run: the sea at start (the "main" scene),
+# the art demo and a battle at an island (sail to Tidecaller Isle and fight, for a fixed span
+# of real time) in a 1280x720 window with software rendering (llvmpipe) on two cores, vsync and
+# the frame cap off. After each game run the bare GL program (bench/startup/bare_frame.cpp)
+# draws the same number of draw calls and triangles, and also the fixed reference counts (194
+# draws and 24.7k triangles: the sea at start when the renderer's batching work began; 149 draws
+# and 20k triangles: the art demo then); a bare GL context with one frame
+# (bench/startup/bare_window.cpp) gives the anchor of the peak memory. Runs take turns, so the
+# machine's load falls on the game and its anchors alike. Build the release preset first.
+# Usage: bench/window_frame.sh [runs] [frames] [battle-seconds] [path-to-build-dir]
+#   battle-seconds 0 leaves the battle out.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
 frames=${2:-400}
-build=${3:-$here/build/release}
+battle=${3:-60}
+build=${4:-$here/build/release}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2 GULLWAKE_VSYNC=0 SDL_AUDIODRIVER=dummy
 run() { taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null | tail -1; }
-for scene in main art-demo; do
-  : > "$out/$scene.game"; : > "$out/$scene.bare"
-  for _ in $(seq "$runs"); do
-    line=$(run "$build/gullwake" --scene "$scene" --frames "$frames" --fresh --data-dir "$out/data" --report)
+counts() { python3 -c 'import json,sys; d=json.loads(sys.argv[1]); print(d["draw_calls"], d["triangles"])' "$1"; }
+cat > "$out/battle.jsonl" <<'JSON'
+{"set": {"key": "pp_hull", "int": 30}}
+{"set": {"key": "pp_cannons", "int": 40}}
+{"sail_to": [-190, -300]}
+{"fight": 600}
+JSON
+scenes="main art-demo"
+[ "$battle" != 0 ] && scenes="$scenes battle"
+for _ in $(seq "$runs"); do
+  for scene in $scenes; do
+    if [ "$scene" = battle ]; then
+      line=$(run "$build/gullwake" --seconds "$battle" --fresh --data-dir "$out/data" --script "$out/battle.jsonl" --report)
+    else
+      line=$(run "$build/gullwake" --scene "$scene" --frames "$frames" --fresh --data-dir "$out/data" --report)
+    fi
     echo "$line" >> "$out/$scene.game"
-    read -r draws tris < <(python3 -c 'import json,sys; d=json.loads(sys.argv[1]); print(d["draw_calls"], d["triangles"])' "$line")
+    read -r draws tris < <(counts "$line")
     run "$build/bench/bare_frame" "$draws" "$tris" "$frames" >> "$out/$scene.bare"
-    run "$build/bench/bare_window" >> "$out/context"
   done
+  run "$build/bench/bare_frame" 194 24700 "$frames" >> "$out/ref-main"
+  run "$build/bench/bare_frame" 149 20000 "$frames" >> "$out/ref-art-demo"
+  run "$build/bench/bare_window" >> "$out/context"
 done
-python3 - "$out" <<'PY'
+python3 - "$out" "$scenes" <<'PY'
 import json, statistics, sys, os
-out = sys.argv[1]
-for scene, label in (("main", "sea at start"), ("art-demo", "art demo")):
-    game = [json.loads(l) for l in open(os.path.join(out, scene + ".game")) if l.strip()]
-    bare = [json.loads(l) for l in open(os.path.join(out, scene + ".bare")) if l.strip()]
-    g = statistics.median(x["mean_ms"] for x in game)
-    b = statistics.median(x["mean_ms"] for x in bare)
-    d = statistics.median(x["draw_calls"] for x in game)
-    t = statistics.median(x["triangles"] for x in game)
-    print(f"{label}: game {g:.2f} ms ({1000 / g:.0f} fps), {d:.0f} draws, {t:.0f} triangles; "
-          f"bare GL with the same counts {b:.2f} ms; ratio {g / b:.2f} (medians of {len(game)} runs)")
-    gm = statistics.median(x["peak_rss_mb"] for x in game)
-    bm = statistics.median(x["peak_rss_mb"] for x in bare)
-    cm = statistics.median(json.loads(l)["peak_rss_mb"] for l in open(os.path.join(out, "context")) if l.strip())
-    print(f"{label} memory: game peak {gm:.1f} MB; bare GL context and one frame {cm:.1f} MB, ratio {gm / cm:.2f}; "
-          f"bare GL with the same counts {bm:.1f} MB")
+out, scenes = sys.argv[1], sys.argv[2].split()
+def load(name):
+    path = os.path.join(out, name)
+    return [json.loads(l) for l in open(path) if l.strip()] if os.path.exists(path) else []
+med = lambda rows, k: statistics.median(x[k] for x in rows)
+context = med(load("context"), "peak_rss_mb")
+labels = {"main": "sea at start", "art-demo": "art demo", "battle": "battle"}
+for scene in scenes:
+    game, bare, ref = load(scene + ".game"), load(scene + ".bare"), load("ref-" + scene)
+    g, b = med(game, "mean_ms"), med(bare, "mean_ms")
+    print(f"{labels[scene]}: game mean {g:.2f} ms ({1000 / g:.0f} fps), median {med(game, 'median_ms'):.2f}, "
+          f"p99 {med(game, 'p99_ms'):.2f}, max {med(game, 'max_ms'):.2f} ms (past 30 frames); "
+          f"{med(game, 'draw_calls'):.0f} draws ({med(game, 'instanced_draws'):.0f} instanced), "
+          f"{med(game, 'triangles'):.0f} triangles; state changes a frame: {med(game, 'program_changes'):.0f} programs, "
+          f"{med(game, 'vertex_array_binds'):.0f} vertex arrays, {med(game, 'texture_binds'):.0f} textures, "
+          f"{med(game, 'uniform_calls'):.0f} uniform calls (medians of {len(game)} runs)")
+    print(f"  bare GL with the same counts: mean {b:.2f} ms, p99 {med(bare, 'p99_ms'):.2f}; ratio {g / b:.2f}")
+    if ref:
+        r = med(ref, "mean_ms")
+        d, t = ref[0]["draw_calls"], ref[0]["triangles"]
+        print(f"  bare GL with the fixed reference counts ({d} draws, {t} triangles): mean {r:.2f} ms; ratio {g / r:.2f}")
+    print(f"  memory: game peak {med(game, 'peak_rss_mb'):.1f} MB; bare GL context and one frame {context:.1f} MB, "
+          f"ratio {med(game, 'peak_rss_mb') / context:.2f}; bare GL with the same counts {med(bare, 'peak_rss_mb'):.1f} MB")
 PY

@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
 
     double total = 0;
     int measured = 0;
+    std::vector<double> times;
     for (int frame = 0; frame < frames + 30; ++frame) {
         auto t0 = std::chrono::steady_clock::now();
         SDL_Event e;
@@ -188,12 +189,20 @@ int main(int argc, char** argv) {
         SDL_GL_SwapWindow(w);
         auto t1 = std::chrono::steady_clock::now();
         if (frame >= 30) {   // past the shader warm-up
-            total += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+            total += ms;
+            times.push_back(ms);
             ++measured;
         }
     }
-    std::printf("{\"frames\":%d,\"mean_ms\":%.4f,\"draw_calls\":%d,\"triangles\":%d,\"peak_rss_mb\":%.1f}\n", measured,
-                total / measured, draws, drawnTriangles, bare::PeakRssMb());
+    std::sort(times.begin(), times.end());
+    auto rank = [&](double q) {   // nearest rank
+        size_t i = static_cast<size_t>(std::ceil(q * static_cast<double>(times.size())));
+        return times[std::clamp<size_t>(i, 1, times.size()) - 1];
+    };
+    std::printf("{\"frames\":%d,\"mean_ms\":%.4f,\"median_ms\":%.4f,\"p99_ms\":%.4f,\"max_ms\":%.4f,\"draw_calls\":%d,"
+                "\"triangles\":%d,\"peak_rss_mb\":%.1f}\n",
+                measured, total / measured, rank(0.5), rank(0.99), rank(1.0), draws, drawnTriangles, bare::PeakRssMb());
     bare::Close(win);
     return 0;
 }

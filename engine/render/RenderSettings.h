@@ -20,6 +20,11 @@ struct RenderStatsState {
     int triangles = 0;
     int staticBatches = 0;      // merged static buffers drawn
     int uploads = 0;            // meshes and textures sent to the GPU in the last frame
+    int instancedDraws = 0;     // draw calls that drew more than one copy of a mesh
+    int programChanges = 0;     // state changes of the last frame, for benchmarks:
+    int vertexArrayBinds = 0;   //   programs, vertex arrays and textures bound (a bind of
+    int textureBinds = 0;       //   what is already bound is skipped and not counted),
+    int uniformCalls = 0;       //   uniform values and uniform-buffer writes sent
     float frameMs = 0.0f;       // real time of the last frame
     float fps = 0.0f;           // frames per second, averaged over about half a second
 };

@@ -14,38 +14,56 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform vec4 uUvTransform;
-uniform vec4 uWave;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uFog;
-uniform vec4 uCamPos;
+layout(location = 4) in mat4 aModel;   // per instance: every copy of a mesh in one draw
+layout(std140) uniform Frame {         // per camera, shared by every program
+    mat4 uViewProj;
+    vec4 uLightDir;                    // xyz
+    vec4 uLightColor;                  // rgb, times the intensity
+    vec4 uAmbient;
+    vec4 uFogColor;
+    vec4 uCamPos;                      // w: 1 for an orthographic camera
+    vec4 uCamFwd;
+    vec4 uFogRange;                    // start, end
+};
+layout(std140) uniform Surface {       // per material
+    vec4 uColor;
+    vec4 uUvTransform;                 // offset, scale
+    vec4 uWave;                        // height, length, speed, time
+    vec4 uFogOn;                       // x: 1 where the fog applies
+};
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out float vFog;
 flat out vec3 vLight;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vec3 n = normalize(mat3(uModel) * aNormal);
+    vec4 w = aModel * vec4(aPos, 1.0);
+#ifdef GW_VERTEX_LIT
+    vec3 n = normalize(mat3(aModel) * aNormal);
     if (uWave.x != 0.0) {
         float k = 6.2831853 / max(uWave.y, 0.001);
         float ph = uWave.w * uWave.z;
         float u = (w.x + w.z * 0.6) * k + ph;
         float v = (w.z - w.x * 0.3) * k * 0.7 + ph * 1.3;
-        w.y += uWave.x * (sin(u) * 0.6 + cos(v) * 0.4);
-        float dx = uWave.x * k * (0.6 * cos(u) + 0.084 * sin(v));
-        float dz = uWave.x * k * (0.36 * cos(u) - 0.28 * sin(v));
+        float su = sin(u), cu = cos(u), sv = sin(v), cv = cos(v);
+        w.y += uWave.x * (su * 0.6 + cv * 0.4);
+        float dx = uWave.x * k * (0.6 * cu + 0.084 * sv);
+        float dz = uWave.x * k * (0.36 * cu - 0.28 * sv);
         n = normalize(vec3(-dx, 1.0, -dz));
     }
+    vLight = uAmbient.rgb + uLightColor.rgb * clamp(dot(n, -uLightDir.xyz) * 0.7 + 0.3, 0.0, 1.0);
+#else
+    if (uWave.x != 0.0) {
+        float k = 6.2831853 / max(uWave.y, 0.001);
+        float ph = uWave.w * uWave.z;
+        w.y += uWave.x * (sin((w.x + w.z * 0.6) * k + ph) * 0.6 + cos((w.z - w.x * 0.3) * k * 0.7 + ph * 1.3) * 0.4);
+    }
+    vLight = vec3(1.0);
+#endif
     vWorld = w.xyz;
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
     vColor = aColor;
-    vLight = uAmbient + uLightColor * clamp(dot(n, -uLightDir) * 0.7 + 0.3, 0.0, 1.0);
-    vFog = clamp((length(w.xyz - uCamPos.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+    vFog = clamp((length(w.xyz - uCamPos.xyz) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogOn.x;
     gl_Position = uViewProj * w;
 }
 )";
@@ -56,14 +74,23 @@ in vec2 vUv;
 in vec4 vColor;
 in float vFog;
 flat in vec3 vLight;
-uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec4 uFogColor;
-uniform vec4 uCamPos;
-uniform vec3 uCamFwd;
+layout(std140) uniform Frame {
+    mat4 uViewProj;
+    vec4 uLightDir;
+    vec4 uLightColor;
+    vec4 uAmbient;
+    vec4 uFogColor;
+    vec4 uCamPos;
+    vec4 uCamFwd;
+    vec4 uFogRange;
+};
+layout(std140) uniform Surface {
+    vec4 uColor;
+    vec4 uUvTransform;
+    vec4 uWave;
+    vec4 uFogOn;
+};
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * uColor;
@@ -74,10 +101,10 @@ void main() {
     c.rgb *= vLight;
 #elif !defined(GW_UNLIT)
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    vec3 toEye = uCamPos.w > 0.5 ? -uCamFwd : uCamPos.xyz - vWorld;
+    vec3 toEye = uCamPos.w > 0.5 ? -uCamFwd.xyz : uCamPos.xyz - vWorld;
     n = dot(n, toEye) < 0.0 ? -n : n;
-    float d = clamp(dot(n, -uLightDir) * 0.7 + 0.3, 0.0, 1.0);   // wrapped: shadowed sides keep some light
-    c.rgb *= uAmbient + uLightColor * d;
+    float d = clamp(dot(n, -uLightDir.xyz) * 0.7 + 0.3, 0.0, 1.0);   // wrapped: shadowed sides keep some light
+    c.rgb *= uAmbient.rgb + uLightColor.rgb * d;
 #endif
     c.rgb = mix(c.rgb, uFogColor.rgb, vFog);
     fragColor = c;

@@ -81,7 +81,6 @@ struct RenderTarget {
 struct Program {
     GLuint id = 0;
     bool failed = false;  // linking failed once: not tried again every frame
-    uint64_t stamp = 0;   // the camera whose shared uniforms this program holds
     std::unordered_map<std::string, GLint> locations;
     GLint Loc(const char* name) {
         auto it = locations.find(name);
@@ -90,6 +89,20 @@ struct Program {
         locations.emplace(name, l);
         return l;
     }
+};
+
+// Uniform-buffer binding points of the lit programs' blocks.
+constexpr GLuint kFrameBinding = 0, kSurfaceBinding = 1;
+
+// The camera's values, laid out as the "Frame" block (std140).
+struct FrameBlock {
+    float viewProj[16];
+    float lightDir[4], lightColor[4], ambient[4], fogColor[4], camPos[4], camFwd[4], fogRange[4];
+};
+
+// A material's values, laid out as the "Surface" block (std140).
+struct SurfaceBlock {
+    float color[4], uvTransform[4], wave[4], fogOn[4];
 };
 
 GLuint Compile(GLenum stage, const std::string& src, const char* name, std::string& error) {
@@ -134,6 +147,17 @@ bool Link(Program& prog, ShaderProgram which, std::string& error, uint32_t varia
         error = std::string("the ") + Shaders::Name(which) + " program does not link: " + log;
         return false;
     }
+    // The lit programs read the camera's and the material's values from uniform buffers,
+    // bound once per camera and once per material instead of sent per program and draw.
+    GLuint frameBlock = glGetUniformBlockIndex(prog.id, "Frame");
+    if (frameBlock != GL_INVALID_INDEX) glUniformBlockBinding(prog.id, frameBlock, kFrameBinding);
+    GLuint surfaceBlock = glGetUniformBlockIndex(prog.id, "Surface");
+    if (surfaceBlock != GL_INVALID_INDEX) glUniformBlockBinding(prog.id, surfaceBlock, kSurfaceBinding);
+    if (GLint tex = glGetUniformLocation(prog.id, "uTex"); tex >= 0) {
+        glUseProgram(prog.id);
+        glUniform1i(tex, 0);
+        glUseProgram(0);
+    }
     return true;
 }
 
@@ -169,6 +193,7 @@ struct GlRenderer::Impl {
         if (prog.id) return true;
         if (prog.failed) return false;
         std::string error;
+        boundProgram = 0;   // linking leaves no program bound
         if (!Link(prog, which, error, variant)) {
             prog.failed = true;
             Log::Error("{0}", error);
@@ -176,10 +201,49 @@ struct GlRenderer::Impl {
         }
         return true;
     }
-    Program* litBound = nullptr;
-    uint64_t camStamp = 0;
-    Camera* litCam = nullptr;
-    Matrix4 litViewProj{1.0f};
+    // --- state, bound through the helpers below so that a repeated bind is skipped and counted once ---
+    GLuint boundProgram = 0, boundVao = 0, boundTex = 0;
+    int programChanges = 0, vaoBinds = 0, textureBinds = 0, uniformCalls = 0, instancedDraws = 0;
+    void UseProgram(GLuint id) {
+        if (id == boundProgram) return;
+        glUseProgram(id);
+        boundProgram = id;
+        ++programChanges;
+    }
+    void BindVao(GLuint vao) {
+        if (vao == boundVao) return;
+        glBindVertexArray(vao);
+        boundVao = vao;
+        ++vaoBinds;
+    }
+    // Texture unit 0 is the only one used.
+    void BindTex(GLuint tex) {
+        if (tex == boundTex) return;
+        glBindTexture(GL_TEXTURE_2D, tex);
+        boundTex = tex;
+        ++textureBinds;
+    }
+
+    // --- lit meshes: gathered per camera, sorted by program, material and mesh, each run of the
+    // same mesh and material drawn as one instanced call with the models in one buffer ---
+    struct DrawItem {
+        uint64_t key;          // program variant, material slot, mesh slot: the drawing order
+        uint32_t mesh;         // index into meshes (which may grow while gathering)
+        uint32_t surface;      // index into surfaces
+        uint32_t model;        // index into models
+    };
+    struct SurfaceSlot {
+        const Material* material;
+        uint32_t variant;
+        GLuint texture;
+    };
+    std::vector<DrawItem> opaqueItems, transparentItems;
+    std::vector<Matrix4> models, instanceData;
+    std::vector<SurfaceSlot> surfaces;
+    std::vector<uint8_t> surfaceData;
+    std::unordered_map<const Material*, uint32_t> surfaceIndex;
+    GLuint frameUbo = 0, surfaceUbo = 0, instanceVbo = 0;
+    GLsizei surfaceStride = 256;   // the driver's offset alignment for uniform-buffer ranges, at least a block
     std::vector<GpuMesh> meshes;
     std::vector<uint32_t> freeSlots;
     std::vector<MeshVertex> staging;
@@ -192,7 +256,6 @@ struct GlRenderer::Impl {
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     std::vector<QuadVertex> quads;
     std::vector<Camera*> cams;
-    std::vector<const MeshRenderer*> transparent;
     std::vector<const SpriteRenderer*> spriteOrder;
     struct Run {
         size_t first, count;   // quads
@@ -211,7 +274,6 @@ struct GlRenderer::Impl {
     double lastFrame = 0.0, fpsWindowStart = 0.0;
     int fpsFrames = 0;
     int64_t sweepCounter = 0;
-    const Material* boundMaterial = nullptr;
     Frustum frustum;
 
     static double Now() {
@@ -224,7 +286,7 @@ struct GlRenderer::Impl {
         Texture* t = const_cast<Texture*>(ct);   // the GPU bookkeeping fields belong to the backend
         if (t->gpuHandle == 0) glGenTextures(1, &t->gpuHandle);
         if (t->gpuVersion != t->version()) {
-            glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
+            BindTex(t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          t->pixels().data());
@@ -262,7 +324,7 @@ struct GlRenderer::Impl {
                 glGenVertexArrays(1, &g.vao);
                 glGenBuffers(1, &g.vbo);
                 glGenBuffers(1, &g.ibo);
-                glBindVertexArray(g.vao);
+                BindVao(g.vao);
                 glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
                 glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
                 glEnableVertexAttribArray(0);
@@ -273,6 +335,12 @@ struct GlRenderer::Impl {
                 glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
                 glEnableVertexAttribArray(3);
                 glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
+                // The model matrix of each instance, four columns; pointed at its run in
+                // instanceVbo before each draw.
+                for (GLuint c = 0; c < 4; ++c) {
+                    glEnableVertexAttribArray(4 + c);
+                    glVertexAttribDivisor(4 + c, 1);
+                }
             }
             g.owner = m.get();
             g.life = m;
@@ -303,7 +371,7 @@ struct GlRenderer::Impl {
             Color c = hasC ? mesh.colors[i] : Color::White();
             v.c[0] = ToByte(c.r), v.c[1] = ToByte(c.g), v.c[2] = ToByte(c.b), v.c[3] = ToByte(c.a);
         }
-        glBindVertexArray(g.vao);
+        BindVao(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)), staging.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
@@ -367,92 +435,126 @@ struct GlRenderer::Impl {
     }
 
     // --- drawing ---
-    void SetCommonLit(Camera& cam, const Matrix4& viewProj) {
-        litCam = &cam;
-        litViewProj = viewProj;
-        ++camStamp;
-        litBound = nullptr;
-        boundMaterial = nullptr;
-    }
-
-    // Binds a lit variant, giving it this camera's shared uniforms when it lacks them.
-    Program& UseLit(uint32_t variant) {
+    Program* UseLit(uint32_t variant) {
         Program* chosen = &lit[variant];
         if (!Ensure(*chosen, ShaderProgram::Lit, variant)) {
             chosen = &lit[0];   // the plain variant stands in
-            Ensure(*chosen, ShaderProgram::Lit, 0);
+            if (!Ensure(*chosen, ShaderProgram::Lit, 0)) return nullptr;
         }
-        Program& p = *chosen;
-        if (litBound != &p) {
-            glUseProgram(p.id);
-            litBound = &p;
-            boundMaterial = nullptr;
-        }
-        if (p.stamp != camStamp) {
-            p.stamp = camStamp;
-            Camera& cam = *litCam;
-            glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(litViewProj));
-            const auto& rs = RenderSettings::Get();
-            Light* light = Light::main();
-            Vector3 ld = light ? light->direction() : Vec::Normalized(Vector3(0.3f, -1.0f, 0.4f));
-            Color lc = light ? light->color : Color::White();
-            float li = light ? light->intensity : 1.0f;
-            glUniform3f(p.Loc("uLightDir"), ld.x, ld.y, ld.z);
-            glUniform3f(p.Loc("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-            glUniform3f(p.Loc("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
-            glUniform4f(p.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
-            Vector3 cp = cam.transform().position(), cf = cam.transform().forward();
-            glUniform4f(p.Loc("uCamPos"), cp.x, cp.y, cp.z, cam.orthographic ? 1.0f : 0.0f);
-            glUniform3f(p.Loc("uCamFwd"), cf.x, cf.y, cf.z);
-            glUniform1i(p.Loc("uTex"), 0);
-        }
-        return p;
+        UseProgram(chosen->id);
+        return chosen;
     }
 
-    void SetMaterial(const Material* m) {
-        if (m == boundMaterial && m && litBound) return;
+    // The camera's shared values into the "Frame" buffer, bound for every lit program.
+    void WriteFrameBlock(Camera& cam, const Matrix4& viewProj) {
+        const auto& rs = RenderSettings::Get();
+        FrameBlock f{};
+        std::memcpy(f.viewProj, glm::value_ptr(viewProj), sizeof f.viewProj);
+        Light* light = Light::main();
+        Vector3 ld = light ? light->direction() : Vec::Normalized(Vector3(0.3f, -1.0f, 0.4f));
+        Color lc = light ? light->color : Color::White();
+        float li = light ? light->intensity : 1.0f;
+        Vector3 cp = cam.transform().position(), cf = cam.transform().forward();
+        auto put = [](float* o, float x, float y, float z, float w) { o[0] = x, o[1] = y, o[2] = z, o[3] = w; };
+        put(f.lightDir, ld.x, ld.y, ld.z, 0.0f);
+        put(f.lightColor, lc.r * li, lc.g * li, lc.b * li, 0.0f);
+        put(f.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b, 0.0f);
+        put(f.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
+        put(f.camPos, cp.x, cp.y, cp.z, cam.orthographic ? 1.0f : 0.0f);
+        put(f.camFwd, cf.x, cf.y, cf.z, 0.0f);
+        put(f.fogRange, rs.fogStart, rs.fogEnd, 0.0f, 0.0f);
+        glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof f, &f, GL_STREAM_DRAW);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameUbo);
+        uniformCalls += 2;
+    }
+
+    // The slot of a material in this camera's "Surface" buffer, written on its first use.
+    uint32_t SurfaceOf(const Material* m) {
+        auto [it, added] = surfaceIndex.emplace(m, static_cast<uint32_t>(surfaces.size()));
+        if (!added) return it->second;
         const Material& mat = m ? *m : white;
         uint32_t variant = (mat.texture ? kLitTextured : 0u) |
                            (mat.unlit ? kLitUnlit : (mat.GetFloat("_VertexLit") > 0.5f ? kLitVertexLit : 0u));
-        Program& p = UseLit(variant);
-        boundMaterial = m;
-        const auto& rs = RenderSettings::Get();
-        glUniform4f(p.Loc("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-        if (mat.texture) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, TextureHandle(mat.texture.get()));
-        }
+        surfaces.push_back({m, variant, mat.texture ? TextureHandle(mat.texture.get()) : 0u});
+        SurfaceBlock sb{};
         float t = static_cast<float>(Time::timeSinceLevelLoadD());
         float ox = mat.textureOffset.x + mat.GetFloat("_ScrollValueX") + mat.GetFloat("_ScrollSpeedX") * t;
         float oy = mat.textureOffset.y + mat.GetFloat("_ScrollValueY") + mat.GetFloat("_ScrollSpeedY") * t;
-        glUniform4f(p.Loc("uUvTransform"), ox - std::floor(ox), oy - std::floor(oy), mat.textureScale.x,
-                    mat.textureScale.y);
-        glUniform4f(p.Loc("uWave"), mat.GetFloat("_WaveHeight"), mat.GetFloat("_WaveLength", 10.0f),
-                    mat.GetFloat("_WaveSpeed", 1.0f), t);
-        glUniform3f(p.Loc("uFog"), rs.fogStart, rs.fogEnd, (rs.fog && mat.fog) ? 1.0f : 0.0f);
+        const float c[4] = {mat.color.r, mat.color.g, mat.color.b, mat.color.a};
+        const float uv[4] = {ox - std::floor(ox), oy - std::floor(oy), mat.textureScale.x, mat.textureScale.y};
+        const float wave[4] = {mat.GetFloat("_WaveHeight"), mat.GetFloat("_WaveLength", 10.0f), mat.GetFloat("_WaveSpeed", 1.0f), t};
+        std::memcpy(sb.color, c, sizeof c);
+        std::memcpy(sb.uvTransform, uv, sizeof uv);
+        std::memcpy(sb.wave, wave, sizeof wave);
+        sb.fogOn[0] = (RenderSettings::Get().fog && mat.fog) ? 1.0f : 0.0f;
+        surfaceData.resize(surfaces.size() * static_cast<size_t>(surfaceStride));
+        std::memcpy(&surfaceData[(surfaces.size() - 1) * static_cast<size_t>(surfaceStride)], &sb, sizeof sb);
+        return it->second;
     }
 
-    void DrawMesh(GpuMesh& g, const Matrix4& model) {
-        if (g.indexCount == 0 || !litBound) return;
-        glUniformMatrix4fv(litBound->Loc("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawCalls;
-        triangles += g.indexCount / 3;
+    // Queues a mesh for this camera when it is in view.
+    void Gather(GpuMesh* g, const Material* material, const Matrix4& model, bool transparentPass) {
+        if (g->indexCount == 0 || !Visible(*g, model)) return;
+        uint32_t surface = SurfaceOf(material);
+        const uint32_t meshSlot = static_cast<uint32_t>(g - meshes.data());
+        const uint64_t key = (static_cast<uint64_t>(surfaces[surface].variant) << 56) |
+                             (static_cast<uint64_t>(surface) << 32) | meshSlot;
+        (transparentPass ? transparentItems : opaqueItems)
+            .push_back({key, meshSlot, surface, static_cast<uint32_t>(models.size())});
+        models.push_back(model);
+    }
+
+    // Sorts a pass and appends its models to the instance data in the order it is drawn.
+    void SortPass(std::vector<DrawItem>& items) {
+        std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+        for (const DrawItem& it : items) instanceData.push_back(models[it.model]);
+    }
+
+    // Draws a sorted pass whose models start at instanceBase: each run of one mesh with one
+    // material is one instanced call.
+    void DrawItems(const std::vector<DrawItem>& items, size_t instanceBase) {
+        uint32_t boundSurface = ~0u;
+        Program* prog = nullptr;
+        for (size_t i = 0; i < items.size();) {
+            size_t j = i + 1;
+            while (j < items.size() && items[j].key == items[i].key) ++j;
+            const DrawItem& it = items[i];
+            const SurfaceSlot& slot = surfaces[it.surface];
+            if (it.surface != boundSurface) {
+                prog = UseLit(slot.variant);
+                boundSurface = it.surface;
+                glBindBufferRange(GL_UNIFORM_BUFFER, kSurfaceBinding, surfaceUbo,
+                                  static_cast<GLintptr>(it.surface) * surfaceStride, sizeof(SurfaceBlock));
+                ++uniformCalls;
+                if (slot.texture) BindTex(slot.texture);
+            }
+            const size_t first = instanceBase;
+            instanceBase += j - i;
+            if (prog) {
+                const GpuMesh& g = meshes[it.mesh];
+                BindVao(g.vao);
+                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+                for (GLuint c = 0; c < 4; ++c)
+                    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                                          reinterpret_cast<void*>(first * sizeof(Matrix4) + c * sizeof(Vector4)));
+                const GLsizei n = static_cast<GLsizei>(j - i);
+                if (n == 1)
+                    glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+                else
+                    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, n);
+                ++drawCalls;
+                if (n > 1) ++instancedDraws;
+                triangles += g.indexCount / 3 * n;
+            }
+            i = j;
+        }
     }
 
     bool Visible(const GpuMesh& g, const Matrix4& model) const {
         Vector3 c = Vector3(model * Vector4(g.center, 1.0f));
         float s = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
         return frustum.Sees(c, g.radius * s + 0.01f);
-    }
-
-    void DrawRenderer(const MeshRenderer* r) {
-        GpuMesh* g = Upload(r->mesh);
-        const Matrix4& model = r->transform().localToWorldMatrix();
-        if (!Visible(*g, model)) return;
-        SetMaterial(r->material.get());
-        DrawMesh(*g, model);
     }
 
     void EnsureQuadIndices(size_t quadsNeeded) {
@@ -464,7 +566,7 @@ struct GlRenderer::Impl {
             uint32_t* o = &idx[q * 6];
             o[0] = b, o[1] = b + 1, o[2] = b + 2, o[3] = b, o[4] = b + 2, o[5] = b + 3;
         }
-        glBindVertexArray(quadVao);
+        BindVao(quadVao);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
                      GL_STATIC_DRAW);
@@ -487,10 +589,10 @@ struct GlRenderer::Impl {
     // Draws quads[first..] as one call with one texture.
     void FlushQuads(size_t firstQuad, size_t count, const Texture* tex) {
         if (count == 0) return;
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureHandle(tex));
+        BindTex(TextureHandle(tex));
         glUniform1f(sprite.Loc("uUseTex"), tex ? 1.0f : 0.0f);
-        glBindVertexArray(quadVao);
+        ++uniformCalls;
+        BindVao(quadVao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
         ++drawCalls;
@@ -531,15 +633,15 @@ struct GlRenderer::Impl {
         }
         if (quads.empty() || !Ensure(sprite, ShaderProgram::Sprite)) return;
         EnsureQuadIndices(quads.size() / 4);
-        glUseProgram(sprite.id);
+        UseProgram(sprite.id);
+        uniformCalls += 4;
         glUniformMatrix4fv(sprite.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
         const auto& rs = RenderSettings::Get();
         Vector3 cp = cam.transform().position();
         glUniform4f(sprite.Loc("uCamPos"), cp.x, cp.y, cp.z, 0.0f);
         glUniform4f(sprite.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
         glUniform3f(sprite.Loc("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
-        glUniform1i(sprite.Loc("uTex"), 0);
-        glBindVertexArray(quadVao);
+        BindVao(quadVao);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadVertex)), quads.data(),
                      GL_STREAM_DRAW);
@@ -577,7 +679,7 @@ struct GlRenderer::Impl {
         // changed and send its blank pixels over what the camera drew into it.
         tex->pixels();
         if (tex->gpuHandle == 0) glGenTextures(1, &tex->gpuHandle);
-        glBindTexture(GL_TEXTURE_2D, tex->gpuHandle);
+        BindTex(tex->gpuHandle);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.w, rt.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -628,34 +730,47 @@ struct GlRenderer::Impl {
         frustum.From(viewProj);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        SetCommonLit(cam, viewProj);
+        opaqueItems.clear();
+        transparentItems.clear();
+        models.clear();
+        surfaces.clear();
+        surfaceIndex.clear();
+        surfaceData.clear();
         for (auto& b : batches) {
             if (!cam.DrawsLayer(b.layer)) continue;
             GpuMesh* g = Upload(b.mesh);
             // The batch is built from its renderers' meshes again when they change; until then
             // only the GPU copy is drawn, so the CPU one (several MB for the whole sea) goes.
             if (b.mesh->vertexCount()) b.mesh->DropArrays();
-            if (!Visible(*g, Matrix4(1.0f))) continue;
-            SetMaterial(b.material.get());
-            DrawMesh(*g, Matrix4(1.0f));
-            ++staticBatches;
+            size_t before = opaqueItems.size();
+            Gather(g, b.material.get(), Matrix4(1.0f), false);
+            if (opaqueItems.size() > before) ++staticBatches;
         }
-        transparent.clear();
         for (const MeshRenderer* r : RenderRegistry::Get().renderers.items) {
             if (r->isStatic || !r->visible || !r->mesh || !cam.DrawsLayer(r->gameObject().layer())) continue;
-            if (r->material && r->material->transparent) {
-                transparent.push_back(r);
-                continue;
-            }
-            DrawRenderer(r);
+            GpuMesh* g = Upload(r->mesh);
+            Gather(g, r->material.get(), r->transform().localToWorldMatrix(), r->material && r->material->transparent);
         }
-        if (!transparent.empty()) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            for (const MeshRenderer* r : transparent) DrawRenderer(r);
-            glDepthMask(GL_TRUE);
-            glDisable(GL_BLEND);
+        if (!opaqueItems.empty() || !transparentItems.empty()) {
+            instanceData.clear();
+            SortPass(opaqueItems);
+            SortPass(transparentItems);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(Matrix4)),
+                         instanceData.data(), GL_STREAM_DRAW);
+            glBindBuffer(GL_UNIFORM_BUFFER, surfaceUbo);
+            glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(surfaceData.size()), surfaceData.data(), GL_STREAM_DRAW);
+            ++uniformCalls;
+            WriteFrameBlock(cam, viewProj);
+            DrawItems(opaqueItems, 0);
+            if (!transparentItems.empty()) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                DrawItems(transparentItems, opaqueItems.size());
+                glDepthMask(GL_TRUE);
+                glDisable(GL_BLEND);
+            }
         }
         DrawSpritesAndParticles(cam, viewProj);
         if (cam.targetTexture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -663,7 +778,7 @@ struct GlRenderer::Impl {
 
     void DrawUiList(const UiDrawList& list) {
         if (list.indices.empty() || list.vertices.empty()) return;
-        glBindVertexArray(uiVao);
+        BindVao(uiVao);
         glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
                      list.vertices.data(), GL_STREAM_DRAW);
@@ -677,10 +792,10 @@ struct GlRenderer::Impl {
             int w = clampi(c.clip.x + c.clip.z, width) - x, h = clampi(c.clip.y + c.clip.w, height) - y;
             if (w <= 0 || h <= 0) continue;
             glScissor(x, y, w, h);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, TextureHandle(c.texture));
+            BindTex(TextureHandle(c.texture));
             glUniform1f(ui.Loc("uAlphaTex"), c.alphaTexture ? 1.0f : 0.0f);
-            glBindVertexArray(uiVao);
+            ++uniformCalls;
+            BindVao(uiVao);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
             ++drawCalls;
@@ -731,9 +846,9 @@ struct GlRenderer::Impl {
             glDisable(GL_SCISSOR_TEST);
             return;
         }
-        glUseProgram(ui.id);
+        UseProgram(ui.id);
         glUniform2f(ui.Loc("uScreen"), static_cast<float>(width), static_cast<float>(height));
-        glUniform1i(ui.Loc("uTex"), 0);
+        ++uniformCalls;
         for (const UiDrawList* l : UiRenderQueue::Sorted())
             if (l) DrawUiList(*l);
         if (overlay) {
@@ -781,8 +896,8 @@ GlRenderer::~GlRenderer() {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteRenderbuffers(1, &t.depth);
     }
-    GLuint bufs[] = {m.quadVbo, m.quadIbo, m.uiVbo, m.uiIbo};
-    glDeleteBuffers(4, bufs);
+    GLuint bufs[] = {m.quadVbo, m.quadIbo, m.uiVbo, m.uiIbo, m.frameUbo, m.surfaceUbo, m.instanceVbo};
+    glDeleteBuffers(7, bufs);
     GLuint vaos[] = {m.quadVao, m.uiVao};
     glDeleteVertexArrays(2, vaos);
     glDeleteTextures(1, &m.whiteTex);
@@ -831,6 +946,14 @@ bool GlRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
+    glGenBuffers(1, &m.frameUbo);
+    glGenBuffers(1, &m.surfaceUbo);
+    glGenBuffers(1, &m.instanceVbo);
+    GLint align = 256;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
+    const GLsizei block = static_cast<GLsizei>(sizeof(SurfaceBlock));
+    align = std::max<GLint>(align, 1);
+    m.surfaceStride = (block + align - 1) / align * align;
     GpuReleaseQueue::Enable();
     m.lastFrame = m.fpsWindowStart = Impl::Now();
     m.quads.reserve(4096);
@@ -850,6 +973,10 @@ void GlRenderer::RequestScreenshot(const std::string& path) { impl_->shotPath = 
 void GlRenderer::Render(Scene& /*scene*/) {
     Impl& m = *impl_;
     m.drawCalls = m.triangles = m.uploads = m.staticBatches = 0;
+    m.programChanges = m.vaoBinds = m.textureBinds = m.uniformCalls = m.instancedDraws = 0;
+    // Nothing is taken as bound across frames (textures may have been deleted since).
+    m.boundProgram = m.boundVao = m.boundTex = ~0u;
+    glActiveTexture(GL_TEXTURE0);
     auto& released = GpuReleaseQueue::Enable().textures;   // pictures whose Texture died since the last frame
     if (!released.empty()) {
         glDeleteTextures(static_cast<GLsizei>(released.size()), released.data());
@@ -883,6 +1010,11 @@ void GlRenderer::Render(Scene& /*scene*/) {
     st.triangles = m.triangles;
     st.uploads = m.uploads;
     st.staticBatches = m.staticBatches;
+    st.instancedDraws = m.instancedDraws;
+    st.programChanges = m.programChanges;
+    st.vertexArrayBinds = m.vaoBinds;
+    st.textureBinds = m.textureBinds;
+    st.uniformCalls = m.uniformCalls;
     double now = Impl::Now();
     st.frameMs = static_cast<float>((now - m.lastFrame) * 1000.0);
     m.lastFrame = now;
