@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -241,7 +242,28 @@ struct GlRenderer::Impl {
     std::vector<Matrix4> models, instanceData;
     std::vector<SurfaceSlot> surfaces;
     std::vector<uint8_t> surfaceData;
-    std::unordered_map<const Material*, uint32_t> surfaceIndex;
+    std::unordered_map<uintptr_t, uint32_t> surfaceIndex;        // material (and whether its colour is left out) to slot
+    std::unordered_map<std::string, uint32_t> surfaceByContent;  // equal values share a slot
+    // Small meshes are merged: moved into world space on the CPU every frame, their material's
+    // colour folded into their vertex colours, and appended to one buffer per camera, so that
+    // every small mesh drawn with the same material values (whatever its colour) is one draw.
+    struct MergeItem {
+        uint64_t key;          // as DrawItem's, without the mesh
+        const MeshRenderer* renderer;
+        uint32_t surface;
+        bool transparent;
+    };
+    struct MergeRun {
+        uint32_t surface;
+        uint32_t firstIndex, indexCount;
+        bool transparent;
+    };
+    std::vector<MergeItem> mergeItems;
+    std::vector<MergeRun> mergeRuns;
+    std::vector<MeshVertex> mergeVerts;
+    std::vector<uint32_t> mergeIdx;
+    GLuint mergeVao = 0, mergeVbo = 0, mergeIbo = 0;
+    static constexpr size_t kMergeVertices = 2048;   // larger meshes keep their own buffer and are instanced
     GLuint frameUbo = 0, surfaceUbo = 0, instanceVbo = 0;
     GLsizei surfaceStride = 256;   // the driver's offset alignment for uniform-buffer ranges, at least a block
     std::vector<GpuMesh> meshes;
@@ -469,34 +491,149 @@ struct GlRenderer::Impl {
         uniformCalls += 2;
     }
 
-    // The slot of a material in this camera's "Surface" buffer, written on its first use.
-    uint32_t SurfaceOf(const Material* m) {
-        auto [it, added] = surfaceIndex.emplace(m, static_cast<uint32_t>(surfaces.size()));
-        if (!added) return it->second;
+    // The slot of a material's values in this camera's "Surface" buffer, written on its first
+    // use; materials with equal values share one. withoutColor leaves the colour white (the
+    // merged meshes carry it in their vertices).
+    uint32_t SurfaceOf(const Material* m, bool withoutColor) {
+        const uintptr_t cacheKey = reinterpret_cast<uintptr_t>(m) * 2u + (withoutColor ? 1u : 0u);
+        if (auto it = surfaceIndex.find(cacheKey); it != surfaceIndex.end()) return it->second;
         const Material& mat = m ? *m : white;
         uint32_t variant = (mat.texture ? kLitTextured : 0u) |
                            (mat.unlit ? kLitUnlit : (mat.GetFloat("_VertexLit") > 0.5f ? kLitVertexLit : 0u));
-        surfaces.push_back({m, variant, mat.texture ? TextureHandle(mat.texture.get()) : 0u});
+        GLuint texture = mat.texture ? TextureHandle(mat.texture.get()) : 0u;
         SurfaceBlock sb{};
         float t = static_cast<float>(Time::timeSinceLevelLoadD());
         float ox = mat.textureOffset.x + mat.GetFloat("_ScrollValueX") + mat.GetFloat("_ScrollSpeedX") * t;
         float oy = mat.textureOffset.y + mat.GetFloat("_ScrollValueY") + mat.GetFloat("_ScrollSpeedY") * t;
         const float c[4] = {mat.color.r, mat.color.g, mat.color.b, mat.color.a};
+        const float one[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         const float uv[4] = {ox - std::floor(ox), oy - std::floor(oy), mat.textureScale.x, mat.textureScale.y};
         const float wave[4] = {mat.GetFloat("_WaveHeight"), mat.GetFloat("_WaveLength", 10.0f), mat.GetFloat("_WaveSpeed", 1.0f), t};
-        std::memcpy(sb.color, c, sizeof c);
+        std::memcpy(sb.color, withoutColor ? one : c, sizeof c);
         std::memcpy(sb.uvTransform, uv, sizeof uv);
         std::memcpy(sb.wave, wave, sizeof wave);
         sb.fogOn[0] = (RenderSettings::Get().fog && mat.fog) ? 1.0f : 0.0f;
+        std::string content(reinterpret_cast<const char*>(&sb), sizeof sb);
+        content.append(reinterpret_cast<const char*>(&variant), sizeof variant);
+        content.append(reinterpret_cast<const char*>(&texture), sizeof texture);
+        auto [it, added] = surfaceByContent.emplace(std::move(content), static_cast<uint32_t>(surfaces.size()));
+        surfaceIndex.emplace(cacheKey, it->second);
+        if (!added) return it->second;
+        surfaces.push_back({m, variant, texture});
         surfaceData.resize(surfaces.size() * static_cast<size_t>(surfaceStride));
         std::memcpy(&surfaceData[(surfaces.size() - 1) * static_cast<size_t>(surfaceStride)], &sb, sizeof sb);
         return it->second;
     }
 
+    // Whether a renderer's mesh is merged rather than drawn from its own buffer: small, and a
+    // material colour that vertex colours can carry (bytes: no component above one).
+    static bool Mergeable(const MeshRenderer* r) {
+        if (r->mesh->vertexCount() > kMergeVertices) return false;
+        if (!r->material) return true;
+        const Color& c = r->material->color;
+        return c.r <= 1.0f && c.g <= 1.0f && c.b <= 1.0f && c.a <= 1.0f && c.r >= 0.0f && c.g >= 0.0f && c.b >= 0.0f &&
+               c.a >= 0.0f;
+    }
+
+    void GatherMerged(const MeshRenderer* r, bool transparentPass) {
+        uint32_t surface = SurfaceOf(r->material.get(), true);
+        const uint64_t key = (static_cast<uint64_t>(surfaces[surface].variant) << 56) | (static_cast<uint64_t>(surface) << 32);
+        mergeItems.push_back({key, r, surface, transparentPass});
+    }
+
+    // Appends a merged mesh in world space; false (nothing appended) when it is out of view or broken.
+    bool AppendMerged(const MeshRenderer* r) {
+        const Mesh& mesh = *r->mesh;
+        const size_t n = mesh.positions.size();
+        if (n == 0 || mesh.triangles.empty()) return false;
+        for (uint32_t i : mesh.triangles)
+            if (i >= n) return false;   // a broken mesh draws nothing rather than reading past its arrays
+        const Matrix4& model = r->transform().localToWorldMatrix();
+        const glm::mat3 normalMat(model);
+        const bool hasN = mesh.normals.size() == n, hasU = mesh.uvs.size() == n, hasC = mesh.colors.size() == n;
+        const Color tint = r->material ? r->material->color : Color::White();
+        const size_t base = mergeVerts.size();
+        mergeVerts.resize(base + n);
+        Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (size_t i = 0; i < n; ++i) {
+            MeshVertex& v = mergeVerts[base + i];
+            const Vector3 p = Vector3(model * Vector4(mesh.positions[i], 1.0f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+            v.p[0] = p.x, v.p[1] = p.y, v.p[2] = p.z;
+            const Vector3 nn = normalMat * (hasN ? mesh.normals[i] : Vec::Up);
+            v.n[0] = nn.x, v.n[1] = nn.y, v.n[2] = nn.z;
+            const Vector2 uv = hasU ? mesh.uvs[i] : Vector2(0.0f);
+            v.uv[0] = uv.x, v.uv[1] = uv.y;
+            const Color c = hasC ? mesh.colors[i] : Color::White();
+            v.c[0] = ToByte(c.r * tint.r), v.c[1] = ToByte(c.g * tint.g), v.c[2] = ToByte(c.b * tint.b),
+            v.c[3] = ToByte(c.a * tint.a);
+        }
+        if (!frustum.Sees((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f + 0.01f)) {
+            mergeVerts.resize(base);
+            return false;
+        }
+        const uint32_t b = static_cast<uint32_t>(base);
+        for (uint32_t i : mesh.triangles) mergeIdx.push_back(b + i);
+        triangles += static_cast<int>(mesh.triangles.size() / 3);
+        return true;
+    }
+
+    // Builds this camera's merged buffer: runs of one material's values, opaque first.
+    void BuildMerged() {
+        mergeRuns.clear();
+        mergeVerts.clear();
+        mergeIdx.clear();
+        if (mergeItems.empty()) return;
+        std::stable_sort(mergeItems.begin(), mergeItems.end(), [](const MergeItem& a, const MergeItem& b) {
+            if (a.transparent != b.transparent) return b.transparent;
+            return a.key < b.key;
+        });
+        for (const MergeItem& it : mergeItems) {
+            const uint32_t first = static_cast<uint32_t>(mergeIdx.size());
+            if (!AppendMerged(it.renderer)) continue;
+            if (!mergeRuns.empty() && mergeRuns.back().surface == it.surface && mergeRuns.back().transparent == it.transparent)
+                mergeRuns.back().indexCount += static_cast<uint32_t>(mergeIdx.size()) - first;
+            else
+                mergeRuns.push_back({it.surface, first, static_cast<uint32_t>(mergeIdx.size()) - first, it.transparent});
+        }
+        if (mergeRuns.empty()) return;
+        BindVao(mergeVao);
+        glBindBuffer(GL_ARRAY_BUFFER, mergeVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergeVerts.size() * sizeof(MeshVertex)), mergeVerts.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergeIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergeIdx.size() * sizeof(uint32_t)), mergeIdx.data(),
+                     GL_STREAM_DRAW);
+    }
+
+    // Draws the merged runs of one pass; identityAt is the instance slot holding the identity.
+    void DrawMerged(bool transparentPass, size_t identityAt) {
+        Program* prog = nullptr;
+        for (const MergeRun& run : mergeRuns) {
+            if (run.transparent != transparentPass) continue;
+            const SurfaceSlot& slot = surfaces[run.surface];
+            prog = UseLit(slot.variant);
+            if (!prog) continue;
+            glBindBufferRange(GL_UNIFORM_BUFFER, kSurfaceBinding, surfaceUbo,
+                              static_cast<GLintptr>(run.surface) * surfaceStride, sizeof(SurfaceBlock));
+            ++uniformCalls;
+            if (slot.texture) BindTex(slot.texture);
+            BindVao(mergeVao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            for (GLuint c = 0; c < 4; ++c)
+                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                                      reinterpret_cast<void*>(identityAt * sizeof(Matrix4) + c * sizeof(Vector4)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<size_t>(run.firstIndex) * sizeof(uint32_t)));
+            ++drawCalls;
+        }
+    }
+
     // Queues a mesh for this camera when it is in view.
     void Gather(GpuMesh* g, const Material* material, const Matrix4& model, bool transparentPass) {
         if (g->indexCount == 0 || !Visible(*g, model)) return;
-        uint32_t surface = SurfaceOf(material);
+        uint32_t surface = SurfaceOf(material, false);
         const uint32_t meshSlot = static_cast<uint32_t>(g - meshes.data());
         const uint64_t key = (static_cast<uint64_t>(surfaces[surface].variant) << 56) |
                              (static_cast<uint64_t>(surface) << 32) | meshSlot;
@@ -735,7 +872,9 @@ struct GlRenderer::Impl {
         models.clear();
         surfaces.clear();
         surfaceIndex.clear();
+        surfaceByContent.clear();
         surfaceData.clear();
+        mergeItems.clear();
         for (auto& b : batches) {
             if (!cam.DrawsLayer(b.layer)) continue;
             GpuMesh* g = Upload(b.mesh);
@@ -748,13 +887,21 @@ struct GlRenderer::Impl {
         }
         for (const MeshRenderer* r : RenderRegistry::Get().renderers.items) {
             if (r->isStatic || !r->visible || !r->mesh || !cam.DrawsLayer(r->gameObject().layer())) continue;
+            const bool transparentPass = r->material && r->material->transparent;
+            if (Mergeable(r)) {
+                GatherMerged(r, transparentPass);
+                continue;
+            }
             GpuMesh* g = Upload(r->mesh);
-            Gather(g, r->material.get(), r->transform().localToWorldMatrix(), r->material && r->material->transparent);
+            Gather(g, r->material.get(), r->transform().localToWorldMatrix(), transparentPass);
         }
-        if (!opaqueItems.empty() || !transparentItems.empty()) {
+        BuildMerged();
+        if (!opaqueItems.empty() || !transparentItems.empty() || !mergeRuns.empty()) {
             instanceData.clear();
             SortPass(opaqueItems);
             SortPass(transparentItems);
+            const size_t identityAt = instanceData.size();
+            instanceData.push_back(Matrix4(1.0f));
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(Matrix4)),
                          instanceData.data(), GL_STREAM_DRAW);
@@ -763,10 +910,12 @@ struct GlRenderer::Impl {
             ++uniformCalls;
             WriteFrameBlock(cam, viewProj);
             DrawItems(opaqueItems, 0);
-            if (!transparentItems.empty()) {
+            DrawMerged(false, identityAt);
+            if (!transparentItems.empty() || !mergeRuns.empty()) {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
+                DrawMerged(true, identityAt);
                 DrawItems(transparentItems, opaqueItems.size());
                 glDepthMask(GL_TRUE);
                 glDisable(GL_BLEND);
@@ -896,10 +1045,10 @@ GlRenderer::~GlRenderer() {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteRenderbuffers(1, &t.depth);
     }
-    GLuint bufs[] = {m.quadVbo, m.quadIbo, m.uiVbo, m.uiIbo, m.frameUbo, m.surfaceUbo, m.instanceVbo};
-    glDeleteBuffers(7, bufs);
-    GLuint vaos[] = {m.quadVao, m.uiVao};
-    glDeleteVertexArrays(2, vaos);
+    GLuint bufs[] = {m.quadVbo, m.quadIbo, m.uiVbo, m.uiIbo, m.frameUbo, m.surfaceUbo, m.instanceVbo, m.mergeVbo, m.mergeIbo};
+    glDeleteBuffers(9, bufs);
+    GLuint vaos[] = {m.quadVao, m.uiVao, m.mergeVao};
+    glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &m.whiteTex);
     for (Program& p : m.lit)
         if (p.id) glDeleteProgram(p.id);
@@ -945,6 +1094,25 @@ bool GlRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &m.mergeVao);
+    glGenBuffers(1, &m.mergeVbo);
+    glGenBuffers(1, &m.mergeIbo);
+    glBindVertexArray(m.mergeVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.mergeVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.mergeIbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribDivisor(4 + c, 1);
+    }
     glBindVertexArray(0);
     glGenBuffers(1, &m.frameUbo);
     glGenBuffers(1, &m.surfaceUbo);
