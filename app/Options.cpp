@@ -112,28 +112,6 @@ bool ReadAds(Options& o, const std::string& v, std::string& why) {
     return true;
 }
 
-// The environment the game reads, for --help.
-const char* const kEnvironmentText =
-    "Environment:\n"
-    "  XDG_DATA_HOME        the store is kept in $XDG_DATA_HOME/gullwake (an absolute path; default\n"
-    "                       ~/.local/share/gullwake)\n"
-    "  HOME                 the home folder (else the one in the password database)\n"
-    "  GW_CONTENT_DIR       read the game data from this folder when none is installed beside the game\n"
-    "  GULLWAKE_ADS         as --ads\n"
-    "  GULLWAKE_VSYNC       0 turns off vsync and the frame cap (for measuring)\n"
-    "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
-    "                       the first one set picks the language on the first start\n"
-    "  DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER\n"
-    "                       where the window opens (SDL reads these and its other variables)\n";
-
-const char* const kExitText =
-    "Exit status:\n"
-    "  0  the run ended normally\n"
-    "  1  the run played, but a screenshot it was asked for could not be written\n"
-    "  2  a bad option, value, scene or script, or a missing or wrong game data file;\n"
-    "     nothing is written to the store\n"
-    "  3  no window could be opened (no display or no OpenGL 3.3)\n"
-    "  4  the store cannot be set up as asked (--fresh cannot set the old store aside)\n";
 }  // namespace
 
 const std::vector<OptionSpec>& OptionTable() {
@@ -163,16 +141,47 @@ const std::vector<OptionSpec>& OptionTable() {
     return table;
 }
 
+const std::vector<HelpEntry>& EnvironmentTable() {
+    static const std::vector<HelpEntry> table = {
+        {"XDG_DATA_HOME", "the store is kept in $XDG_DATA_HOME/gullwake (an absolute path; default\n~/.local/share/gullwake)"},
+        {"HOME", "the home folder (else the one in the password database)"},
+        {"GW_CONTENT_DIR", "read the game data from this folder when none is installed beside the game"},
+        {"GULLWAKE_ADS", "as --ads"},
+        {"GULLWAKE_VSYNC", "0 turns off vsync and the frame cap (for measuring)"},
+        {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG", "the first one set picks the language on the first start"},
+        {"DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER", "where the window opens (SDL reads these and its other variables)"},
+    };
+    return table;
+}
+
+const std::vector<HelpEntry>& ExitStatusTable() {
+    static const std::vector<HelpEntry> table = {
+        {std::to_string(kExitOk), "the run ended normally"},
+        {std::to_string(kExitFailed), "the run played, but a screenshot it was asked for could not be written"},
+        {std::to_string(kExitUsage), "a bad option, value, scene or script, or a missing or wrong game data file;\nnothing is written to the store"},
+        {std::to_string(kExitDisplay), "no window could be opened (no display or no OpenGL 3.3)"},
+        {std::to_string(kExitStore), "the store cannot be set up as asked (--fresh cannot set the old store aside)"},
+    };
+    return table;
+}
+
 std::string UsageText() {
+    // Two columns: the name, padded to the help text's column, which continuation lines keep.
+    auto row = [](std::string head, const std::string& text, size_t column) {
+        if (head.size() + 1 > column) head += "\n" + std::string(column, ' ');
+        else head.resize(column, ' ');
+        std::string body = text;
+        for (size_t at = 0; (at = body.find('\n', at)) != std::string::npos; at += column + 1)
+            body.replace(at, 1, "\n" + std::string(column, ' '));
+        return head + body + "\n";
+    };
     std::string out = "Usage: gullwake [options]\nOptions take their value as --opt VALUE or --opt=VALUE.\n";
-    for (const OptionSpec& s : OptionTable()) {
-        std::string head = "  --" + s.name + (s.value.empty() ? "" : " " + s.value);
-        head.resize(std::max<size_t>(head.size() + 1, 23), ' ');
-        std::string help = s.help;
-        for (size_t at = 0; (at = help.find('\n', at)) != std::string::npos; at += 24) help.replace(at, 1, "\n" + std::string(23, ' '));
-        out += head + help + "\n";
-    }
-    return out + kEnvironmentText + kExitText;
+    for (const OptionSpec& s : OptionTable()) out += row("  --" + s.name + (s.value.empty() ? "" : " " + s.value), s.help, 23);
+    out += "Environment:\n";
+    for (const HelpEntry& e : EnvironmentTable()) out += row("  " + e.name, e.text, 23);
+    out += "Exit status:\n";
+    for (const HelpEntry& e : ExitStatusTable()) out += row("  " + e.name, e.text, 5);
+    return out;
 }
 
 std::string VersionText() { return std::string("gullwake ") + GW_VERSION + "\n"; }

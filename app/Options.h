@@ -52,6 +52,14 @@ struct OptionSpec {
 };
 const std::vector<OptionSpec>& OptionTable();
 
+// A line of --help and the manual page: the environment the game reads, its exit status.
+struct HelpEntry {
+    std::string name;
+    std::string text;    // '\n' starts a continuation line
+};
+const std::vector<HelpEntry>& EnvironmentTable();
+const std::vector<HelpEntry>& ExitStatusTable();
+
 // Parses argv (getopt_long: "--opt VALUE" and "--opt=VALUE"; no abbreviations, no positional
 // arguments). On a bad option or value, returns false and sets error to one line.
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

@@ -30,6 +30,7 @@
 #include "engine/storage/Storage.h"
 #include "game/GameSetup.h"
 #include "game/ads/AdsContent.h"
+#include "game/art/SpriteArt.h"
 #include "game/debug/DebugTools.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
@@ -218,6 +219,14 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         ws.vsync = false;
         ws.frameCap = 0.0;
     }
+    // The game's own icon, painted as the installed one is, top row first as SDL reads it.
+    ws.iconSize = 64;
+    const auto iconTexture = SpriteArt::GameIcon(ws.iconSize);
+    const std::vector<uint8_t>& px = iconTexture->pixels();
+    const size_t stride = static_cast<size_t>(ws.iconSize) * 4;
+    for (int y = ws.iconSize - 1; y >= 0; --y)
+        ws.icon.insert(ws.icon.end(), px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride),
+                       px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y + 1) * stride));
     SteadyClock clock;
     Engine engine(clock);
     SdlWindow window;

@@ -11,10 +11,6 @@
 #include "engine/core/RunContext.h"
 #include "engine/device/Device.h"
 
-#ifndef GW_SOURCE_DIR
-#define GW_SOURCE_DIR "."
-#endif
-
 namespace gw {
 
 ContentError::ContentError(std::string file, std::string field, const std::string& problem)
@@ -41,15 +37,22 @@ std::string RangeText(Content::FloatRange r) { return fmt::format("{0}..{1}", r.
 namespace Content {
 
 DataLocation FindDataDir() {
-    // An installed game keeps its data in ../share/gullwake/data beside bin/gullwake.
+    // An installed game keeps its data in ../share/games/gullwake/data beside games/gullwake.
+    std::string installed = "../share/games/gullwake/data beside the executable";
     if (std::string exe = Device::ExecutableDir(); !exe.empty()) {
         std::error_code ec;
-        std::filesystem::path installed = std::filesystem::path(exe) / ".." / "share" / "gullwake" / "data";
-        if (std::filesystem::is_directory(installed, ec))
-            return {std::filesystem::weakly_canonical(installed, ec).string(), "beside the executable"};
+        std::filesystem::path path = std::filesystem::path(exe) / ".." / "share" / "games" / "gullwake" / "data";
+        installed = std::filesystem::weakly_canonical(path, ec).string();
+        if (ec) installed = path.string();
+        if (std::filesystem::is_directory(path, ec)) return {installed, "beside the executable"};
     }
     if (const char* env = std::getenv("GW_CONTENT_DIR"); env && *env) return {env, "GW_CONTENT_DIR"};
-    return {std::string(GW_SOURCE_DIR) + "/data", "the source tree"};
+#ifdef GW_SOURCE_DATA_DIR
+    // A development build run in place reads the data of the source tree it was built from.
+    return {GW_SOURCE_DATA_DIR, "the source tree"};
+#else
+    return {"", fmt::format("not found: {0} is missing and GW_CONTENT_DIR is not set", installed)};
+#endif
 }
 
 std::string DataDir() {
@@ -60,7 +63,7 @@ std::string DataDir() {
     if (st.foundDir.empty()) {
         DataLocation where = FindDataDir();
         st.foundDir = where.dir;
-        Log::Info("Game data from {0} ({1})", where.dir, where.from);
+        if (!where.dir.empty()) Log::Info("Game data from {0} ({1})", where.dir, where.from);
     }
     return st.foundDir;
 }
@@ -68,7 +71,9 @@ std::string DataDir() {
 void SetDataDir(const std::string& dir) { RunState<ContentState>().dataDir = dir; }
 
 nlohmann::json LoadFile(const std::string& fileName) {
-    std::string path = DataDir() + "/" + fileName;
+    const std::string dir = DataDir();
+    if (dir.empty()) throw ContentError(fileName, "", "the game data was " + FindDataDir().from);
+    std::string path = dir + "/" + fileName;
     std::ifstream in(path);
     if (!in) throw ContentError(fileName, "", fmt::format("cannot open {0}", path));
     try {

@@ -41,11 +41,11 @@ struct FloatRange {
     float max;
 };
 
-// Where the game's data is: the installed ../share/gullwake/data beside the executable, else
-// the folder in GW_CONTENT_DIR, else the source tree's data/ (a build run in place).
+// Where the game's data is: the installed ../share/games/gullwake/data beside the executable,
+// else the folder in GW_CONTENT_DIR, else (development builds only) the source tree's data/.
 struct DataLocation {
-    std::string dir;
-    std::string from;      // "beside the executable", "GW_CONTENT_DIR" or "the source tree"
+    std::string dir;       // empty: not found
+    std::string from;      // "beside the executable", "GW_CONTENT_DIR", "the source tree", or where it was looked for
 };
 DataLocation FindDataDir();
 std::string DataDir();                                   // SetDataDir's folder, else FindDataDir's (logged once a run)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary prefix lays out bin/gullwake, its data, a desktop entry and
-# the icon; the installed game finds its data beside itself and plays 60 frames headless from
+# `cmake --install` into a temporary prefix lays out games/gullwake, its data in
+# share/games/gullwake, a desktop entry and the icon; the installed game finds its data beside itself and plays 60 frames headless from
 # another directory, with no content folder in the environment.
 set -euo pipefail
 BUILD="$1"
@@ -8,9 +8,9 @@ DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
 cmake --install "$BUILD" --prefix "$DIR/prefix" > "$DIR/install.log"
 P="$DIR/prefix"
-[[ -x "$P/bin/gullwake" ]] || { echo "no bin/gullwake"; exit 1; }
+[[ -x "$P/games/gullwake" ]] || { echo "no games/gullwake"; exit 1; }
 for f in world.json lang_en.json languages.json factions.json; do
-  [[ -f "$P/share/gullwake/data/$f" ]] || { echo "no share/gullwake/data/$f"; exit 1; }
+  [[ -f "$P/share/games/gullwake/data/$f" ]] || { echo "no share/games/gullwake/data/$f"; exit 1; }
 done
 desk="$P/share/applications/gullwake.desktop"
 grep -q '^Exec=gullwake$' "$desk" && grep -q '^Icon=gullwake$' "$desk" && grep -q '^Type=Application$' "$desk" ||
@@ -53,8 +53,8 @@ assert len(colours) > 20, f"only {len(colours)} colours: not a picture"
 PY
 mkdir "$DIR/elsewhere"
 cd "$DIR/elsewhere"
-out="$(env -u GW_CONTENT_DIR "$P/bin/gullwake" --headless --frames 60 --fresh --data-dir "$DIR/store" --verbose --report 2>&1)"
+out="$(env -u GW_CONTENT_DIR "$P/games/gullwake" --headless --frames 60 --fresh --data-dir "$DIR/store" --verbose --report 2>&1)"
 grep -q '"frames":60' <<<"$out" || { echo "the installed game did not play 60 frames:"; echo "$out" | tail -5; exit 1; }
-want="Game data from $(cd "$P/share/gullwake/data" && pwd -P) (beside the executable)"
+want="Game data from $(cd "$P/share/games/gullwake/data" && pwd -P) (beside the executable)"
 grep -qF "$want" <<<"$out" || { echo "expected '$want' in:"; echo "$out" | grep -i "data" | head; exit 1; }
 echo ok

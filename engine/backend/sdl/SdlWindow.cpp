@@ -80,6 +80,15 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         return false;
     }
+    if (s.iconSize > 0 && s.icon.size() == static_cast<size_t>(s.iconSize) * static_cast<size_t>(s.iconSize) * 4) {
+        // SDL copies the pixels into the window's icon, so the surface may go at once.
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s.icon.data()), s.iconSize, s.iconSize,
+                                                               32, s.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+        if (icon) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("cannot create an OpenGL 3.3 context (") + SDL_GetError() + ")";

@@ -5,6 +5,7 @@
 // Screen's size at the drawable size (high-DPI aware) and applies full-screen requests.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/backend/PointerMap.h"
 
@@ -19,6 +20,10 @@ struct WindowSettings {
     std::string title = "Gullwake";
     bool vsync = true;           // wait for the display; the frame cap still applies without it
     double frameCap = 60.0;      // most frames per second; 0 runs as fast as possible
+    // The window's icon, for the task bar and the window switcher: RGBA rows from the top,
+    // iconSize pixels square; empty for none.
+    std::vector<uint8_t> icon;
+    int iconSize = 0;
 };
 
 class SdlWindow {
