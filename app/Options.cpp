@@ -148,7 +148,7 @@ const std::vector<HelpEntry>& EnvironmentTable() {
         {"GW_CONTENT_DIR", "read the game data from this folder when none is installed beside the game"},
         {"GULLWAKE_ADS", "as --ads"},
         {"GULLWAKE_VSYNC", "0 turns off vsync and the frame cap (for measuring)"},
-        {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG", "the first one set picks the language on the first start"},
+        {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG", "the first one set picks the language until the player chooses one"},
         {"DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER", "where the window opens (SDL reads these and its other variables)"},
     };
     return table;
