@@ -36,23 +36,30 @@ std::string RangeText(Content::FloatRange r) { return fmt::format("{0}..{1}", r.
 
 namespace Content {
 
-DataLocation FindDataDir() {
+DataLocation FindDataDir(const std::string& exeDir, const std::string& contentDir, const std::string& sourceData) {
     // An installed game keeps its data in ../share/games/gullwake/data beside games/gullwake.
     std::string installed = "../share/games/gullwake/data beside the executable";
-    if (std::string exe = Device::ExecutableDir(); !exe.empty()) {
+    if (!exeDir.empty()) {
         std::error_code ec;
-        std::filesystem::path path = std::filesystem::path(exe) / ".." / "share" / "games" / "gullwake" / "data";
+        std::filesystem::path path = std::filesystem::path(exeDir) / ".." / "share" / "games" / "gullwake" / "data";
         installed = std::filesystem::weakly_canonical(path, ec).string();
         if (ec) installed = path.string();
         if (std::filesystem::is_directory(path, ec)) return {installed, "beside the executable"};
     }
-    if (const char* env = std::getenv("GW_CONTENT_DIR"); env && *env) return {env, "GW_CONTENT_DIR"};
+    if (!contentDir.empty()) return {contentDir, "GW_CONTENT_DIR"};
+    if (!sourceData.empty()) return {sourceData, "the source tree"};
+    return {"", fmt::format("not found: {0} is missing and GW_CONTENT_DIR is not set", installed)};
+}
+
+DataLocation FindDataDir() {
+    const char* env = std::getenv("GW_CONTENT_DIR");
 #ifdef GW_SOURCE_DATA_DIR
     // A development build run in place reads the data of the source tree it was built from.
-    return {GW_SOURCE_DATA_DIR, "the source tree"};
+    const std::string sourceData = GW_SOURCE_DATA_DIR;
 #else
-    return {"", fmt::format("not found: {0} is missing and GW_CONTENT_DIR is not set", installed)};
+    const std::string sourceData;   // a packaged build knows no build paths
 #endif
+    return FindDataDir(Device::ExecutableDir(), env ? env : "", sourceData);
 }
 
 std::string DataDir() {

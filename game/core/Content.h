@@ -48,6 +48,9 @@ struct DataLocation {
     std::string from;      // "beside the executable", "GW_CONTENT_DIR", "the source tree", or where it was looked for
 };
 DataLocation FindDataDir();
+// The same lookup with its inputs given: the executable's folder, GW_CONTENT_DIR's value and the
+// source tree's data folder ("" in a packaged build).
+DataLocation FindDataDir(const std::string& exeDir, const std::string& contentDir, const std::string& sourceData);
 std::string DataDir();                                   // SetDataDir's folder, else FindDataDir's (logged once a run)
 void SetDataDir(const std::string& dir);                 // use another folder for this run (tests); "" resets
 nlohmann::json LoadFile(const std::string& fileName);    // parse DataDir()/fileName; ContentError when missing or bad

@@ -143,5 +143,37 @@ TEST(ContentReaders, SharedFileIsParsedOnceWhileAScopeIsOpen) {
     fs::remove_all(dir);
 }
 
+// The data folder: installed beside the executable first, then GW_CONTENT_DIR, then (only in a
+// development build) the source tree; a packaged build that finds none says where it looked.
+TEST(ContentReaders, DataFolderLookupOrder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("gw_datalookup_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "installed" / "games");
+    fs::create_directories(root / "installed" / "share" / "games" / "gullwake" / "data");
+    fs::create_directories(root / "bare" / "games");
+    const std::string installedExe = (root / "installed" / "games").string(), bareExe = (root / "bare" / "games").string();
+    const std::string installedData = (root / "installed" / "share" / "games" / "gullwake" / "data").string();
+
+    struct Case {
+        std::string exe, env, source, dir, from;
+    };
+    const Case cases[] = {
+        {installedExe, "/env", "/src/data", installedData, "beside the executable"},
+        {bareExe, "/env", "/src/data", "/env", "GW_CONTENT_DIR"},
+        {bareExe, "", "/src/data", "/src/data", "the source tree"},
+        {"", "", "/src/data", "/src/data", "the source tree"},
+        {bareExe, "", "", "",
+         "not found: " + (root / "bare" / "share" / "games" / "gullwake" / "data").string() +
+             " is missing and GW_CONTENT_DIR is not set"},
+    };
+    for (const Case& c : cases) {
+        Content::DataLocation where = Content::FindDataDir(c.exe, c.env, c.source);
+        EXPECT_EQ(where.dir, c.dir) << c.exe << " " << c.env << " " << c.source;
+        EXPECT_EQ(where.from, c.from) << c.exe << " " << c.env << " " << c.source;
+    }
+    fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace gw
