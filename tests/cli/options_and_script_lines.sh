@@ -5,7 +5,7 @@
 set -euo pipefail
 GW="$1"
 DIR="$(mktemp -d)"
-trap 'rm -rf "$DIR"' EXIT
+trap 'chattr -i "$DIR/pinned/player.db" 2>/dev/null; rm -rf "$DIR"' EXIT
 mkdir "$DIR/scripts"
 
 bad=(--seconds nan  --seconds 0x10  --seconds " 5"  --seconds inf  --seconds 1e400  --seconds -1
@@ -57,4 +57,21 @@ printf '{"wait": 0.5}\n{"print": "state"}\n' > "$DIR/look.jsonl"
 "$GW" --headless --data-dir "$DIR/store" --script "$DIR/look.jsonl" > "$DIR/out2.txt" 2> "$DIR/err2.txt"
 grep -q '"StoreNotice"' "$DIR/out2.txt" || { echo "no notice window"; cat "$DIR/out2.txt"; exit 1; }
 [[ $(grep -c "damaged" "$DIR/err2.txt") -eq 1 ]] || { echo "expected one log line"; cat "$DIR/err2.txt"; exit 1; }
+
+# --fresh that cannot move the old store aside stops with the store's exit code rather than
+# playing on the old store. An immutable file cannot be renamed even by root (ext4 and the like).
+mkdir "$DIR/pinned"
+"$GW" --headless --frames 2 --data-dir "$DIR/pinned"
+if chattr +i "$DIR/pinned/player.db" 2>/dev/null; then
+  set +e
+  out="$("$GW" --headless --frames 2 --fresh --data-dir "$DIR/pinned" 2>&1)"
+  rc=$?
+  set -e
+  chattr -i "$DIR/pinned/player.db"
+  [[ $rc -eq 4 ]] || { echo "--fresh on a pinned store gave exit $rc, expected 4: $out"; exit 1; }
+  [[ "$out" == *"--fresh cannot set the old store"* && $(printf '%s\n' "$out" | wc -l) -eq 1 ]] ||
+    { echo "expected one line about the old store: $out"; exit 1; }
+else
+  echo "chattr is not possible here: the --fresh failure is not checked"
+fi
 echo ok
