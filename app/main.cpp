@@ -101,13 +101,15 @@ void SetUpAdvertising(const Options& o) {
     if (offline && !o.ads.empty()) ParseOfflineAdsMode(o.ads, offline->settings().mode);
 }
 
-// Reads the script of --script ('-': standard input) whole; false with a one-line error for a
+// Reads the script of --script whole ('-': follows standard input); false with a one-line error for a
 // directory, a file that cannot be opened or a read that fails part-way.
 bool LoadScript(const std::string& path, ScriptRunner& script, std::string& error) {
     if (path == "-") {
-        script.Load(std::cin);
-        if (std::cin.bad()) error = "cannot read the script from standard input";
-        return !std::cin.bad();
+        // Each line runs as it arrives, and what the script prints leaves at once, so another
+        // program can drive the game through the pipe.
+        script.Follow(0);
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        return true;
     }
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -251,6 +253,15 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     Audio::SetOutput(CreateSdlAudioOutput());
     FrameTimer timer;
     LoadFirstScene(opt, timer);
+    // The frames a script's autoplay runs: the loop's own, the window kept alive.
+    if (script)
+        script->SetFrameRunner([&] {
+            auto t0 = std::chrono::steady_clock::now();
+            window.PollEvents();
+            engine.Frame();
+            window.Present();
+            timer.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        });
 
     while (!engine.quitRequested && !ShouldStop(opt, timer)) {
         if (script) script->BeforeFrame();
@@ -363,19 +374,26 @@ int main(int argc, char** argv) {
     LoadFirstScene(opt, timer);
 
     const double frameSeconds = 1.0 / 60.0;
+    auto runFrame = [&] {
+        clock.Advance(frameSeconds);
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Frame();
+        auto t1 = std::chrono::steady_clock::now();
+        timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    };
+    if (script) script->SetFrameRunner(runFrame);
     while (!engine.quitRequested) {
         if (ShouldStop(opt, timer)) break;
+        // A script from a pipe with nothing to run: the game waits for the next line rather
+        // than play on, so the program driving it sees the state it left.
+        if (script && script->following() && script->idle()) script->PollInput(-1);
         if (script) script->BeforeFrame();
         QueueDebugClicks(opt, timer.frames);
         if (!opt.frames && !opt.seconds) {
             // A headless run needs an end: the end of its script, or else a minute of play.
             if (script ? script->finished() : Time::realtimeSinceStartupD() >= 60.0) break;
         }
-        clock.Advance(frameSeconds);
-        auto t0 = std::chrono::steady_clock::now();
-        engine.Frame();
-        auto t1 = std::chrono::steady_clock::now();
-        timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        runFrame();
     }
     StoreOnQuit();              // the ship is where the player left it
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up

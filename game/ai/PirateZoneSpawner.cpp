@@ -53,7 +53,33 @@ void PirateZoneSpawner::DrawWaitAndTravel() {
     dist = Random::Range(distMin, distMax);
 }
 
+void PirateZoneSpawner::RemoveFarBehind() {
+    GameObject* p = player.get();
+    if (!p) return;
+    const Vector3 at = p->transform().position();
+    const Vector3 ahead = p->transform().forward();
+    size_t kept = 0;
+    for (Ref<GameObject>& r : spawned_) {
+        GameObject* ship = r.get();
+        if (!ship || ship->isDestroying()) continue;
+        const Vector3 off = ship->transform().position() - at;
+        const bool behind = off.x * ahead.x + off.z * ahead.z < 0.0f;
+        if (behind && off.x * off.x + off.z * off.z > despawnDistance * despawnDistance) {
+            Destroy(ship);
+            ++removedShips;
+            continue;
+        }
+        spawned_[kept++] = r;
+    }
+    spawned_.resize(kept);
+}
+
 void PirateZoneSpawner::LateUpdate() {
+    sweepTimer_ -= Time::deltaTime();
+    if (sweepTimer_ <= 0.0f) {
+        sweepTimer_ = 1.0f;   // a look a second is plenty at sailing speeds
+        RemoveFarBehind();
+    }
     if (isSafeZone) {
         DrawWaitAndTravel();   // the last position stays: travel made before still counts
         return;
@@ -138,6 +164,7 @@ void PirateZoneSpawner::SpawnGroup() {
         GameObject* obj = Instantiate(*tpl.get(), pos, Quat::Euler(0.0f, Random::Range(0.0f, 360.0f), 0.0f),
                                       holder ? &holder->transform() : nullptr);
         if (!obj) continue;
+        spawned_.push_back(obj);
         if (Ship* s = obj->GetComponent<Ship>()) s->faction = faction;
         if (ShipParams* sp = obj->GetComponent<ShipParams>()) ShipDefendersParams::ApplySkill(*sp, skill);
     }

@@ -32,6 +32,9 @@ public:
     float spawnAngleDelta = 60.0f;                // spread of the bearing around the heading, degrees
     float timeMin = 15.0f, timeMax = 30.0f;       // wait between groups, seconds
     float distMin = 200.0f, distMax = 500.0f;     // travel between groups
+    // A roaming ship this far from the player and behind its beam is taken away: it guards
+    // nothing, and a long voyage would otherwise drag every group it ever met along.
+    float despawnDistance = 700.0f;
 
     // --- state ---
     bool isSafeZone = false;
@@ -39,6 +42,7 @@ public:
     float dist = 0.0f;                            // travel needed
     Vector3 lastActionPos{0.0f};                  // player's position at the last group or reset
     int32_t spawnedGroups = 0;                    // groups made so far (for scripts and reports)
+    int32_t removedShips = 0;                     // roaming ships taken away far behind the player
 
     static PirateZoneSpawner* instance();         // may be null
 
@@ -55,8 +59,11 @@ public:
 
 private:
     void DrawWaitAndTravel();
+    void RemoveFarBehind();                       // the roaming ships far behind the player
     Vector3 PlayerPos() const;
     EventToken enterToken_ = 0, exitToken_ = 0;
+    std::vector<Ref<GameObject>> spawned_;        // the roaming ships made here and still about
+    float sweepTimer_ = 0.0f;                     // till the next look for ships far behind
 };
 
 }  // namespace gw

@@ -6,12 +6,15 @@
 
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
+#include "game/combat/DamageReciever.h"
 #include "game/core/PlayersResources.h"
 #include "game/core/SceneInfo.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
 #include "game/economy/CargoKinds.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/islands/ReCaptureIsland.h"
+#include "game/ui/PopupWindow.h"
 #include "game/scenes/WorldContent.h"
 #include "game/ship/UpgradeCosts.h"
 #include "game/ship/UpgradesCost.h"
@@ -54,11 +57,47 @@ nlohmann::json AutoPlayer::State() { return ScriptRunner::StateLine(); }
 int AutoPlayer::Gold() { return PlayersResources::gold().value(); }
 const IslandContent& AutoPlayer::Home() { return *WorldContent::FindIsland("i1"); }
 
-int AutoPlayer::HoldValueAtHome() {
+int AutoPlayer::HoldValueAtHome() { return HoldValueAt(Home()); }
+
+int AutoPlayer::HoldValueAt(const IslandContent& island) {
     int value = 0;
-    for (const ResourceInfo& g : Home().market.resources) value += g.resource->count() * g.costSell();
+    for (const ResourceInfo& g : island.market.resources) value += g.resource->count() * g.costSell();
     return value;
 }
+
+const IslandContent* AutoPlayer::Docked() {
+    const nlohmann::json parked = State()["parked"];
+    return parked.is_string() ? WorldContent::FindIsland(parked.get<std::string>()) : nullptr;
+}
+
+bool AutoPlayer::AllHeld() {
+    for (const IslandContent& i : WorldContent::Get().islands)
+        if (IslandCapturable* c = IslandCapturable::GetIslandById(i.id); c && !c->IsCaptured()) return false;
+    return true;
+}
+
+const IslandContent* AutoPlayer::RaidTarget() {
+    GameObject* raids = GameObject::Find("Raids");
+    ReCaptureIsland* r = raids ? raids->GetComponent<ReCaptureIsland>() : nullptr;
+    if (!r || r->timeRecapture <= 0.0f || !r->GetTargetIsland()) return nullptr;
+    return WorldContent::FindIsland(r->GetTargetIsland()->id);
+}
+
+float AutoPlayer::HullFraction() {
+    GameObject* p = SceneInfo::player();
+    DamageReciever* me = p ? p->GetComponent<DamageReciever>() : nullptr;
+    if (!me || !me->started()) return 1.0f;
+    const float max = me->GetMaxHP ? me->GetMaxHP() : me->defaultHP;
+    return max > 0.0f ? me->hp / max : 1.0f;
+}
+
+bool AutoPlayer::Dead() {
+    GameObject* p = SceneInfo::player();
+    DamageReciever* me = p ? p->GetComponent<DamageReciever>() : nullptr;
+    return me && me->started() && !me->IsAlive();
+}
+
+bool AutoPlayer::WindowsOpen() { return !PopupWindow::OpenWindows().empty(); }
 
 void AutoPlayer::TakeRewardsOffered() {
     for (int i = 0; i < 4; ++i) {
@@ -83,7 +122,8 @@ void AutoPlayer::TakeRewardsOffered() {
 }
 
 void AutoPlayer::ComeBackIfSunk() {
-    if (!State()["dead"].get<bool>()) return;
+    if (!Dead()) return;
+    ++deaths;
     Step(kFps);   // the death window opens
     if (!Tap("Windows/DeathPanel/Box/Body/Second")) Problem("no way back to port after a sinking");
     Step(kFps);
@@ -93,11 +133,11 @@ template <typename F>
 void AutoPlayer::Autopilot(F&& step, double limit) {
     const double start = Played();
     while (Played() - start < limit && Played() < budget) {
-        if (frames_ % 30 == 0 && !State()["windows"].empty()) {
+        if (frames_ % 30 == 0 && WindowsOpen()) {
             TakeRewardsOffered();   // a reward window opened on the way
-            if (!State()["windows"].empty()) break;
+            if (WindowsOpen()) break;
         }
-        if (State()["dead"].get<bool>()) break;
+        if (Dead()) break;
         if (step(Played() - start)) break;
         Step();
     }
@@ -109,8 +149,8 @@ void AutoPlayer::SailTo(float x, float z) {
     Autopilot([&](double t) { return !Hooks().sailTo || Hooks().sailTo(Vector2(x, z), t); }, 120.0);
 }
 
-void AutoPlayer::Fight(double seconds) {
-    Autopilot([&](double t) { return !Hooks().fight || Hooks().fight(t); }, seconds);
+void AutoPlayer::Fight(double seconds, float hpFloor) {
+    Autopilot([&](double t) { return !Hooks().fight || Hooks().fight(t) || HullFraction() < hpFloor; }, seconds);
     TakeRewardsOffered();   // a capture's reward window ends the fight
 }
 
@@ -125,8 +165,9 @@ void AutoPlayer::Hunt(double until, int worth) {
     }
 }
 
-bool AutoPlayer::DockAtHome() {
-    const IslandContent& home = Home();
+bool AutoPlayer::DockAtHome() { return DockAt(Home()); }
+
+bool AutoPlayer::DockAt(const IslandContent& home) {
     const Vector2 moor = home.pos + home.parking;
     const Vector2 out = glm::normalize(home.parking);
     auto atMooring = [&] {
@@ -138,14 +179,16 @@ bool AutoPlayer::DockAtHome() {
         SailTo(moor.x, moor.y);
         ComeBackIfSunk();   // a sunk ship comes back at home's mooring
         Step(10);
+        TakeRewardsOffered();
     }
     if (!atMooring()) {
+        if (Played() >= budget) return false;   // the time ran out on the way: no fault
         Problem("not at the mooring: " + State().dump());
         return false;
     }
     if (!Tap("HUD/ParkLayer/ParkButton")) Problem("no Dock button at the mooring");
     Step(kFps);
-    if (State()["parked"] != "i1") {
+    if (State()["parked"] != home.id) {
         Problem("pressing Dock did not dock: " + State().dump());
         return false;
     }
@@ -174,7 +217,9 @@ int AutoPlayer::Trade() {
     // Keep what the shipyard will ask for soon; sell the rest.
     std::map<CargoResource*, int> keep;
     for (const char* p : kParams) CostOfNext(p, 10, keep);
-    for (const ResourceInfo& g : Home().market.resources) {
+    const IslandContent* docked = Docked();
+    const IslandContent& market = docked ? *docked : Home();
+    for (const ResourceInfo& g : market.market.resources) {
         CargoResource* kind = g.resource;
         for (nlohmann::json row = RowOf("market", "id", kind->id); Flag(row, "can_sell") && kind->count() > keep[kind];
              row = RowOf("market", "id", kind->id)) {
@@ -299,6 +344,93 @@ const IslandContent* AutoPlayer::NearestEnemyIsland(Vector2 from, int maxSkill) 
         if (!best || glm::distance(i.pos, from) < glm::distance(best->pos, from)) best = &i;
     }
     return best;
+}
+
+}  // namespace gw
+
+namespace gw {
+
+namespace {
+constexpr float kRetreatHull = 0.3f;    // a fight is broken off below this share of the hull
+constexpr float kRefitHull = 0.7f;      // the ship docks for a repair below this share
+constexpr double kAttackSeconds = 240.0;   // one try at an island before the ship refits
+}  // namespace
+
+bool AutoPlayer::Attack(const IslandContent& target, double seconds, float hpFloor) {
+    IslandCapturable* island = IslandCapturable::GetIslandById(target.id);
+    if (!island) return false;
+    const Vector2 toHome = glm::normalize(Home().pos - target.pos);
+    const Vector2 entry = target.pos + toHome * (target.zoneRadius - 25.0f);
+    const double until = Played() + seconds;
+    while (!island->IsCaptured() && !Dead() && HullFraction() >= hpFloor && Played() < until && Played() < budget) {
+        SailTo(entry.x, entry.y);
+        if (Dead() || HullFraction() < hpFloor) break;
+        Fight(30.0, hpFloor);
+    }
+    return island->IsCaptured();
+}
+
+bool AutoPlayer::Refit() {
+    GameObject* ship = SceneInfo::player();
+    if (!ship) return false;
+    const Vector3 p = ship->transform().position();
+    const IslandContent* port = nullptr;
+    for (const IslandContent& i : WorldContent::Get().islands) {
+        IslandCapturable* c = IslandCapturable::GetIslandById(i.id);
+        if (!c || !c->IsCaptured()) continue;
+        if (!port || glm::distance(i.pos, Vector2(p.x, p.z)) < glm::distance(port->pos, Vector2(p.x, p.z))) port = &i;
+    }
+    if (!port || !DockAt(*port)) return false;
+    ++refits;
+    Trade();
+    BuyUpgrades();
+    RepairAndSail();
+    return true;
+}
+
+void AutoPlayer::NoteCaptures(const std::function<void(const IslandContent&)>& onCapture) {
+    for (const IslandContent& i : WorldContent::Get().islands) {
+        IslandCapturable* c = IslandCapturable::GetIslandById(i.id);
+        const bool was = std::find(held_.begin(), held_.end(), i.id) != held_.end();
+        if (c && c->IsCaptured() && !was) {
+            held_.push_back(i.id);
+            if (onCapture && !i.capturedByDefault) onCapture(i);
+        } else if (c && !c->IsCaptured() && was) {
+            held_.erase(std::find(held_.begin(), held_.end(), i.id));   // lost to a raid
+        }
+    }
+}
+
+void AutoPlayer::Play(double seconds, const std::function<void(const IslandContent&)>& onCapture) {
+    budget = Played() + seconds;
+    held_.clear();
+    for (const IslandContent& i : WorldContent::Get().islands)
+        if (IslandCapturable* c = IslandCapturable::GetIslandById(i.id); c && c->IsCaptured()) held_.push_back(i.id);
+    Step();
+    while (Played() < budget && !AllHeld()) {
+        TakeRewardsOffered();
+        if (Dead()) {
+            ComeBackIfSunk();   // back in port at 1 hit point: into the dock before anything else
+            Refit();
+            continue;
+        }
+        if (const IslandContent* raided = RaidTarget()) {
+            // What was taken is held: sail to the raided island and sink the raiders.
+            SailTo(raided->pos.x + raided->parking.x, raided->pos.y + raided->parking.y);
+            Fight(60.0, kRetreatHull);
+            NoteCaptures(onCapture);
+            if (HullFraction() < kRetreatHull) Refit();
+            continue;
+        }
+        if (HullFraction() < kRefitHull || Docked()) Refit();
+        const IslandContent* next = NearestEnemyIsland(Home().pos);
+        if (!next) break;
+        Attack(*next, kAttackSeconds, kRetreatHull);
+        TakeRewardsOffered();
+        NoteCaptures(onCapture);
+        if (!Dead()) Refit();   // sell the loot, buy what it pays for, mend the hull
+    }
+    NoteCaptures(onCapture);
 }
 
 }  // namespace gw

@@ -14,11 +14,13 @@
 #include "game/ai/FactionsRelations.h"
 #include "game/combat/DamageReciever.h"
 #include "game/core/SceneInfo.h"
+#include "game/debug/AutoPlayer.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/economy/CargoKinds.h"
 #include "game/economy/ShipsPickerResourcesList.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
+#include "game/scenes/WorldContent.h"
 #include "game/ui/PopupWindow.h"
 
 namespace gw {
@@ -81,6 +83,8 @@ void GameProbe::OnEnable() {
         s["islands_held"] = held;
         s["islands_total"] = total;
         s["explored"] = explored;
+        const IslandContent* raided = AutoPlayer::RaidTarget();
+        s["raid"] = raided ? nlohmann::json(raided->id) : nlohmann::json(nullptr);
         s["zone"] = nullptr;
         if (GameObject* pl = SceneInfo::player()) {
             Vector3 pos = pl->transform().position();

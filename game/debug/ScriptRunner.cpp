@@ -1,8 +1,13 @@
 #include "game/debug/ScriptRunner.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -11,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
 #include "game/core/PlayersResources.h"
+#include "game/debug/AutoPlayer.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/localisation/Texts.h"
 #include "game/ship/ShipPlayersParams.h"
@@ -41,20 +47,48 @@ void ScriptRunner::Bad(int line, const std::string& why) {
     std::fprintf(err_, "script line %d: %s\n", line, why.c_str());
 }
 
+void ScriptRunner::AddLine(const std::string& text) {
+    const int line = ++lines_;
+    size_t b = text.find_first_not_of(" \t\r");
+    if (b == std::string::npos || text[b] == '#') return;  // blank lines and comments
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || j.size() != 1) {
+        Bad(line, "not a JSON object with one command");
+        return;
+    }
+    commands_.push_back({line, std::move(j)});
+}
+
 void ScriptRunner::Load(std::istream& in) {
     std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        size_t b = text.find_first_not_of(" \t\r");
-        if (b == std::string::npos || text[b] == '#') continue;  // blank lines and comments
-        json j = json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object() || j.size() != 1) {
-            Bad(line, "not a JSON object with one command");
-            continue;
+    while (std::getline(in, text)) AddLine(text);
+}
+
+bool ScriptRunner::PollInput(int timeoutMs) {
+    bool got = false;
+    while (followFd_ >= 0) {
+        pollfd p{followFd_, POLLIN, 0};
+        const int ready = ::poll(&p, 1, got ? 0 : timeoutMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char buf[4096];
+        const ssize_t n = ::read(followFd_, buf, sizeof buf);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) {   // the end of the input (or a read that failed): the last line may lack its newline
+            if (!partial_.empty()) AddLine(partial_);
+            partial_.clear();
+            if (n < 0) std::fprintf(err_, "script: the read from the pipe failed: %s\n", std::strerror(errno));
+            followFd_ = -1;
+            return true;
         }
-        commands_.push_back({line, std::move(j)});
+        partial_.append(buf, static_cast<size_t>(n));
+        for (size_t nl; (nl = partial_.find('\n')) != std::string::npos;) {
+            AddLine(partial_.substr(0, nl));
+            partial_.erase(0, nl + 1);
+            got = true;
+        }
     }
+    return got;
 }
 
 bool ScriptRunner::Set(const json& v, int line) {
@@ -82,9 +116,12 @@ bool ScriptRunner::Set(const json& v, int line) {
 }
 
 void ScriptRunner::ApplyLeadingSets() {
+    // From a pipe the leading lines are waited for: the store is written before the scene starts.
+    while (following() && commands_.empty()) PollInput(-1);
     while (!commands_.empty() && commands_.front().j.contains("set")) {
         Set(commands_.front().j["set"], commands_.front().line);
         commands_.pop_front();
+        while (following() && commands_.empty()) PollInput(-1);
     }
 }
 
@@ -257,11 +294,29 @@ bool ScriptRunner::Run(const Command& c) {
         }
         return true;
     }
+    if (name == "autoplay") {
+        double seconds = 0.0;
+        if (!NumberIn(v, 0.0, 1e6, seconds)) {
+            Bad(c.line, "autoplay needs seconds of play, 0 to a million");
+            return true;
+        }
+        if (!frameRunner_ || !h.sailTo || !h.fight) {
+            Bad(c.line, "there is no ship to play with");
+            return true;
+        }
+        // The player runs the frames itself until its time is up (or every island is held);
+        // the script goes on after it.
+        AutoPlayer player(frameRunner_);
+        player.Play(seconds);
+        for (const std::string& p : player.problems) std::fprintf(err_, "autoplay: %s\n", p.c_str());
+        return true;
+    }
     Bad(c.line, "unknown command '" + name + "'");
     return true;
 }
 
 void ScriptRunner::BeforeFrame() {
+    if (following()) PollInput(0);   // what has come down the pipe since the last frame
     if (!started_) {
         const std::string& active = SceneManager::GetActiveScene().name();
         if (playScene_.empty() || active == playScene_) {

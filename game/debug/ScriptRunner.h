@@ -14,9 +14,14 @@
 //   {"print": "market"} / {"print": "ship"}    the open market's rows, the shipyard's rows
 //   {"park": true}                      press the parking button (in the parking zone of a held island)
 //   {"screenshot": "out.png"}           (window only) the next frame, before any later line runs
+//   {"autoplay": 3600}                  the AutoPlayer plays the campaign for that much game time
+//                                       (less once every island is held)
 //
 // A scripted stick's angle is in the world's convention (0 heads along +z, -90 along +x),
 // whatever the camera's heading; the player's own stick is read relative to the screen.
+//
+// A script followed from a pipe (Follow) runs each line as it arrives: a program can write a
+// command, read what it prints and decide the next.
 //
 // A bad line is reported on standard error with its line number and skipped. The first
 // command runs on the first frame after the scene the script plays in is active (so the
@@ -24,6 +29,7 @@
 // SetPlayScene, or any scene if none.
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -35,11 +41,24 @@ class ScriptRunner {
 public:
     explicit ScriptRunner(std::FILE* out = stdout, std::FILE* err = stderr) : out_(out), err_(err) {}
     void Load(std::istream& in);          // read every line; bad JSON is reported and skipped
+    // Reads the script from a file descriptor as it comes (a pipe): lines are taken in by
+    // PollInput, and the script is not finished before the end of its input.
+    void Follow(int fd) { followFd_ = fd; }
+    // Takes in the lines that have arrived, waiting up to timeoutMs for one (-1: until a line or
+    // the end of the input). True when a line came in.
+    bool PollInput(int timeoutMs);
+    // Nothing to run until more input comes: the caller may wait for it rather than run frames.
+    bool idle() const { return started_ && commands_.empty() && waitFrames_ == 0 && !autopilot_ && !shotPending_; }
+    bool following() const { return followFd_ >= 0; }
+    // One frame of the game as the caller's loop runs it: what "autoplay" plays on.
+    void SetFrameRunner(std::function<void()> frame) { frameRunner_ = std::move(frame); }
     void ApplyLeadingSets();              // "set" lines before anything else: written before the scene starts
     void SetPlayScene(std::string name) { playScene_ = std::move(name); }   // wait for this scene first
     void BeforeFrame();                   // run commands due now; called before every frame
     // Nothing left to run; a screenshot asked for by the last line is drawn first.
-    bool finished() const { return commands_.empty() && waitFrames_ == 0 && !autopilot_ && !shotPending_; }
+    bool finished() const {
+        return commands_.empty() && waitFrames_ == 0 && !autopilot_ && !shotPending_ && followFd_ < 0;
+    }
     static nlohmann::json StateLine();    // the "state" line as JSON
     int errors() const { return errors_; }
 
@@ -50,6 +69,7 @@ private:
     };
     bool Run(const Command& c);           // false: the command is still running (wait, autopilot)
     void Bad(int line, const std::string& why);
+    void AddLine(const std::string& text);   // one line of the script: a command, or reported
     bool Set(const nlohmann::json& v, int line);
 
     std::FILE* out_;
@@ -64,6 +84,10 @@ private:
     std::vector<int> keysToRelease_;
     bool shotPending_ = false;            // a screenshot waits for the frame drawn next
     int errors_ = 0;
+    int lines_ = 0;                       // lines read so far
+    int followFd_ = -1;                   // the pipe followed, or -1 (none, or at its end)
+    std::string partial_;                 // a line read in part from the pipe
+    std::function<void()> frameRunner_;
     std::string playScene_;               // empty: whatever scene is active
     bool started_ = false;                // the play scene has had its first frame
     int64_t sceneSeenFrame_ = -1;         // the frame count when the play scene was first seen active

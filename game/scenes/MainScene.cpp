@@ -94,6 +94,7 @@ void BuildMainScene(Scene& /*scene*/) {
         p.timeMax = st.timeMax;
         p.distMin = st.distMin;
         p.distMax = st.distMax;
+        p.despawnDistance = st.despawnDistance;
     });
     GameObject* raids = GameObject::Create("Raids");
     auto* raidTimers = raids->AddComponent<ReCaptureIsland>([&](ReCaptureIsland& r) { r.spawnerTemplate = &raidSpawner; });

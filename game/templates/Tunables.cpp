@@ -135,6 +135,9 @@ SpawnersTuning ReadSpawners() {
     s.distMin = Content::Float(p, "distMin", {0.0f, 20000.0f}, file, at);
     s.distMax = Content::Float(p, "distMax", {0.0f, 20000.0f}, file, at);
     if (s.distMax < s.distMin) throw ContentError(file, "pirates.distMax", "must not be below distMin");
+    s.despawnDistance = Content::Float(p, "despawnDistance", {100.0f, 20000.0f}, file, at);
+    if (s.despawnDistance <= s.spawnRadiusMax)
+        throw ContentError(file, "pirates.despawnDistance", "must be above spawnRadiusMax (a new group would be taken at once)");
     const json& r = Content::Field(root, "raids", file, "");
     s.raidZoneRadius = Content::Float(r, "zoneRadius", {1.0f, 2000.0f}, file, "raids");
     s.raidZoneHeight = Content::Float(r, "zoneHeight", {1.0f, 500.0f}, file, "raids");

@@ -72,6 +72,7 @@ struct SpawnersTuning {
     float spawnAngleDelta = 60.0f;
     float timeMin = 15.0f, timeMax = 30.0f;
     float distMin = 200.0f, distMax = 500.0f;
+    float despawnDistance = 700.0f;   // a roaming ship this far behind the player is taken away
     float raidZoneRadius = 220.0f, raidZoneHeight = 40.0f;   // where a raid waits for the player
 };
 

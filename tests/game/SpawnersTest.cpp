@@ -121,6 +121,32 @@ TEST(PirateZoneSpawner, GroupBeyondTheBorderComesBackTowardIt) {
     }
 }
 
+TEST(PirateZoneSpawner, ShipsFarBehindThePlayerAreTakenAwayAndOthersStay) {
+    TestWorld world;
+    RoamRig rig;
+    rig.spawner->time = 1e9f;   // no group of its own meanwhile
+    rig.spawner->SpawnGroup();   // ahead of the bow (+z), 200 to 400 away
+    const int made = rig.Ships();
+    ASSERT_GE(made, 1);
+    // Far, but ahead: still there. A stranger the spawner did not make stays whatever happens.
+    GameObject* stranger = GameObject::Create("Guard");
+    stranger->transform().SetParent(&SceneInfo::levelHolder()->transform());
+    stranger->transform().SetPosition({0, 0, -5000});
+    rig.player->transform().SetPosition({0, 0, -2000});
+    world.AdvanceSeconds(2);
+    EXPECT_EQ(rig.Ships(), made + 1);
+    EXPECT_EQ(rig.spawner->removedShips, 0);
+    // Near and behind: still there.
+    rig.player->transform().SetPosition({0, 0, 600});
+    world.AdvanceSeconds(2);
+    EXPECT_EQ(rig.Ships(), made + 1);
+    // Far behind: gone, all but the stranger.
+    rig.player->transform().SetPosition({0, 0, 400 + rig.spawner->despawnDistance + 50});
+    world.AdvanceSeconds(2);
+    EXPECT_EQ(rig.Ships(), 1);
+    EXPECT_EQ(rig.spawner->removedShips, made);
+}
+
 TEST(ActionGameSpawnShip, ReportsTheGroupGoneOnceAndAgainOnDisable) {
     TestWorld world;
     auto own = NewFaction(0), pirates = NewFaction(11);
