@@ -35,6 +35,7 @@ public:
     double budget = 15.0 * 60.0;            // seconds of play after which every phase stops
     std::vector<std::string> problems;      // what went against the rules on the way
 
+    void Stop() { budget = Played(); }      // every phase ends now (from a capture's callback, say)
     double Played() const { return static_cast<double>(frames_) / kFps; }   // seconds of play so far
     void Step(int frames = 1);
     bool Tap(const std::string& path);      // a click at the centre of the interface object, then a frame
