@@ -9,7 +9,7 @@
 //
 // Per seed: a JSON line per island taken (id, ring, minute of play, sinkings so far, gold,
 // parameter steps) and a summary line (minutes to each ring and to all the islands, sinkings,
-// wall seconds). A last line sums the seeds up.
+// wall seconds, and the wall seconds of each hour of play).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,18 @@ nlohmann::json Play(uint64_t seed, double hours) {
     bench::SeaRun sea(seed, [&sea](MemoryStore&) {
         Device::SetLocalClock([&sea] { return kStartClock + static_cast<int64_t>(sea.clock.Seconds()); });
     });
+    // The wall seconds each hour of play took: flat when the frame's cost does not grow with the run.
+    std::vector<double> wallByHour;
+    auto hourStart = std::chrono::steady_clock::now();
+    int64_t frames = 0;
     AutoPlayer player([&] {
         sea.clock.Advance(1.0 / AutoPlayer::kFps);
         sea.engine->Frame();
+        if (++frames % (3600 * AutoPlayer::kFps) == 0) {
+            const auto now = std::chrono::steady_clock::now();
+            wallByHour.push_back(Round1(std::chrono::duration<double>(now - hourStart).count()));
+            hourStart = now;
+        }
     });
     player.Step(5);
     const std::map<std::string, int> ring = Rings();
@@ -89,18 +99,25 @@ nlohmann::json Play(uint64_t seed, double hours) {
         deathsAtLast = player.deaths;
         std::printf("%s\n", line.dump().c_str());
         std::fflush(stdout);
-        if (++ringHeld[r] == ringSize[r] && !ringMinute.count(r)) ringMinute[r] = minute;
+        ++ringHeld[r];
+        // A ring is done the first time all its islands are held at once (a raid may take one back).
+        int heldNow = 0;
+        for (const auto& [id, ir] : ring)
+            if (ir == r && IslandCapturable::GetIslandById(id)->IsCaptured()) ++heldNow;
+        if (heldNow == ringSize[r] && !ringMinute.count(r)) ringMinute[r] = minute;
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     nlohmann::json rings = nlohmann::json::object();
     for (const auto& [r, n] : ringSize)
         rings[std::to_string(r)] = ringMinute.count(r) ? nlohmann::json(ringMinute[r]) : nlohmann::json(nullptr);
-    int held = 0;
-    for (const auto& [r, n] : ringHeld) held += n;
+    int held = 0;   // enemy islands held at the end
+    for (const auto& [id, r] : ring) held += IslandCapturable::GetIslandById(id)->IsCaptured() ? 1 : 0;
     const nlohmann::json state = AutoPlayer::State();
     nlohmann::json summary = {{"seed", seed},
                               {"summary", true},
                               {"held", held},
+                              {"captures", std::accumulate(ringHeld.begin(), ringHeld.end(), 0,
+                                                           [](int a, const auto& kv) { return a + kv.second; })},
                               {"enemy_islands", ring.size()},
                               {"ring_min", rings},
                               {"all_min", AutoPlayer::AllHeld() ? nlohmann::json(Round1(player.Played() / 60.0)) : nlohmann::json(nullptr)},
@@ -112,6 +129,7 @@ nlohmann::json Play(uint64_t seed, double hours) {
                               {"gold", state["gold"]},
                               {"enemies_alive", state["enemies_alive"]},
                               {"wall_s", Round1(wall)},
+                              {"wall_s_by_hour", wallByHour},
                               {"problems", player.problems.size()},
                               {"first_problem", player.problems.empty() ? "" : player.problems.front()}};
     std::printf("%s\n", summary.dump().c_str());
