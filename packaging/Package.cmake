@@ -41,6 +41,13 @@ add_custom_command(OUTPUT ${GW_CHANGELOG}
 add_custom_target(gw_package_files ALL DEPENDS ${GW_ICON_FILES} ${GW_MAN} ${GW_CHANGELOG})
 
 install(TARGETS gullwake RUNTIME DESTINATION games)
+# A stripped install (CPack's) also drops the compilers' .comment notes, as Debian's own strip does.
+if(CMAKE_OBJCOPY)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/gullwake\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION share/games/gullwake/data)
 install(FILES ${GW_PACKAGING}/gullwake.desktop DESTINATION share/applications)
 install(FILES ${GW_PACKAGING}/org.gullwake.Gullwake.metainfo.xml DESTINATION share/metainfo)
