@@ -27,6 +27,7 @@
 #include "game/ai/Factions.h"
 #include "game/combat/DamageReciever.h"
 #include "game/combat/ShipCannonBullet.h"
+#include "game/scenes/WorldContent.h"
 #include "game/ship/Ship.h"
 #include "game/templates/SeaShips.h"
 
@@ -83,8 +84,47 @@ std::vector<T*> All() {
     return out;
 }
 
-// A battle: pirates in pairs of enemies 30 units apart, spread over open water south-east of
-// home, that never sink; cannon balls flying over the whole sea, topped up to a count.
+// The centres of the battle's pairs, n of them: a lattice of 60 units, every cell inside the
+// sea border with room to spare. First the block of 20 columns south-east of home, row by
+// row; the cells of it beyond the border are left out, and the pairs that would have had them
+// (from about 400 ships on) take the other cells of the lattice, nearest to the block first.
+inline std::vector<Vector3> BattleCells(int n) {
+    const WorldContent& w = WorldContent::Get();
+    constexpr float kStep = 60.0f, kMargin = 40.0f;   // a pair spans 30 units plus the ships
+    auto inside = [&](float x, float z) {
+        const float ex = (x - w.borderCenter.x) / (w.borderSize.x - kMargin);
+        const float ez = (z - w.borderCenter.y) / (w.borderSize.y - kMargin);
+        return ex * ex + ez * ez <= 1.0f;
+    };
+    struct Cell {
+        int block;       // 0: in the block, by row; 1: elsewhere, by distance to the block
+        float key;
+        Vector3 at;
+    };
+    std::vector<Cell> cells;
+    const int span = static_cast<int>(std::max(w.borderSize.x, w.borderSize.y) * 2.0f / kStep) + 2;
+    const Vector3 blockCentre(200.0f + 9.5f * kStep, 0, -300.0f - 9.5f * kStep);
+    for (int j = -span; j <= span; ++j)
+        for (int i = -span; i <= span; ++i) {
+            const Vector3 at(200.0f + static_cast<float>(i) * kStep, 0, -300.0f - static_cast<float>(j) * kStep);
+            if (!inside(at.x - 15.0f, at.z) || !inside(at.x + 15.0f, at.z)) continue;
+            if (i >= 0 && i < 20 && j >= 0) cells.push_back({0, static_cast<float>(j * 20 + i), at});
+            else cells.push_back({1, glm::length(at - blockCentre), at});
+        }
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+        return a.block != b.block ? a.block < b.block : a.key < b.key;
+    });
+    std::vector<Vector3> out;
+    for (size_t k = 0; k < cells.size() && static_cast<int>(out.size()) < n; ++k) out.push_back(cells[k].at);
+    if (static_cast<int>(out.size()) < n) {
+        std::fprintf(stderr, "the sea holds %zu pairs, not %d\n", out.size(), n);
+        std::exit(2);
+    }
+    return out;
+}
+
+// A battle: pirates in pairs of enemies 30 units apart on the cells above, inside the sea's
+// border, that never sink; cannon balls flying over the whole sea, topped up to a count.
 struct Battle {
     Faction* sides[2] = {nullptr, nullptr};
     const Template* ball = nullptr;
@@ -95,9 +135,10 @@ struct Battle {
         ball = Templates::Find(SeaShips::kBall);
         sides[0] = Factions::Find("pirates");
         sides[1] = Factions::Find("crimson_crown");
+        const std::vector<Vector3> cells = BattleCells((ships + 1) / 2);
         for (int i = 0; i < ships; ++i) {
             int pair = i / 2, side = i % 2;
-            Vector3 centre(200.0f + (pair % 20) * 60.0f, 0, -300.0f - (pair / 20) * 60.0f);
+            const Vector3 centre = cells[static_cast<size_t>(pair)];
             GameObject* go = Instantiate(*pirate, centre + Vector3(side ? 15.0f : -15.0f, 0, 0),
                                          Quat::Euler(0, side ? 0.0f : 180.0f, 0));
             if (Ship* s = go->GetComponent<Ship>()) s->faction = sides[side];

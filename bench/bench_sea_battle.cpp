@@ -1,13 +1,13 @@
 // One 60 Hz frame of the real sea scene in battle, headless, on one core: the shipped
 // world (24 islands, the border, the HUD, the player's ship) plus fighting computer ships
 // in pairs of hostile factions and cannon balls kept at a fixed count in flight, for
-// 40, 100, 200, 400 and 800 ships in one run.
+// 40, 100, 200, 400, 800 and 1600 ships in one run, every ship inside the sea's border.
 //
 // The anchor: a bare Box2D world holding copies of the same bodies and fixtures (ships as
 // dynamic bodies pushed at their cruising speed, islands and zones static, the balls as
 // kinematic sensors), stepped as often as the game steps in the same frames. Each line gives
 // the game's frame, the anchor's and their ratio; the last line the cost per ship and the
-// growth from 400 to 800 ships.
+// growth from 400 to 800 and from 800 to 1600 ships.
 // Budgets: 40 ships at most 1.8x the anchor, 400 ships at most 3.1x, 800 ships at most 2.1x
 // the 400-ship frame.
 #include <algorithm>
@@ -166,10 +166,10 @@ int main(int argc, char** argv) {
     // frame's median hides the cost of the step in one case out of six.
     // Each count runs in a child process of its own: a fresh heap, so one count's frames do
     // not pay for the fragments the previous counts left in the allocator.
-    double per[5] = {};
-    const int counts[5] = {40, 100, 200, 400, 800};
+    double per[6] = {};
+    const int counts[6] = {40, 100, 200, 400, 800, 1600};
     const int only = argc > 2 ? std::atoi(argv[2]) : 0;   // one ship count only (profiling)
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         if (only && counts[i] != only) continue;
         int fds[2];
         if (pipe(fds) != 0) return 1;
@@ -200,7 +200,9 @@ int main(int argc, char** argv) {
         per[i] = std::strtod(out.c_str() + out.find("frame_mean_ms") + 15, nullptr);
     }
     if (only) return 0;
-    std::printf("{\"us_per_ship_100\":%.2f,\"us_per_ship_800\":%.2f,\"growth_400_to_800\":%.2f}\n",
-                per[1] * 1000.0 / 100.0, per[4] * 1000.0 / 800.0, per[4] / per[3]);
+    std::printf("{\"us_per_ship_100\":%.2f,\"us_per_ship_800\":%.2f,\"us_per_ship_1600\":%.2f,"
+                "\"growth_400_to_800\":%.2f,\"growth_800_to_1600\":%.2f}\n",
+                per[1] * 1000.0 / 100.0, per[4] * 1000.0 / 800.0, per[5] * 1000.0 / 1600.0, per[4] / per[3],
+                per[5] / per[4]);
     return 0;
 }

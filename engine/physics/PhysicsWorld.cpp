@@ -458,10 +458,24 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     c.rigidbody_ = nullptr;
     c.inWorld_ = false;
     RemoveFromSlot(colliders_, c, &Collider::index_);
-    // A collider that leaves the world leaves its pairs without an exit callback.
-    auto involves = [&c](const Pair& p) { return p.a == &c || p.b == &c; };
-    current_.erase(std::remove_if(current_.begin(), current_.end(), involves), current_.end());
-    previous_.erase(std::remove_if(previous_.begin(), previous_.end(), involves), previous_.end());
+    // A collider that leaves the world leaves its pairs without an exit callback. Its serial is
+    // noted (only when the last collection looked at it, so only a collider that may be in a
+    // pair) and the next step drops those pairs by serial: a removal costs the same however
+    // many pairs there are, and the pairs' pointers to it are never read again.
+    if (c.extentStep_ == pairStep_ && pairStep_ != 0) gone_.push_back(c.serial_);
+}
+
+bool PhysicsWorld::Gone(const Pair& p) const {
+    return std::binary_search(gone_.begin(), gone_.end(), p.ka) || std::binary_search(gone_.begin(), gone_.end(), p.kb);
+}
+
+size_t PhysicsWorld::touchingPairCount() const {
+    if (gone_.empty()) return previous_.size();
+    std::vector<uint64_t> sorted = gone_;
+    std::sort(sorted.begin(), sorted.end());
+    return static_cast<size_t>(std::count_if(previous_.begin(), previous_.end(), [&](const Pair& p) {
+        return !std::binary_search(sorted.begin(), sorted.end(), p.ka) && !std::binary_search(sorted.begin(), sorted.end(), p.kb);
+    }));
 }
 
 // --- stepping ---------------------------------------------------------------
@@ -671,12 +685,17 @@ void PhysicsWorld::PhysicsStep(float dt) {
     world_->Step(dt, 8, 3);
     SyncFromBodies();
     CollectTriggerPairs();
-    // Compare with the previous step's pairs (both sorted).
+    // Compare with the previous step's pairs (both sorted). A pair of a collider removed since
+    // is passed over: it exits quietly, and its pointer may no longer be good.
     entered_.clear();
     exited_.clear();
+    std::sort(gone_.begin(), gone_.end());
+    const bool anyGone = !gone_.empty();
     size_t i = 0, j = 0;
     while (i < current_.size() || j < previous_.size()) {
-        if (j >= previous_.size() || (i < current_.size() && current_[i] < previous_[j])) {
+        if (j < previous_.size() && anyGone && Gone(previous_[j])) {
+            ++j;
+        } else if (j >= previous_.size() || (i < current_.size() && current_[i] < previous_[j])) {
             entered_.push_back(PendingPair{current_[i].a, current_[i].b});
             ++i;
         } else if (i >= current_.size() || previous_[j] < current_[i]) {
@@ -687,8 +706,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
             ++j;
         }
     }
-    std::swap(previous_, current_);
-    current_.assign(previous_.begin(), previous_.end());
+    gone_.clear();
+    std::swap(previous_, current_);   // current_ is scratch until the next collection
 }
 
 namespace {

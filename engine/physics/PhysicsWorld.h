@@ -52,7 +52,7 @@ public:
     void AddCollider(Collider& c);
     void RemoveCollider(Collider& c);
     void UpdateMass(Rigidbody& rb);
-    size_t touchingPairCount() const { return current_.size(); }   // trigger pairs of the last step
+    size_t touchingPairCount() const;   // trigger pairs of the last step, less those of removed colliders
     b2World* box2d() const { return world_.get(); }                 // the raw world, for benchmark anchors
 
     struct Impl;   // Box2D listeners and scratch space
@@ -82,7 +82,9 @@ private:
     // Colliders with a static body of their own (zones, islands, pickups): the only ones a step
     // must look at for moves from outside, a few among thousands of cannon balls and ships.
     std::vector<Collider*> staticColliders_;
+    bool Gone(const Pair& p) const;            // a side of p was removed since the last step (gone_ sorted)
     std::vector<Pair> current_, previous_;
+    std::vector<uint64_t> gone_;               // serials of colliders removed since the last step
     std::vector<PendingPair> entered_, exited_;
     std::vector<Pair> scratchPairs_;
     uint32_t layerMatrix_[32];
