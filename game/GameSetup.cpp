@@ -7,6 +7,7 @@
 #include "game/ai/Factions.h"
 #include "game/combat/CombatScriptFields.h"
 #include "game/core/Content.h"
+#include "game/core/Difficulty.h"
 #include "game/core/SceneInfo.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/core/PlayersResources.h"
@@ -65,6 +66,7 @@ bool LoadGameContent(std::string& error) {
         TeleportsContent::Load();
         AdsContent::Load();
         AssaultContent::Load();
+        DifficultyContent::Load();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

@@ -66,6 +66,7 @@ public:
         PlayerDataValueInt helper1Hull{"hlp1_hull", 0};
         PlayerDataValueInt helper2Hull{"hlp2_hull", 0};
         PlayerDataValueInt dailyRewardTimeout{"dailyTimer", 0};
+        PlayerDataValueInt difficulty{"difficulty", 1};     // 0 Easy, 1 Normal, 2 Hard (game/core/Difficulty.h)
         bool IsRateAllowed = true;                   // not stored
     };
 

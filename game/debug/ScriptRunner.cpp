@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
+#include "game/core/Difficulty.h"
 #include "game/core/PlayersResources.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/debug/ScriptHooks.h"
@@ -151,6 +153,7 @@ json ScriptRunner::StateLine() {
     s["paused"] = Time::timeScale() == 0.0f;
     s["scene"] = SceneManager::GetActiveScene().name();
     s["language"] = Texts::language();
+    s["difficulty"] = Difficulty::Name(Difficulty::Current());
     for (auto& add : Hooks().stateFields) add(s);
     return s;
 }
@@ -264,6 +267,13 @@ bool ScriptRunner::Run(const Command& c) {
         return true;
     }
     if (name == "set") return Set(v, c.line);
+    if (name == "difficulty") {
+        // Stored as the settings window stores it; applies to the next defence and raid.
+        const std::optional<Difficulty::Level> l = v.is_string() ? Difficulty::Parse(v.get<std::string>()) : std::nullopt;
+        if (l) Difficulty::Set(*l);
+        else Bad(c.line, "difficulty needs \"easy\", \"normal\" or \"hard\"");
+        return true;
+    }
     if (name == "print") {
         std::string what = v.is_string() ? v.get<std::string>() : "";
         if (what == "state") {

@@ -10,6 +10,7 @@
 //   {"sail_to": [x, z]}                 autopilot: sail there (within 10 units, at most 120 s of real time)
 //   {"fight": 60}                       autopilot: engage the nearest enemy for up to 60 s of real time
 //   {"set": {"key": "res_gold", "int": 5000}}   write a stored value
+//   {"difficulty": "easy"}              choose the difficulty ("easy", "normal", "hard"), stored
 //   {"print": "state"} / {"print": "islands"}  one JSON line on standard output
 //   {"print": "market"} / {"print": "ship"}    the open market's rows, the shipyard's rows
 //   {"park": true}                      press the parking button (in the parking zone of a held island)

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/ai/ShipDefendersParams.h"
+#include "game/core/Difficulty.h"
 #include "game/combat/DamageReciever.h"
 #include "game/ship/Ship.h"
 #include "game/ship/ShipParams.h"
@@ -33,6 +34,10 @@ void ActionGameSpawnDefenders::Spawn(const TemplateRef<Ship>& t, const Vector3& 
 
 void ActionGameSpawnDefenders::SpawnDefenders(int32_t shipsCount, Faction* faction, int32_t shipsSkill,
                                               int32_t towersSkill, bool isLast) {
+    // The chosen difficulty scales the whole defence, at sea and in the assault alike.
+    shipsSkill = Difficulty::DefenceSkill(shipsSkill);
+    towersSkill = Difficulty::DefenceSkill(towersSkill);
+    const int32_t bossSkill = Difficulty::DefenceSkill(kBossSkill);
     if (GameObject* holder = towersHolder.get()) {
         // Copy the points first: a tower template must not change the list being walked.
         std::vector<Transform*> points = holder->transform().children();
@@ -43,8 +48,8 @@ void ActionGameSpawnDefenders::SpawnDefenders(int32_t shipsCount, Faction* facti
         Spawn(shipTemplate, pos, Quat::Euler(0, Random::Range(0.0f, 360.0f), 0), faction, shipsSkill, false);
     }
     if (isLast) {
-        const Vector3 pos = GetSpawnDefendersPosition(shipsCount, kBossSkill);
-        Spawn(shipTemplateBoss, pos, Quat::Euler(0, Random::Range(0.0f, 360.0f), 0), faction, kBossSkill, false);
+        const Vector3 pos = GetSpawnDefendersPosition(shipsCount, bossSkill);
+        Spawn(shipTemplateBoss, pos, Quat::Euler(0, Random::Range(0.0f, 360.0f), 0), faction, bossSkill, false);
     }
 }
 

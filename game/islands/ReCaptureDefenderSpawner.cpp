@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/combat/DamageReciever.h"
+#include "game/core/Difficulty.h"
 #include "game/core/SceneInfo.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 #include "game/islands/IslandCapturable.h"
@@ -25,10 +26,11 @@ void ReCaptureDefenderSpawner::OnZoneEnter() {
     IslandCapturable* i = island.get();
     if (defenderToken_ != 0 || defender || !i || !shipTemplate) return;
     ActionGameSpawnDefenders* spawner = i->GetDefendersSpawner();
-    const Vector3 pos = spawner ? spawner->GetSpawnDefendersPosition(0, i->shipsSkill) : i->GetZoneCenter();
+    const int32_t skill = Difficulty::RaidSkill(i->shipsSkill);   // as the chosen difficulty has it
+    const Vector3 pos = spawner ? spawner->GetSpawnDefendersPosition(0, skill) : i->GetZoneCenter();
     GameObject* holder = SceneInfo::levelHolder();
     GameObject* obj = ActionGameSpawnDefenders::CreateDefender(shipTemplate, pos, Quat::Identity(), i->faction.get(),
-                                                               i->shipsSkill, holder ? &holder->transform() : nullptr);
+                                                               skill, holder ? &holder->transform() : nullptr);
     if (!obj) return;
     if (markerTemplate) marker = Instantiate(*markerTemplate, &obj->transform());
     if (ReCaptureTraceMarker* t = tracer.get()) t->SetTarget(&obj->transform());

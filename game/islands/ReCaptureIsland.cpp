@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/Difficulty.h"
 #include "game/core/IngameTime.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/islands/IslandCapturable.h"
@@ -24,7 +25,7 @@ int32_t ReCaptureIsland::CountHeldIslands() {
 float ReCaptureIsland::DrawWaitingTime() {
     if (isFirstRun) {
         isFirstRun = false;
-        return static_cast<float>(Random::Range(firstDelayMin, firstDelayMax));   // min when both are equal
+        return Difficulty::RaidWait(static_cast<float>(Random::Range(firstDelayMin, firstDelayMax)));   // min when both are equal
     }
     const int32_t n = CountHeldIslands();
     const ReCaptureTimeout* a = &reCaptureTimeouts30;
@@ -41,7 +42,7 @@ float ReCaptureIsland::DrawWaitingTime() {
     }
     const float lo = Mathf::Lerp(static_cast<float>(a->minDelay), static_cast<float>(b->minDelay), t);
     const float hi = Mathf::Lerp(static_cast<float>(a->maxDelay), static_cast<float>(b->maxDelay), t);
-    return Random::Range(lo, hi);
+    return Difficulty::RaidWait(Random::Range(lo, hi));   // the chosen difficulty stretches or shortens it
 }
 
 void ReCaptureIsland::OnEnable() {

@@ -14,6 +14,7 @@
 #include "game/localisation/Texts.h"
 #include "game/templates/LanguageChoice.h"
 #include "game/ui/BtnSettingsSwitcher.h"
+#include "game/ui/DifficultySwitch.h"
 #include "game/ui/FullScreenSwitch.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/SoundToggler.h"
@@ -78,7 +79,7 @@ SettingsParts Build(int32_t backPriority) {
     WindowLayout layout;
     layout.name = "Settings";
     layout.titleKey = "settings_title";
-    layout.size = {620, 420};
+    layout.size = {620, 420 + kRowHeight};
     layout.backPriority = backPriority;
     p.window = WindowTemplates::Build(layout);
     Transform* body = &p.window.body->transform();
@@ -97,6 +98,19 @@ SettingsParts Build(int32_t backPriority) {
     p.languageRow = UiFactory::Element(body, "LanguageRow", UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight * 4}},
                                        {0, kRowHeight - 8.0f});
     LanguageChoice::Build(p.languageRow);
+    // Difficulty: one button that steps Easy, Normal, Hard and shows the level chosen.
+    Row level = MakeRow(body, "Difficulty", "settings_difficulty", 5);
+    Destroy(level.on);
+    Destroy(level.off);
+    Image* face = UiFactory::Panel(&level.toggle->transform(), "Level", UiAnchors::Stretch(), {0, 0}, kOff,
+                                   ProceduralSprites::RoundedRect(12));
+    face->raycastTarget = false;
+    Text* name = UiFactory::Label(&face->transform(), "Text", "", 24, UiAnchors::Stretch(), {0, 0}, Color::White());
+    auto* sw = level.toggle->gameObject().AddComponent<DifficultySwitch>([&](DifficultySwitch& d) { d.label = name; });
+    Ref<DifficultySwitch> swRef(sw);
+    level.toggle->onClick.Subscribe([swRef] {
+        if (swRef) swRef->Next();
+    });
     return p;
 }
 
