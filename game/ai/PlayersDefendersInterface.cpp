@@ -4,10 +4,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/ai/PlayersDefenders.h"
-#include "game/core/PlayerData.h"
 #include "game/core/PlayerSettings.h"
-#include "game/core/PlayersResources.h"
-#include "game/core/SceneInfo.h"
+#include "game/core/Purchase.h"
 #include "game/economy/ParamInterfaceItem.h"
 
 namespace gw {
@@ -48,16 +46,8 @@ void PlayersDefendersInterface::IncrementHelpersCount() {
     const int32_t count = PlayersDefenders::HelpersCount();
     if (count >= PlayersDefenders::kEscorts) return;   // both bought: there is nothing more to sell
     const int32_t price = count >= 1 ? helper2.cost : helper1.cost;
-    PlayerDataValueInt& gold = PlayersResources::gold();
-    if (gold.value() < price) {
-        SceneInfo::CastResourceNotEnough(nullptr);
-        return;
-    }
-    {
-        PlayerData::Batch batch;   // the price and the escort land together, or neither
-        gold.SetValue(gold.value() - price);
-        PlayerSettings::Get().helpersCount.SetValue(count + 1);
-    }
+    // The price and the escort land together, or neither.
+    if (!Purchase{.gold = price, .goods = [count] { PlayerSettings::Get().helpersCount.SetValue(count + 1); }}.Make()) return;
     Refresh();
 }
 

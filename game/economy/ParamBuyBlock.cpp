@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/core/SceneInfo.h"
 
 namespace gw {
@@ -27,16 +27,14 @@ void ParamBuyBlock::ShowBlock(int32_t price, int32_t index, std::function<void(i
 void ParamBuyBlock::HideBlock() { gameObject().SetActive(false); }
 
 void ParamBuyBlock::OnBuyClicked(int32_t index) {
-    PlayerDataValueInt& gold = PlayersResources::gold();
-    if (gold.value() < cost) {
+    // The gold and the ownership (with the choice it makes) land in one write. A shortage
+    // is announced like every other one, so the gold display and the shortage sound answer
+    // the press instead of a silent button.
+    const std::function<void(int32_t)> bought = onBuySuccessed;
+    if (!Purchase{.gold = cost, .goods = [&] {
+                      if (bought) bought(index);
+                  }}.Make())
         SceneInfo::ShowNotEnoughResources(true);
-        // The shortage is announced like every other one, so the gold display and the
-        // shortage sound answer the press instead of a silent button.
-        SceneInfo::CastResourceNotEnough(nullptr);
-        return;
-    }
-    gold.SetValue(gold.value() - cost);
-    if (onBuySuccessed) onBuySuccessed(index);
 }
 
 }  // namespace gw

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/MyCustomAnalytics.h"
 #include "game/core/PlayerDataValueInt.h"
-#include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/core/SceneInfo.h"
 #include "game/economy/ParamInterfaceCostLine.h"
 #include "game/localisation/LocalizedText.h"
@@ -132,24 +132,17 @@ void ParamInterfaceItem::Upgrade() {
     // The parent limit is checked here too, not only by the button, so no press can let a
     // child run ahead of the hull.
     if (!IsUpgradable()) return;
-    UpgradeLevelCost cost = paramCost->GetUpgradeCost(s);
-    PlayerDataValueInt& gold = PlayersResources::gold();
-    if (gold.value() >= cost.goldAmount && PlayersResources::HaveEveryItem(&cost.resourcesList)) {
-        gold.SetValue(gold.value() - cost.goldAmount);
-        PlayersResources::RemoveResources(&cost.resourcesList);
-        const int32_t before = ShipParams::ConvertParamToLevel(s);
-        paramStorage->SetValue(s + 1);
-        const int32_t after = ShipParams::ConvertParamToLevel(s + 1);
-        if (after != before) {
-            const std::string event = fmt::format("upgrade_{0}_{1}", GetLogTypeId(paramType), after);
-            MyCustomAnalytics::LogEvent(event);
-            Log::Info("{0}", event);
-        }
+    const UpgradeLevelCost cost = paramCost->GetUpgradeCost(s);
+    PlayerDataValueInt* step = paramStorage;
+    if (!Purchase{.gold = cost.goldAmount, .cargo = cost.resourcesList, .goods = [step, s] { step->SetValue(s + 1); }}.Make())
         return;
+    const int32_t before = ShipParams::ConvertParamToLevel(s);
+    const int32_t after = ShipParams::ConvertParamToLevel(s + 1);
+    if (after != before) {
+        const std::string event = fmt::format("upgrade_{0}_{1}", GetLogTypeId(paramType), after);
+        MyCustomAnalytics::LogEvent(event);
+        Log::Info("{0}", event);
     }
-    if (gold.value() < cost.goldAmount) SceneInfo::CastResourceNotEnough(nullptr);
-    for (const ResourceValue& r : cost.resourcesList)
-        if (!PlayersResources::Have(r.resource, r.count)) SceneInfo::CastResourceNotEnough(r.resource);
 }
 
 }  // namespace gw

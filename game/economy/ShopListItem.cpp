@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/economy/IslandCargoListTimer.h"
 #include "game/environment/SoundsManager.h"
 #include "game/localisation/LocalizedText.h"
@@ -81,21 +82,25 @@ void ShopListItem::RefreshState() {
 void ShopListItem::Buy() {
     // The stock is tested here as well as by the button, so no press (a script's, a
     // stale button's) ever sells goods the island does not have.
-    if (resourceInfo.resource && PlayersResources::gold().value() >= resourceInfo.costBuy && itemsCount() > 0) {
-        SetItemsCount(itemsCount() - 1);
-        PlayTradeSound(clipBuy);
-        PlayersResources::gold().SetValue(PlayersResources::gold().value() - resourceInfo.costBuy);
-        PlayersResources::Add(resourceInfo.resource, 1);
+    if (resourceInfo.resource && itemsCount() > 0) {
+        const int32_t stock = itemsCount();
+        const bool bought = Purchase{.gold = resourceInfo.costBuy,
+                                     .receive = {{resourceInfo.resource, 1}},
+                                     .goods = [&] { SetItemsCount(stock - 1); }}
+                                .Make();
+        if (bought) PlayTradeSound(clipBuy);
     }
     onStateChanged.Raise(resourceInfo.resource);
 }
 
 void ShopListItem::Sell() {
     if (PlayersResources::Have(resourceInfo.resource, 1)) {
-        SetItemsCount(itemsCount() + 1);
+        const int32_t stock = itemsCount();
+        Purchase{.cargo = {{resourceInfo.resource, 1}},
+                 .receive = {{nullptr, resourceInfo.costSell()}},   // to gold, which stops at the top
+                 .goods = [&] { SetItemsCount(stock + 1); }}
+            .Make();
         PlayTradeSound(clipSell);
-        PlayersResources::Remove(resourceInfo.resource, 1);
-        PlayersResources::Add(nullptr, resourceInfo.costSell());   // to gold, which stops at the top
     }
     onStateChanged.Raise(resourceInfo.resource);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/core/SceneInfo.h"
 #include "game/economy/CargoResource.h"
 #include "game/fishing/FishingInfo.h"
@@ -57,10 +57,10 @@ Routine FishingController::FishingLoop(Ref<FishingZone> zone) {
             }
             if (!zone) break;
             if (FishingProgress* p = fishingProgress.get()) p->SetProgress(-1.0f);
-            PlayersResources::Add(resource, amount);
+            // The catch in the hold and the ground's stock land in one write.
+            Purchase{.receive = {{resource, amount}}, .goods = [&] { zone->RecieveFish(amount); }}.Make();
             SceneInfo::ShowPopup(transform().position() + popupOffset, "+" + std::to_string(amount), popupColour,
                                  resource ? resource->icon : std::string());
-            zone->RecieveFish(amount);
         }
         if (FishingInfo* i = fishingInfo.get()) i->UpdateZoneInfo();
     }

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/IngameTime.h"
+#include "game/core/PlayerData.h"
 #include "game/fishing/FishingController.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/ship/ShipParams.h"
@@ -30,6 +31,7 @@ int32_t FishingZone::FishesCount() {
 }
 
 void FishingZone::SetFishesCount(int32_t v) {
+    PlayerData::Batch batch;   // the stock and its refill moment are one value
     fishesCount->SetValue(std::max(v, 0));
     // Every write moves the refill: it comes refreshTimeout after the last catch.
     refreshTime->SetValue(IngameTime::Now() + refreshTimeout);
@@ -50,7 +52,11 @@ void FishingZone::RecieveFish(int32_t amount) { SetFishesCount(FishesCount() - a
 int32_t FishingZone::GetRefreshTime() { return refreshTime->value(); }
 
 void FishingZone::BoostTimer() {
-    refreshTime->SetValue(0);
+    {
+        PlayerData::Batch batch;   // refilled now: the full stock and no wait
+        refreshTime->SetValue(0);
+        fishesCount->SetValue(totalFishCount);
+    }
     if (wait_) StopRoutine(wait_);
     wait_ = {};
     ShowFull(true);

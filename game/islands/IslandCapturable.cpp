@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/ai/Factions.h"
+#include "game/core/PlayerData.h"
 #include "game/core/SceneInfo.h"
 #include "game/islands/ActionGameSpawnDefenders.h"
 
@@ -94,6 +95,8 @@ void IslandCapturable::SetIslandVisited(bool v) {
 
 void IslandCapturable::SetCaptured() {
     if (IsCaptured() || !isIslandCaptured) return;
+    // The capture and what its listeners store for it (the reward it is owed) are one write.
+    PlayerData::Batch batch;
     isIslandCaptured->SetValue(true);   // raises onCapturedStateChanged
     onIslandCaptured.Raise();
     onIslandCapturedEvent.Raise(this);

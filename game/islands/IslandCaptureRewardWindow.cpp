@@ -4,8 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
-#include "game/core/PlayerData.h"
-#include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/customisation/PlayersFlagPreviewImages.h"
 #include "game/economy/CargoDropCalculator.h"
 #include "game/economy/ParamInterfaceCostLine.h"
@@ -74,9 +73,9 @@ void IslandCaptureRewardWindow::RecieveReward(int32_t k) {
     // Once per reward: a second press while the window closes must not pay again.
     if (!paid_) {
         paid_ = true;
-        PlayerData::Batch batch;
-        PlayersResources::Add(nullptr, Mathf::MulSaturated(k, totalGold));
-        for (const ResourceValue& v : totalResources) PlayersResources::Add(v.resource, Mathf::MulSaturated(k, v.count));
+        Purchase reward{.receive = {{nullptr, Mathf::MulSaturated(k, totalGold)}}, .goods = paidWith};
+        for (const ResourceValue& v : totalResources) reward.receive.push_back({v.resource, Mathf::MulSaturated(k, v.count)});
+        reward.Make();
     }
     if (PopupWindow* w = Window(); w && w->IsOpen()) w->HideWindow();
 }

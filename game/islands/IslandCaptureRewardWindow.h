@@ -3,6 +3,7 @@
 // faction's flag when that was its last island, and gold and cargo drawn from a loot table,
 // the gold line first and the cargo by kind. The player takes it once or twice (two buttons).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,13 @@ public:
     std::vector<ResourceValue> totalResources;     // one entry per kind, by kind id
     int32_t totalGold = 0;
     Ref<PopupWindow> _window;                      // the popup on this object, found on first use
+    std::function<void()> paidWith;                // the giver's bookkeeping, written with the payment
 
     void ShowReward(int32_t shipSkill, const Faction* faction, int32_t multiplier);
     void RecieveReward(int32_t multiplier);        // pay multiplier × the reward, once, and close
     void RecieveRewardX2() { RecieveReward(2); }
     bool paid() const { return paid_; }
+    bool offered() const { return !paid_; }        // a reward is shown and not yet taken
 
 private:
     PopupWindow* Window();

@@ -14,10 +14,8 @@ void DailyRewardTrigger::Update() {
     if (time > 0.0f) return;
     // A value object of its own, read afresh: it sees what the window stored last.
     PlayerDataValueInt due("dailyTimer", 0);
-    if (static_cast<int64_t>(due.value()) - IngameTime::Now() <= 0) {
-        due.SetValue(IngameTime::GetNearest12PM());
-        onRewardShow.Raise();
-    }
+    // Nothing is written here: the window stores the next due moment with the payment.
+    if (static_cast<int64_t>(due.value()) - IngameTime::Now() <= 0) onRewardShow.Raise();
     SetEnabled(false);
 }
 

@@ -4,9 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 #include "game/core/IngameTime.h"
-#include "game/core/PlayerData.h"
 #include "game/core/PlayerSettings.h"
-#include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/economy/CargoResource.h"
 #include "game/economy/ParamInterfaceCostLine.h"
 #include "game/environment/SoundsManager.h"
@@ -62,18 +61,14 @@ void DailyRewardWindow::OnWindowShow() {
     if (opened_ || rewards.empty()) return;
     opened_ = true;
     rewardTaken_ = false;
-    PlayerSettings::Get().dailyRewardTimeout.SetValue(Mathf::AddSaturated(IngameTime::Now(), refreshTimeout));
+    // Nothing is stored yet: the day counts as taken once its reward is paid, so a run that
+    // ends with the window open offers the same day again.
     const int32_t c = Mathf::Clamp(daysCount.value(), 0, kBulbs - 1);   // a stored value out of the cycle starts it again
     currentRewardIndex = c % static_cast<int32_t>(rewards.size());
     currentReward = rewards[static_cast<size_t>(currentRewardIndex)];
+    nextDay_ = (c + 1) % kBulbs;
     if (GameObject* icon = iconD15.get()) icon->SetActive(c < 15);
-    const int32_t next = (c + 1) % kBulbs;
-    daysCount.SetValue(next);
-    if (next == 15 || next == 0) {
-        onRewardDPrepare.Raise();
-        StartRoutine(DelayedBonus());
-    }
-    RefreshView(next);
+    RefreshView(nextDay_);
 }
 
 Routine DailyRewardWindow::DelayedBonus() {
@@ -105,14 +100,26 @@ void DailyRewardWindow::RecieveReward(int32_t m) {
     // Once per opening: a second press while the window closes must not pay again.
     if (rewardTaken_ || rewards.empty()) return;
     rewardTaken_ = true;
-    if (currentRewardIndex == static_cast<int32_t>(rewards.size()) - 1) {
-        RecieveWeeklyReward(m);
-    } else {
-        PlayersResources::Add(currentReward.resource, Mathf::MulSaturated(m, currentReward.amount));
-        PlayRecieve();
-    }
+    // The day's reward (the whole list on the last day of the week), the next due moment
+    // and the day count land in one write.
+    Purchase day;
+    const bool weekly = currentRewardIndex == static_cast<int32_t>(rewards.size()) - 1;
+    for (const Reward& r : weekly ? rewards : std::vector<Reward>{currentReward})
+        day.receive.push_back({r.resource, Mathf::MulSaturated(m, r.amount)});
+    const int32_t next = nextDay_;
+    const int32_t due = Mathf::AddSaturated(IngameTime::Now(), refreshTimeout);
+    day.goods = [this, next, due] {
+        PlayerSettings::Get().dailyRewardTimeout.SetValue(due);
+        daysCount.SetValue(next);
+    };
+    day.Make();
+    PlayRecieve();
     if (static_cast<size_t>(currentRewardIndex) < items.size())
         if (DailyRewardItem* row = items[static_cast<size_t>(currentRewardIndex)].get()) row->PlayMarkAnimation();
+    if (next == 15 || next == 0) {
+        onRewardDPrepare.Raise();
+        StartRoutine(DelayedBonus());
+    }
     StartRoutine(DelayedHide());
 }
 
@@ -122,8 +129,9 @@ Routine DailyRewardWindow::DelayedHide() {
 }
 
 void DailyRewardWindow::RecieveWeeklyReward(int32_t m) {
-    PlayerData::Batch batch;   // the whole list lands in one write
-    for (const Reward& r : rewards) PlayersResources::Add(r.resource, Mathf::MulSaturated(m, r.amount));
+    Purchase bonus;   // the whole list lands in one write
+    for (const Reward& r : rewards) bonus.receive.push_back({r.resource, Mathf::MulSaturated(m, r.amount)});
+    bonus.Make();
     PlayRecieve();
 }
 

@@ -87,6 +87,7 @@ private:
     EventToken showToken_ = 0, hiddenToken_ = 0;
     bool opened_ = false;          // counted this opening; cleared when the window has hidden
     bool rewardTaken_ = true;      // nothing to take before the first opening
+    int32_t nextDay_ = 0;          // the day count once this opening's reward is paid
     bool bonusPending_ = false;
 };
 

@@ -8,7 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
-#include "game/core/PlayersResources.h"
+#include "game/core/PlayerData.h"
+#include "game/core/Purchase.h"
 #include "game/economy/CargoResource.h"
 #include "game/environment/SoundsManager.h"
 #include "game/rewards/RouletteSegment.h"
@@ -55,13 +56,7 @@ void RouletteBoard::OnEnable() {
     onReady.Raise();
 }
 
-void RouletteBoard::OnDisable() {
-    // Closed while the drawn prize was still on its way: pay it now rather than lose it.
-    if (pending_ >= 0) PayPrize();
-}
-
 void RouletteBoard::Spin() {
-    if (pending_ >= 0) PayPrize();   // a restart never drops a prize already drawn
     isSpinning = true;
     if (IsRoutineRunning(spin_)) StopRoutine(spin_);
     spin_ = StartRoutine(SpinRoutine());
@@ -83,12 +78,10 @@ void RouletteBoard::Play(const std::shared_ptr<AudioClip>& clip) {
     if (SoundsManager* m = SoundsManager::manager()) m->PlayOnce(clip);
 }
 
-void RouletteBoard::PayPrize() {
-    const int32_t k = pending_;
-    pending_ = -1;
+void RouletteBoard::PayPrize(int32_t k) {
     if (k >= 1 && static_cast<size_t>(k) <= resourceRewards.size()) {
         const ResourceReward& r = resourceRewards[static_cast<size_t>(k - 1)];
-        PlayersResources::Add(r.resource, r.amount);
+        Purchase{.receive = {{r.resource, r.amount}}}.Make();
     } else if (k == 0) {
         onJackpot.Raise();
     }
@@ -148,9 +141,15 @@ Routine RouletteBoard::SpinRoutine() {
         advance(maxRotationSpeed * Time::unscaledDeltaTime());
         co_await Wait::Frame();
     }
-    onFinishing.Raise();
-    target_ = DrawPrize();
-    pending_ = target_;
+    {
+        // The spin is spent (onFinishing), the prize drawn and paid in one write: a window
+        // closed or a run ended while the wheel brakes keeps both or neither. The wheel then
+        // shows what was won.
+        PlayerData::Batch batch;
+        onFinishing.Raise();
+        target_ = DrawPrize();
+        PayPrize(target_);
+    }
     const float targetAngle = SegmentAngle(target_, SegmentsCount());
     // Aiming: braking starts once the prize is the braking distance ahead. At full speed the
     // wheel steps more than the window in a frame; a step that jumps over the window (in the
@@ -182,7 +181,6 @@ Routine RouletteBoard::SpinRoutine() {
         });
     }
     Play(clipRecieve);
-    PayPrize();
     co_await Wait::RealSeconds(1.0);
     if (RouletteSegment* s = TargetSegment()) s->ResetSegment();
     isSpinning = false;

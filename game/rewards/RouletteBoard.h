@@ -2,7 +2,8 @@
 // RouletteBoard: the daily prize wheel. A press starts the wheel, which speeds up to full
 // speed and turns until the player stops it; the prize is then drawn by weight, whatever
 // the wheel's angle, and the wheel keeps turning until it is the braking distance from
-// that prize's segment, slows down and comes to rest on it. A pointer flaps over pegs
+// that prize's segment, slows down and comes to rest on it. The prize is paid as it is
+// drawn, in the same write that spends the day's spin. A pointer flaps over pegs
 // every 36 degrees with a click each. Everything runs on real time (the window pauses).
 //
 // Segment k (0 is the jackpot, k >= 1 prize k) sits on the disc at -k * 360 / N degrees,
@@ -68,22 +69,20 @@ public:
     float angle() const { return angle_; }          // the wheel's angle, degrees
     float speed() const { return speed_; }          // degrees per second
     int32_t target() const { return target_; }      // the segment drawn, -1 before a draw
-    int32_t pendingPrize() const { return pending_; }   // drawn and not yet paid, else -1
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     Routine SpinRoutine();
     void AddSegment(const UiSprite& icon, int32_t amount);
-    void PayPrize();
+    void PayPrize(int32_t segment);   // the segment's prize, or the jackpot (0)
     void Play(const std::shared_ptr<AudioClip>& clip);
     float ArrowAngle() const;
     RouletteSegment* TargetSegment() const;   // the drawn prize's segment, null before a draw
 
     float angle_ = 0.0f, speed_ = 0.0f;
-    int32_t target_ = -1, pending_ = -1;
+    int32_t target_ = -1;
     RoutineHandle spin_{};
 };
 

@@ -19,6 +19,7 @@
 #include "game/art/FishingArt.h"
 #include "game/art/SpriteArt.h"
 #include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/core/SceneInfo.h"
 #include "game/economy/CargoKinds.h"
 #include "game/fishing/FishingController.h"
@@ -250,13 +251,8 @@ FishingController* AttachToPlayer(GameObject* ship, Transform* hudCanvas) {
     const int price = t.boostCost;
     boost->onClick.Subscribe([infoRef, price] {
         if (!infoRef || !infoRef->zone) return;
-        PlayerDataValueInt& gold = PlayersResources::gold();
-        if (gold.value() < price) {
-            SceneInfo::CastResourceNotEnough(nullptr);   // gold is short
-            return;
-        }
-        gold.SetValue(gold.value() - price);
-        infoRef->BoostZone();
+        // The gold and the ground's refill land in one write.
+        Purchase{.gold = price, .goods = [&] { infoRef->BoostZone(); }}.Make();
     });
     auto* image = infoObj->AddComponent<FishingProgressImage>([&](FishingProgressImage& p) { p.image = clock; });
     auto* list = ship->AddComponent<FishingProgressList>([&](FishingProgressList& l) { l.displays = {net3d, image}; });

@@ -19,6 +19,7 @@
 #include "game/art/Sounds.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayersResources.h"
+#include "game/core/Purchase.h"
 #include "game/customisation/PlayersFlagPreviewImages.h"
 #include "game/economy/CargoKinds.h"
 #include "game/economy/ParamInterfaceCostLine.h"
@@ -204,7 +205,7 @@ struct WheelView {
     Ref<RouletteBoard> board;
     Ref<RouletteTrigger> trigger;
     void ShowReady(bool isReady) {
-        const bool busy = board && (board->isSpinning || board->pendingPrize() >= 0);
+        const bool busy = board && board->isSpinning;
         if (Button* b = spin.get()) b->interactable = isReady && !busy;
         if (GameObject* g = readyDot.get()) g->SetActive(isReady);
         for (const auto& c : counting)
@@ -480,8 +481,9 @@ RewardParts Build(Transform* hud) {
         p.roulette->onFinished.Subscribe([view] { view->BackToSpin(); });
         std::vector<Reward> jackpot = content.jackpot;
         p.roulette->onJackpot.Subscribe([jackpot] {
-            PlayerData::Batch batch;
-            for (const Reward& r : jackpot) PlayersResources::Add(r.resource, r.amount);
+            Purchase prize;
+            for (const Reward& r : jackpot) prize.receive.push_back({r.resource, r.amount});
+            prize.Make();
         });
     }
     Ref<PopupWindow> roulettePopup(p.rouletteWindow.popup);

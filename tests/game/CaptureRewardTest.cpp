@@ -138,15 +138,44 @@ TEST_F(CaptureReward, TheAllIslandsRewardComesOnceEver) {
     world.Advance(1);
     Close(p.islandWindow.popup);
     ASSERT_TRUE(p.allIslandsWindow.popup->IsOpen()) << "the last island's reward closed: every island is held";
-    EXPECT_EQ(world.store().GetInt("rewarded_allislands", 0), 1);
+    EXPECT_EQ(world.store().GetInt("rewarded_allislands", 0), 0) << "given once it is paid";
     EXPECT_EQ(Lit(p.allIslands->stars.get()), 3);
     EXPECT_EQ(Lines(p.allIslands), (std::vector<std::pair<std::string, int>>{{"icon_gold", 3 * 160 * 5}, {"icon_rum", 3 * 4 * 5}}));
     p.allIslands->RecieveReward(1);
     world.AdvanceSeconds(0.5);
     EXPECT_EQ(PlayersResources::gold().value(), 2400);
+    EXPECT_EQ(world.store().GetInt("rewarded_allislands", 0), 1);
     p.trigger->CheckAllIslandsCaptured();   // again, with the reward stored as offered
     world.Advance(1);
     EXPECT_FALSE(p.allIslandsWindow.popup->IsOpen());
+}
+
+// A reward is owed from the capture (stored in the capture's own write) until it is paid:
+// a run that ends with the window open offers it again at the next start, once.
+TEST_F(CaptureReward, AnUnpaidRewardIsOfferedAgainAtTheNextStart) {
+    IslandCapturable* a = Island("c1", crown.get(), 3);
+    Island("c22", crown.get(), 3);
+    const int batches = world.store().batches;
+    a->SetCaptured();
+    EXPECT_EQ(world.store().batches, batches + 1) << "the capture and the reward it is owed are one write";
+    EXPECT_EQ(world.store().GetString(IslandCaptureRewardTrigger::kPendingKey, ""), "c1");
+    world.Advance(1);
+    ASSERT_TRUE(p.islandWindow.popup->IsOpen());
+    // The next start (a new sea scene's reward windows) offers it again.
+    CaptureRewardParts again = RewardTemplates::BuildCaptureRewards();
+    again.island->dropCalculator = &table;
+    world.Advance(2);
+    ASSERT_TRUE(again.islandWindow.popup->IsOpen());
+    EXPECT_EQ(Lines(again.island), (std::vector<std::pair<std::string, int>>{{"icon_gold", 3 * 40}, {"icon_rum", 3 * 4}}));
+    const int paidBatches = world.store().batches;
+    again.island->RecieveReward(1);
+    EXPECT_EQ(world.store().batches, paidBatches + 1) << "the reward and its bookkeeping are one write";
+    EXPECT_EQ(world.store().GetString(IslandCaptureRewardTrigger::kPendingKey, "-"), "");
+    EXPECT_EQ(PlayersResources::gold().value(), 120);
+    // Paid: a later start offers nothing.
+    CaptureRewardParts third = RewardTemplates::BuildCaptureRewards();
+    world.Advance(2);
+    EXPECT_FALSE(third.islandWindow.popup->IsOpen());
 }
 
 }  // namespace

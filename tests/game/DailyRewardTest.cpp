@@ -44,10 +44,11 @@ struct DailyReward : ::testing::Test {
     }
     PopupWindow* window() { return p.dailyWindow.popup; }
     int Stored(const char* key) { return world.store().GetInt(key, -1); }
-    // One opening and closing of the window, as a player who takes nothing.
-    void OpenAndClose() {
+    // One opening of the window, its reward taken, and the window closed.
+    void OpenTakeAndClose() {
         window()->ShowIfHidden();
         world.Advance(1);
+        p.daily->RecieveReward(1);
         window()->HideWindow();
         world.AdvanceSeconds(0.4);
         ASSERT_FALSE(window()->IsOpen());
@@ -65,28 +66,41 @@ struct DailyReward : ::testing::Test {
     }
 };
 
-TEST_F(DailyReward, FirstLaunchOffersItAtOnceAndAnUntakenDayIsSpentAllTheSame) {
+TEST_F(DailyReward, FirstLaunchOffersItAtOnceAndTheDayCountsOnceItIsPaid) {
     Build();
     EXPECT_FALSE(window()->IsOpen());
     world.AdvanceSeconds(1.6);   // the start delay
     ASSERT_TRUE(window()->IsOpen()) << "a due moment of 0 offers the reward after the start delay";
     EXPECT_FALSE(p.dailyTrigger->enabled()) << "one check per scene";
-    EXPECT_EQ(Stored("dailyTimer"), now + 43200) << "the opening overwrites the trigger's midnight";
-    EXPECT_EQ(Stored("dailyCount"), 1);
+    // Nothing is stored by the offer: a run that ends now offers the same day again.
+    EXPECT_EQ(Stored("dailyTimer"), -1);
+    EXPECT_EQ(Stored("dailyCount"), -1);
     EXPECT_EQ(p.daily->items[0]->state(), DailyRewardItem::STATE_CURRENT);
     EXPECT_EQ(p.daily->items[1]->state(), DailyRewardItem::STATE_FUTURE);
     EXPECT_EQ(LampsLit(), 1);
-    // The button follows the due moment at once: disabled, twelve hours to go.
-    EXPECT_FALSE(p.dailyButton->button->interactable);
-    EXPECT_EQ(p.dailyButton->textTimer->text, "12:00");
 
     window()->HideWindow();   // closed without a press
     world.AdvanceSeconds(0.5);
     EXPECT_EQ(PlayersResources::gold().value(), 0);
-    EXPECT_EQ(Stored("dailyCount"), 1) << "the day counts whether or not it was taken";
+    EXPECT_EQ(Stored("dailyCount"), -1) << "an untaken day is still owed";
+    EXPECT_TRUE(p.dailyButton->button->interactable);
+
+    // Taken: the reward, the next due moment and the day count in one write.
+    window()->ShowIfHidden();
+    world.Advance(1);
+    const int batches = world.store().batches;
+    p.takeButton->Click();
+    EXPECT_EQ(world.store().batches, batches + 1);
+    EXPECT_EQ(PlayersResources::gold().value(), p.daily->rewards[0].amount);
+    EXPECT_EQ(Stored("dailyTimer"), now + 43200);
+    EXPECT_EQ(Stored("dailyCount"), 1);
+    world.Advance(1);
+    // The button follows the due moment at once: disabled, twelve hours to go.
+    EXPECT_FALSE(p.dailyButton->button->interactable);
+    EXPECT_EQ(p.dailyButton->textTimer->text, "12:00");
 }
 
-TEST_F(DailyReward, TheCycleCountsOpeningsWithItsBonusDays) {
+TEST_F(DailyReward, TheCycleCountsTakenDaysWithItsBonusDays) {
     Build();
     p.dailyTrigger->SetEnabled(false);
     int prepared = 0, d15 = 0, d30 = 0;
@@ -97,7 +111,7 @@ TEST_F(DailyReward, TheCycleCountsOpeningsWithItsBonusDays) {
     ASSERT_EQ(n, 7);
     for (int opening = 0; opening < 31; ++opening) {
         const int before = Stored("dailyCount") < 0 ? 0 : Stored("dailyCount");
-        OpenAndClose();
+        OpenTakeAndClose();
         const int after = (before + 1) % 30;
         SCOPED_TRACE("opening with count " + std::to_string(before));
         EXPECT_EQ(p.daily->currentRewardIndex, before % n);
@@ -109,15 +123,16 @@ TEST_F(DailyReward, TheCycleCountsOpeningsWithItsBonusDays) {
             world.AdvanceSeconds(2.5);
             EXPECT_TRUE(p.dailyBonus.popup->IsOpen());
             EXPECT_EQ(p.daily->currentDRewardMultiplier, after == 15 ? 1 : 2);
+            const int32_t gold = PlayersResources::gold().value();
             p.dailyBonus.popup->HideWindow();
             world.AdvanceSeconds(0.4);
+            EXPECT_EQ(PlayersResources::gold().value(), gold) << "closing the bonus without a press pays nothing";
         }
     }
     EXPECT_EQ(prepared, 2);
     EXPECT_EQ(d15, 1);
     EXPECT_EQ(d30, 1);
     EXPECT_EQ(p.daily->currentRewardIndex, 0) << "the 31st opening starts the cycle again";
-    EXPECT_EQ(PlayersResources::gold().value(), 0) << "closing the bonus without a press pays nothing";
 }
 
 TEST_F(DailyReward, TheLastEntryPaysTheWholeListOnceWhateverThePresses) {
@@ -154,13 +169,15 @@ TEST_F(DailyReward, MissedDaysResetNothingAndTheBonusPaysOnce) {
     world.AdvanceSeconds(1.6);
     ASSERT_TRUE(window()->IsOpen());
     EXPECT_EQ(p.daily->currentRewardIndex, 0) << "count 14 of 7 entries";
-    EXPECT_EQ(Stored("dailyCount"), 15);
     EXPECT_EQ(LampsLit(), 15);
-    world.AdvanceSeconds(2.5);
+    p.takeButton->Click();
+    EXPECT_EQ(Stored("dailyCount"), 15);
+    const int32_t day = PlayersResources::gold().value();
+    world.AdvanceSeconds(2.6);   // the bonus comes 2.5 s after the day is taken
     ASSERT_TRUE(p.dailyBonus.popup->IsOpen());
     p.bonusTakeButton->Click();
     p.bonusTakeButton->Click();
-    EXPECT_EQ(PlayersResources::gold().value(), ListGold()) << "the bonus of the 15th day: the list once, paid once";
+    EXPECT_EQ(PlayersResources::gold().value(), day + ListGold()) << "the bonus of the 15th day: the list once, paid once";
 }
 
 TEST_F(DailyReward, TheButtonCountsDownAndEnablesItselfWhenDue) {

@@ -150,7 +150,7 @@ TEST_F(Roulette, RestsOnTheDrawnSegmentAndTheDrawIgnoresTheWheel) {
     }
 }
 
-TEST_F(Roulette, ClosingTheWindowOnTheWayPaysADrawnPrizeAndNothingBefore) {
+TEST_F(Roulette, ThePrizeIsPaidAsItIsDrawnAndNothingBefore) {
     PlayersResources::gold().SetValue(0);
     int64_t heldBefore = 0;
     auto total = [&] {
@@ -166,18 +166,21 @@ TEST_F(Roulette, ClosingTheWindowOnTheWayPaysADrawnPrizeAndNothingBefore) {
     world.AdvanceSeconds(0.4);
     EXPECT_EQ(total(), heldBefore);
     EXPECT_TRUE(p.rouletteTrigger->IsReady());
-    // Closed while braking onto the drawn prize: paid at once, and only once.
+    // Stopped: the spin is spent and the prize paid in one write, before the wheel rests;
+    // closing the window while it brakes pays nothing more.
     Open();
     p.spinButton->Click();
     world.AdvanceSeconds(4.0);   // full speed after about 3.2 s
+    const int batches = world.store().batches;
     p.stopButton->Click();
     world.AdvanceSeconds(1.0);
-    ASSERT_GE(board()->pendingPrize(), 0);
+    EXPECT_GT(board()->speed(), 0.0f) << "still braking";
+    EXPECT_GT(total(), heldBefore);
+    EXPECT_FALSE(p.rouletteTrigger->IsReady());
+    EXPECT_EQ(world.store().batches, batches + 1) << "the spin and its prize are one write";
+    const int64_t paid = total();
     p.rouletteWindow.popup->HideWindow();
     world.AdvanceSeconds(0.4);
-    EXPECT_GT(total(), heldBefore);
-    EXPECT_EQ(board()->pendingPrize(), -1);
-    const int64_t paid = total();
     Open();
     world.AdvanceSeconds(8.0);
     EXPECT_EQ(total(), paid);
