@@ -65,8 +65,8 @@ void IslandCapturable::Start() {
 
 void IslandCapturable::TakeAssaultWin() {
     if (!isIslandAttacked || !isIslandAttacked->value()) return;
-    // Captured first, cleared after: a stop between the two leaves the island held and the
-    // flag set, which the next start only clears (SetCaptured does nothing twice).
+    // The capture, the reward it is owed and the cleared flag are one write.
+    PlayerData::Batch batch;
     SetCaptured();
     isIslandAttacked->SetValue(false);
 }

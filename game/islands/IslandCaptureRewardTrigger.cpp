@@ -24,6 +24,7 @@ void IslandCaptureRewardTrigger::OnDisable() {
 void IslandCaptureRewardTrigger::Start() {
     // A reward whose window was open when the last run ended is offered again; the
     // all-islands reward is due until it has been paid.
+    if (IslandCaptureRewardWindow* w = window.get(); w && w->offered()) return;   // a capture at this start offered it
     PlayerDataValueString pending(kPendingKey, "");
     IslandCapturable* island = pending.value().empty() ? nullptr : IslandCapturable::GetIslandById(pending.value());
     if (island && island->IsCaptured()) OfferReward(island);

@@ -87,7 +87,8 @@ struct IslandAssaultScene : ::testing::Test {
     std::map<std::string, int> Kept() {
         std::map<std::string, int> out;
         for (const std::string& k : world.store().Keys()) {
-            if (k.rfind("res_", 0) == 0 || k.rfind("island_a_", 0) == 0) continue;
+            // Gold, the assault's flag and the reward owed are checked on their own.
+            if (k.rfind("res_", 0) == 0 || k.rfind("island_a_", 0) == 0 || k == "capture_reward") continue;
             out[k] = world.store().GetInt(k, -12345);
         }
         return out;
@@ -143,7 +144,8 @@ TEST_F(IslandAssaultScene, AttackFromTheSeaWinAndComeBackWithTheStoredStateIntac
     // The win takes the island at sea as sinking its defence there would have.
     std::map<std::string, int> after = before;
     after["island_" + target->id] = 1;
-    EXPECT_EQ(Kept(), after) << "the sea comes back as it was stored, with the island taken";
+    EXPECT_EQ(Kept(), after) << "the sea comes back as it was stored, with the island taken and its reward owed";
+    EXPECT_EQ(world.store().GetString("capture_reward", ""), target->id);
     EXPECT_EQ(world.store().GetInt("island_a_" + target->id, -1), 0) << "the win is taken once";
     nlohmann::json sea = ScriptRunner::StateLine();
     EXPECT_EQ(sea["islands_held"].get<int>(), held + 1);
@@ -162,6 +164,7 @@ TEST_F(IslandAssaultScene, AttackFromTheSeaWinAndComeBackWithTheStoredStateIntac
     reward->RecieveReward(1);
     reward->RecieveReward(1);
     EXPECT_EQ(world.store().GetInt("res_gold", 0), gold + due);
+    EXPECT_EQ(world.store().GetString("capture_reward", "-"), "") << "paid: owed no more";
     world.AdvanceSeconds(0.6);
     EXPECT_FALSE(ScriptRunner::StateLine()["paused"].get<bool>()) << "the window taken, the sea goes on";
     ASSERT_TRUE(world.LoadScene("main"));
