@@ -40,6 +40,7 @@
 
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/SdlPads.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #endif
 
@@ -211,6 +212,13 @@ void PrintReport(const Options& opt, const FrameTimer& timer) {
 }
 
 #ifdef GW_HAS_WINDOW
+// A scripted pad control through SDL's virtual game controller, so it takes the real pad's path.
+bool DriveVirtualPad(SdlPads& pads, const std::string& control, float value) {
+    if (PadButton b = Input::PadButtonFromName(control); b != PadButton::Count) return pads.SetVirtualButton(b, value > 0.5f);
+    if (PadAxis a = Input::PadAxisFromName(control); a != PadAxis::Count) return pads.SetVirtualAxis(a, value);
+    return false;
+}
+
 // The real-time loop: SDL events, one engine frame, present. GULLWAKE_VSYNC=0 turns off
 // vsync and the frame cap (for benchmarks).
 int RunWindowed(const Options& opt, ScriptRunner* script) {
@@ -250,6 +258,7 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         renderer.RequestScreenshot(path);
         return true;
     };
+    Hooks().pad = [&window](const std::string& control, float value) { return DriveVirtualPad(window.pads(), control, value); };
     Audio::SetOutput(CreateSdlAudioOutput());
     FrameTimer timer;
     LoadFirstScene(opt, timer);
@@ -292,6 +301,7 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
     engine.renderer = nullptr;
     Hooks().screenshot = nullptr;
+    Hooks().pad = nullptr;
     if (rc == 0) PrintReport(opt, timer);
     return rc;
 }
@@ -373,8 +383,17 @@ int main(int argc, char** argv) {
     FrameTimer timer;
     LoadFirstScene(opt, timer);
 
+#ifdef GW_HAS_WINDOW
+    // A script's pad goes through SDL's virtual game controller here too; SDL's controller
+    // subsystem starts only when a script first uses it.
+    SdlPads pads;
+    Hooks().pad = [&pads](const std::string& control, float value) { return DriveVirtualPad(pads, control, value); };
+#endif
     const double frameSeconds = 1.0 / 60.0;
     auto runFrame = [&] {
+#ifdef GW_HAS_WINDOW
+        pads.PollEvents();
+#endif
         clock.Advance(frameSeconds);
         auto t0 = std::chrono::steady_clock::now();
         engine.Frame();
@@ -397,6 +416,9 @@ int main(int argc, char** argv) {
     }
     StoreOnQuit();              // the ship is where the player left it
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
+#ifdef GW_HAS_WINDOW
+    Hooks().pad = nullptr;
+#endif
 
     PrintReport(opt, timer);
     return kExitOk;

@@ -19,6 +19,14 @@ enum class Key : uint16_t {
     LeftShift, LeftCtrl, Count
 };
 
+// A game controller's buttons and axes, named as SDL's game controller API names them. The
+// triggers are axes; each also reads as a button once pulled past half way.
+enum class PadButton : uint8_t {
+    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight, LeftTrigger, RightTrigger, Count
+};
+enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
+
 struct PointerEvent {
     enum class Type { Down, Move, Up };
     Type type = Type::Down;
@@ -34,15 +42,33 @@ bool GetKeyUp(Key k);                                // went up this frame
 const std::vector<PointerEvent>& PointerEvents();    // pointer events of this frame, in order
 bool PointerHeld(int finger);                        // whether a finger is down
 Vector2 PointerPosition(int finger);                 // last known position of a finger
-bool BackPressed();                                  // the device back key (Escape) this frame
+bool BackPressed();                                  // the device back key (Escape, a pad's B) this frame
 Vector2 SteerAxis();                                 // keyboard/gamepad steering: x right, y forward, each -1..1
+Vector2 PadStick();                                  // the pad's left stick after dead zone and response, y up
 Key KeyFromName(const std::string& name);            // "escape", "space", "w", "f3" ...; Unknown if none
+std::string KeyName(Key k);                          // the name KeyFromName reads ("q", "f3", "escape")
+bool GetPadButton(PadButton b);                      // held this frame
+bool GetPadButtonDown(PadButton b);                  // went down this frame
+float PadAxisValue(PadAxis a);                       // raw -1..1 (sticks: y down as SDL gives it), triggers 0..1
+bool PadConnected();                                 // a game controller is plugged in
+std::string PadName();                               // its name, empty without one
+PadButton PadButtonFromName(const std::string& name);   // SDL's names: "a", "dpup", "leftshoulder" ...; Count if none
+PadAxis PadAxisFromName(const std::string& name);       // "leftx", "lefty", ..., "lefttrigger"; Count if none
+const char* PadButtonName(PadButton b);
+// Stick sensitivity: values under the dead zone (0..0.9) read 0, the rest is rescaled to 0..1
+// and raised to the response exponent (1 straight, above 1 finer near the centre).
+void SetStickResponse(float deadZone, float exponent);
 
 // --- writing (backend, scripts) ---
 void QueueKey(Key k, bool down);                     // a key change, applied at the next frame
 void QueuePointer(const PointerEvent& e);            // a pointer event, applied at the next frame
 void QueueFocus(bool focused);                       // application focus change
-void SetGamepadAxis(Vector2 axis);                   // gamepad stick, -1..1 each
+void QueuePadButton(PadButton b, bool down);         // a pad button change, applied at the next frame
+void QueuePadAxis(PadAxis a, float value);           // a pad axis move (-1..1, triggers 0..1), at the next frame
+void SetPadConnected(bool connected, const std::string& name = {});   // backend: a pad came or went
+void QueueWheel(float steps, Vector2 at);            // mouse wheel (+ away from the player) at a screen point
+float WheelSteps();                                  // the wheel this frame, 0 if it did not turn
+Vector2 WheelPosition();                             // where the mouse was when it turned
 void BeginFrame();                                   // engine: make the queued events this frame's
 const std::vector<bool>& FocusChanges();             // focus changes of this frame
 

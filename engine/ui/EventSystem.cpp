@@ -109,6 +109,12 @@ void EventSystem::Process() {
             case PointerEvent::Type::Up: Up(e.finger, e.position); break;
         }
     }
+    // The wheel goes to the nearest scroll handler under the mouse (a list, the world map).
+    if (const float steps = Input::WheelSteps(); steps != 0.0f && self && isActiveAndEnabled()) {
+        const Vector2 at = Input::WheelPosition();
+        if (GameObject* h = FindHandler<IScrollHandler>(RaycastAll(at)))
+            Execute<IScrollHandler>(h, [&](IScrollHandler& s) { s.OnScroll(steps, at); });
+    }
 }
 
 void EventSystem::Down(int finger, Vector2 pos) {

@@ -39,6 +39,12 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;    // down and up on the same element, without a drag away
 };
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(float steps, Vector2 screenPoint) = 0;   // the mouse wheel over the element (+ away from the player)
+};
+
 class IInitializePotentialDragHandler {
 public:
     virtual ~IInitializePotentialDragHandler() = default;

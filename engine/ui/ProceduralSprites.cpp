@@ -56,6 +56,19 @@ UiSprite RoundedRect(int radius) {
     });
 }
 
+UiSprite RoundedOutline(int radius, int thickness) {
+    radius = std::clamp(radius, 1, 128);
+    thickness = std::clamp(thickness, 1, radius);
+    int size = radius * 2 + 4;
+    float r = static_cast<float>(radius), t = static_cast<float>(thickness);
+    float b = r + 1.0f;
+    return Make("ui:outline:" + std::to_string(radius) + ":" + std::to_string(thickness), size, size, Vector4(b, b, b, b),
+                [=](float x, float y) {
+                    float d = RoundedDistance(x, y, static_cast<float>(size), static_cast<float>(size), 0.0f, r);
+                    return std::min(0.5f - d, d + t + 0.5f);
+                });
+}
+
 UiSprite Circle(int diameter) {
     diameter = std::clamp(diameter, 4, 1024);
     float c = static_cast<float>(diameter) * 0.5f;

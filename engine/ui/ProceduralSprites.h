@@ -9,6 +9,7 @@ namespace gw::ProceduralSprites {
 
 UiSprite White();                                   // a plain white square
 UiSprite RoundedRect(int radius = 12);              // corner radius in pixels, sliced at the radius
+UiSprite RoundedOutline(int radius = 12, int thickness = 4);   // the edge of a rounded rectangle, sliced
 UiSprite Circle(int diameter = 128);                // a filled disc
 UiSprite Ring(int diameter = 128, int thickness = 12);  // a circle outline
 UiSprite SoftShadow(int radius = 12, int blur = 16);    // a blurred rounded rectangle, sliced

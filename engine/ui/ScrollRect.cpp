@@ -132,6 +132,19 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData& /*e*/) { dragging_ = false; }
 
+void ScrollRect::OnScroll(float steps, Vector2 /*screenPoint*/) {
+    if (!content || dragging_) return;
+    // Away from the player shows what lies above (or, for a row, to the left), as desktop lists do.
+    Vector2 delta{0.0f};
+    if (vertical) delta.y = -steps * scrollSensitivity;
+    else if (horizontal) delta.x = steps * scrollSensitivity;
+    else return;
+    Vector2 position = content->anchoredPosition + delta;
+    position += CalculateOffset(position - content->anchoredPosition);   // no rubber band for the wheel: inside the bounds
+    StopMovement();
+    SetContentPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity = {0.0f, 0.0f};

@@ -2,6 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "game/combat/ShipFireManualButtons.h"
+#include "game/ui/Controls.h"
+#include "game/ui/PopupWindow.h"
+
+#include <algorithm>
 
 namespace gw {
 
@@ -27,5 +31,13 @@ void AmmoSelector::OnDisable() {
 }
 
 void AmmoSelector::Start() { Select(selected); }
+
+void AmmoSelector::Update() {
+    // The ammunition key steps to the next choice, pressing its button as a tap does.
+    if (choices.empty() || !Controls::Pressed(GameAction::Ammo) || !PopupWindow::OpenWindows().empty()) return;
+    const size_t next = (static_cast<size_t>(std::max(0, selected)) + 1) % choices.size();
+    if (Button* b = choices[next].button.get(); b && b->IsInteractable()) b->Click();
+    else Select(static_cast<int>(next));
+}
 
 }  // namespace gw

@@ -1,7 +1,7 @@
 #pragma once
 // AmmoSelector: the HUD's choice of what the fire buttons load: the cannon ball, the fire
 // ball or the chain shot. A tap on a choice hands its projectile to the manual buttons
-// (ChangeBullet) and marks it; auto-fire keeps its own balls.
+// (ChangeBullet) and marks it; auto-fire keeps its own balls. The ammunition key cycles them.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -30,6 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;              // the ammunition key (R, a pad's X) steps to the next choice
 
 private:
     std::vector<EventToken> tokens_;

@@ -1,5 +1,10 @@
 #include "game/combat/ShipCannonGroup.h"
 
+#include <array>
+
+#include "engine/core/RunContext.h"
+#include "game/core/SceneInfo.h"
+
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -133,6 +138,21 @@ void ShipCannonGroup::OnDisable() {
     showFireZone = false;
 }
 
+namespace {
+struct VolleyCounts {
+    std::array<int, 4> sides{};   // ahead, right, behind, left
+};
+}  // namespace
+
+void ShipCannonGroup::CountVolley() {
+    GameObject* player = SceneInfo::player();
+    if (!player || !transform().IsChildOf(&player->transform())) return;
+    const int a = Mathf::RoundToInt(GetAngle());
+    RunState<VolleyCounts>().sides[static_cast<size_t>((((a + 720) % 360) + 360) % 360 / 90)]++;
+}
+
+std::array<int, 4> ShipCannonGroup::PlayerVolleys() { return RunState<VolleyCounts>().sides; }
+
 void ShipCannonGroup::DoFire(const TemplateRef<ShipCannonBullet>& bullet, float damage, bool ignoreEnemyInSight) {
     if (!IsReadyToFire()) return;
     if (!isEnemyInSight_ && !ignoreEnemyInSight) return;
@@ -157,11 +177,13 @@ void ShipCannonGroup::DoFire(const TemplateRef<ShipCannonBullet>& bullet, float 
                 for (auto& c : cannons)
                     if (c) c->DoFireToPosition(faction(), bullet, aim, damage);
                 time = now + reloadTimeout;
+                CountVolley();
             }
         } else {
             for (auto& c : cannons)
                 if (c) c->DoFireDirect(faction(), bullet, ZoneLength(), damage);
             time = now + reloadTimeout;
+            CountVolley();
         }
     }
     isEnemyInSight_ = false;

@@ -6,6 +6,7 @@
 // length F; the far boundary is the arc of radius F around the group. At the end of
 // every frame the zone is rebuilt and checked for enemies; the check walks the receiver
 // registry without allocating.
+#include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,6 +53,8 @@ public:
     float GetReloadTimeLeftNormalized() const override;
 
     void DoInstantFire(const TemplateRef<ShipCannonBullet>& bullet);   // opening volley: no reload, no checks
+    // The player's ship's volleys this run, by side: ahead, right, behind, left.
+    static std::array<int, 4> PlayerVolleys();
 
     // --- zone ---
     void UpdateFrustumRect();                        // rebuild frustumPoints from the transform
@@ -65,6 +68,7 @@ public:
     void OnDisable() override;
 
 private:
+    void CountVolley();
     void CreateDrawing(GameObject* holder);
     void DestroyDrawing();
     Ref<Faction> faction_;

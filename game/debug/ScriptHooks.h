@@ -28,6 +28,9 @@ struct ScriptHooks {
     std::function<bool(double elapsed)> fight;                       // engage the nearest enemy
     std::function<void()> stopAutopilot;                             // the autopilot ended or was replaced
     std::function<bool(const std::string& path)> screenshot;         // window only
+    // The virtual game controller: a button (value 1 down, 0 up) or an axis (-1..1, triggers
+    // 0..1) by its SDL name. Empty: scripted pad input goes straight to the engine's pad events.
+    std::function<bool(const std::string& control, float value)> pad;
     // Adds fields to a state line; several subsystems may add theirs.
     std::vector<std::function<void(nlohmann::json&)>> stateFields;
     std::function<nlohmann::json()> islands;                         // the islands line

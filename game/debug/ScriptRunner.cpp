@@ -16,12 +16,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Storage.h"
+#include "game/combat/ShipCannonGroup.h"
 #include "game/core/Difficulty.h"
 #include "game/core/PlayersResources.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/localisation/Texts.h"
 #include "game/ship/ShipPlayersParams.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/TransitionEffect.h"
 
@@ -154,8 +156,51 @@ json ScriptRunner::StateLine() {
     s["scene"] = SceneManager::GetActiveScene().name();
     s["language"] = Texts::language();
     s["difficulty"] = Difficulty::Name(Difficulty::Current());
+    const auto v = ShipCannonGroup::PlayerVolleys();
+    s["volleys"] = {{"left", v[3]}, {"right", v[1]}, {"bow", v[0]}, {"stern", v[2]}};
+    const std::string focus = FocusNavigator::FocusedPath();
+    s["focus"] = focus.empty() ? json(nullptr) : json(focus);
     for (auto& add : Hooks().stateFields) add(s);
     return s;
+}
+
+namespace {
+// A control of the virtual pad: through the window's (or the headless run's) SDL pad when
+// there is one, else straight into the engine's pad events.
+bool SendPad(const std::string& control, float value) {
+    if (Hooks().pad) return Hooks().pad(control, value);
+    if (PadButton b = Input::PadButtonFromName(control); b != PadButton::Count) {
+        Input::QueuePadButton(b, value > 0.5f);
+        return true;
+    }
+    if (PadAxis a = Input::PadAxisFromName(control); a != PadAxis::Count) {
+        Input::QueuePadAxis(a, value);
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void ScriptRunner::Pad(const json& v, int line) {
+    if (v.is_string()) {
+        const std::string b = v.get<std::string>();
+        if (Input::PadButtonFromName(b) == PadButton::Count) {
+            Bad(line, "unknown pad button '" + b + "'");
+        } else if (!SendPad(b, 1.0f)) {
+            Bad(line, "the virtual game controller is not available");
+        } else {
+            padsToRelease_.push_back(b);
+        }
+        return;
+    }
+    double value = 0.0;
+    if (!v.is_object() || !v.contains("axis") || !v["axis"].is_string() || !v.contains("value") ||
+        Input::PadAxisFromName(v["axis"].get<std::string>()) == PadAxis::Count || !NumberIn(v["value"], -1.0, 1.0, value)) {
+        Bad(line, "pad needs a button name or {\"axis\": \"leftx\", \"value\": -1..1}");
+        return;
+    }
+    if (!SendPad(v["axis"].get<std::string>(), static_cast<float>(value)))
+        Bad(line, "the virtual game controller is not available");
 }
 
 bool ScriptRunner::Run(const Command& c) {
@@ -229,6 +274,10 @@ bool ScriptRunner::Run(const Command& c) {
         }
         Input::QueueKey(k, true);
         keysToRelease_.push_back(static_cast<int>(k));
+        return true;
+    }
+    if (name == "pad") {
+        Pad(v, c.line);
         return true;
     }
     if (name == "sail_to" || name == "fight") {
@@ -344,6 +393,8 @@ void ScriptRunner::BeforeFrame() {
     shotPending_ = false;   // the frame that took the picture has been drawn
     for (int k : keysToRelease_) Input::QueueKey(static_cast<Key>(k), false);
     keysToRelease_.clear();
+    for (const std::string& b : padsToRelease_) SendPad(b, 0.0f);
+    padsToRelease_.clear();
     if (autopilot_) {
         ScriptHooks& h = Hooks();
         double elapsed = Time::realtimeSinceStartupD() - autopilotStart_;
@@ -367,7 +418,7 @@ void ScriptRunner::BeforeFrame() {
         Command c = std::move(commands_.front());
         commands_.pop_front();
         Run(c);
-        if (!keysToRelease_.empty()) break;  // a key press lasts one frame
+        if (!keysToRelease_.empty() || !padsToRelease_.empty()) break;  // a key or button press lasts one frame
         if (shotPending_) break;             // the picture shows this frame, not the next line's doing
     }
     if (waitFrames_ > 0) --waitFrames_;

@@ -7,6 +7,8 @@
 //   {"release": true}                   lift the finger from the stick
 //   {"tap": "HUD/FireRight"}            click the interface object at that path
 //   {"key": "escape"}                   press a key
+//   {"pad": "a"}                        press a game controller button (SDL's names), through the virtual pad
+//   {"pad": {"axis": "leftx", "value": 1.0}}   move a pad axis and leave it there
 //   {"sail_to": [x, z]}                 autopilot: sail there (within 10 units, at most 120 s of real time)
 //   {"fight": 60}                       autopilot: engage the nearest enemy for up to 60 s of real time
 //   {"set": {"key": "res_gold", "int": 5000}}   write a stored value
@@ -72,6 +74,7 @@ private:
     void Bad(int line, const std::string& why);
     void AddLine(const std::string& text);   // one line of the script: a command, or reported
     bool Set(const nlohmann::json& v, int line);
+    void Pad(const nlohmann::json& v, int line);
 
     std::FILE* out_;
     std::FILE* err_;
@@ -83,6 +86,7 @@ private:
     double autopilotLimit_ = 0.0;
     float targetX_ = 0, targetZ_ = 0;
     std::vector<int> keysToRelease_;
+    std::vector<std::string> padsToRelease_;
     bool shotPending_ = false;            // a screenshot waits for the frame drawn next
     int errors_ = 0;
     int lines_ = 0;                       // lines read so far

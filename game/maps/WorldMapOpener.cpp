@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "game/maps/WorldMap.h"
+#include "game/ui/Controls.h"
 #include "game/ui/PopupWindow.h"
 
 namespace gw {
@@ -23,7 +24,7 @@ void WorldMapOpener::OnDisable() {
 }
 
 void WorldMapOpener::Update() {
-    if (!Input::GetKeyDown(Key::M)) return;
+    if (!Controls::Pressed(GameAction::Map)) return;
     WorldMap* m = map.get();
     if (!m) return;
     if (m->IsOpen()) m->Close();

@@ -1,6 +1,6 @@
 #pragma once
 // SwitchCamera: a scene-work switch between two cameras: key 2 shows the second camera
-// without the interface, key 1 goes back.
+// without the interface, key 1 goes back. Only in runs that allow the debug tools.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 

@@ -26,6 +26,7 @@
 #include "game/templates/InventoryTemplates.h"
 #include "game/templates/StoreNoticeTemplate.h"
 #include "game/templates/WindowTemplates.h"
+#include "game/ui/ActionShortcut.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BackButtonProcessor.h"
 #include "game/ui/Bounce.h"
@@ -69,7 +70,7 @@ ControlStick* MakeStick(Transform* hud) {
     return stick;
 }
 
-FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKey, const UiAnchors& at) {
+FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKey, const UiAnchors& at, GameAction key) {
     Button* b = UiFactory::MakeButton(hud, name, labelKey, at, {96, 96}, Color(0.72f, 0.22f, 0.16f, 0.92f), Color::White(), 18);
     LocalizedText::Set(b->GetComponentInChildren<Text>(true), labelKey);
     if (auto* img = b->GetComponent<Image>()) img->sprite = ProceduralSprites::Circle(128);
@@ -93,6 +94,10 @@ FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKe
     Text* count = UiFactory::Label(&go.transform(), "Count", "0", 16, UiAnchors::At({0.5f, 0}, {0, 10}), {40, 20},
                                    Color::White(), TextAnchor::MiddleCenter);
     count->raycastTarget = false;
+    go.AddComponent<ActionShortcut>([&](ActionShortcut& s) {
+        s.action = key;
+        s.button = b;
+    });
     go.SetActive(false);   // shown when the ship's model has guns facing that way
     return go.AddComponent<FireButton>([&](FireButton& f) {
         f.reloadClip = Sounds::Reload();
@@ -173,6 +178,11 @@ void MakeWindows(HudParts& p) {
     });
     p.quitButton->onClick.Subscribe([askerRef] {
         if (askerRef) askerRef->ShowQuitInterface();
+    });
+    // The pad's Start (and the pause key) pauses and resumes.
+    p.resumeButton->gameObject().AddComponent<ActionShortcut>([&](ActionShortcut& s) {
+        s.action = GameAction::Pause;
+        s.window = p.pauseWindow;
     });
     p.resumeButton->onClick.Subscribe([pauseRef] {
         if (pauseRef) pauseRef->HideWindow();
@@ -305,10 +315,10 @@ HudParts Hud::Build() {
 
     p.stick = MakeStick(hud);
     p.fireButtons = {
-        MakeFireButton(hud, "FireAhead", "fire_ahead", UiAnchors::BottomRight({-150, 190})),
-        MakeFireButton(hud, "FireRight", "fire_right", UiAnchors::BottomRight({-40, 100})),
-        MakeFireButton(hud, "FireBehind", "fire_behind", UiAnchors::BottomRight({-150, 20})),
-        MakeFireButton(hud, "FireLeft", "fire_left", UiAnchors::BottomRight({-260, 100})),
+        MakeFireButton(hud, "FireAhead", "fire_ahead", UiAnchors::BottomRight({-150, 190}), GameAction::FireBow),
+        MakeFireButton(hud, "FireRight", "fire_right", UiAnchors::BottomRight({-40, 100}), GameAction::FireRight),
+        MakeFireButton(hud, "FireBehind", "fire_behind", UiAnchors::BottomRight({-150, 20}), GameAction::FireStern),
+        MakeFireButton(hud, "FireLeft", "fire_left", UiAnchors::BottomRight({-260, 100}), GameAction::FireLeft),
     };
     p.ammo = MakeAmmoChoice(hud);
     p.edgeMarkers = MakeEdgeMarkers(hud);
@@ -357,6 +367,7 @@ HudParts Hud::Build() {
     p.pauseButton = UiFactory::MakeButton(hud, "Pause", "II", UiAnchors::TopRight({-16, -16}), {64, 64},
                                           Color(0.1f, 0.2f, 0.32f, 0.85f), Color::White(), 28);
     p.pauseButton->gameObject().AddComponent<ButtonClickSound>();
+    p.pauseButton->gameObject().AddComponent<ActionShortcut>([](ActionShortcut& s) { s.action = GameAction::Pause; });
     p.pauseButton->gameObject().AddComponent<BackButton>([](BackButton& b) {
         b.priority = BackPriority::Hud;
         b.castEventOnce = false;

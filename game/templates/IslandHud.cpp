@@ -1,3 +1,4 @@
+#include "game/ui/ActionShortcut.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/templates/IslandHud.h"
 
@@ -64,6 +65,7 @@ IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland*
     Button* attack = UiFactory::MakeButton(buttonLayer, "AttackButton", "attack", UiAnchors::Center(), {150, 54},
                                            Color(0.78f, 0.2f, 0.15f));
     LocalizedText::Set(attack->GetComponentInChildren<Text>(true), "attack");
+    attack->gameObject().AddComponent<ActionShortcut>([](ActionShortcut& s) { s.action = GameAction::Action; });
     attack->gameObject().SetActive(false);
     GameObject* follower = GameObject::Create("AttackButtonFollower", canvas);
     parts.attack = follower->AddComponent<IslandAttackButton>([&](IslandAttackButton& b) {

@@ -1,3 +1,4 @@
+#include "game/ui/ActionShortcut.h"
 #include "game/templates/IslandMenuTemplates.h"
 
 #include <memory>
@@ -44,6 +45,7 @@
 #include "game/templates/ParamEditorTemplates.h"
 #include "game/ui/Icons.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/TabSwitcher.h"
 #include "game/templates/Tunables.h"
 
@@ -282,6 +284,7 @@ void EscortsTab(IslandMenuParts& p, Transform* body, GameObject* shipRows, const
     escortsTab->onClick.Subscribe([tabsRef, escortsRef] {
         if (tabsRef) tabsRef->ShowObject(escortsRef.get());
     });
+    body->gameObject().AddComponent<WindowTabs>([&](WindowTabs& t) { t.tabs = {shipTab, escortsTab}; });   // the Tab key
     col->gameObject().SetActive(false);   // the ship's rows first
 }
 
@@ -328,6 +331,7 @@ IslandMenuParts IslandMenuTemplates::Build(const IslandMenuSetup& s) {
     p.parkButton = UiFactory::MakeButton(layer, "ParkButton", Texts::Get("park"), UiAnchors::Center(), {170, 56},
                                          Color(0.85f, 0.62f, 0.16f, 0.95f), Color::White(), 24);
     LocalizedText::Set(p.parkButton->GetComponentInChildren<Text>(true), "park");
+    p.parkButton->gameObject().AddComponent<ActionShortcut>([](ActionShortcut& s) { s.action = GameAction::Action; });
     p.parkButton->gameObject().SetActive(false);
     p.parkingButton = p.root->AddComponent<IslandParkingButton>(
         [&](IslandParkingButton& b) {

@@ -1,3 +1,4 @@
+#include "game/ui/ActionShortcut.h"
 #include "game/templates/TeleportTemplates.h"
 
 #include <string>
@@ -153,6 +154,7 @@ IslandTeleportButton* MakeButton(Transform* hud) {
     LocalizedText::Set(badgeText, "teleport_ad_badge");
     b->gameObject().AddComponent<HiddenWhenRewardedAdDisabled>(
         [&](HiddenWhenRewardedAdDisabled& h) { h.visibleWhenEnabled = {&badge->gameObject()}; });
+    b->gameObject().AddComponent<ActionShortcut>([](ActionShortcut& s) { s.action = GameAction::Action; });
     b->gameObject().SetActive(false);
     IslandTeleportButton* follower = layer->gameObject().AddComponent<IslandTeleportButton>(
         [&](IslandTeleportButton& t) {

@@ -13,6 +13,7 @@
 #include "game/economy/InventoryGoldCount.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BackButtonProcessor.h"
 #include "game/ui/ButtonClickSound.h"
@@ -52,8 +53,11 @@ namespace WindowTemplates {
 
 BackButtonProcessor* Processor() {
     WindowLayerSlot& s = Slot();
-    if (!s.processor)
-        s.processor = GameObject::Create("BackButtonProcessor")->AddComponent<BackButtonProcessor>();
+    if (!s.processor) {
+        GameObject* go = GameObject::Create("BackButtonProcessor");
+        s.processor = go->AddComponent<BackButtonProcessor>();
+        go->AddComponent<FocusNavigator>();   // the windows worked with keys and a pad
+    }
     return s.processor.get();
 }
 

@@ -14,34 +14,11 @@
 namespace gw {
 namespace {
 
-Key MapKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
-    switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::LeftShift;
-        case SDLK_LCTRL: case SDLK_RCTRL: return Key::LeftCtrl;
-        default: return Key::Unknown;
-    }
-}
-
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-float DeadZone(float v) { return std::fabs(v) < 0.15f ? 0.0f : v; }
 
 }  // namespace
 
 SdlWindow::~SdlWindow() {
-    if (pad_) SDL_GameControllerClose(pad_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     // The video subsystem stays up until the process ends: shutting it down unloads the
@@ -140,14 +117,9 @@ void SdlWindow::PollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
                 break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (e.key.repeat) break;
-                bool down = e.type == SDL_KEYDOWN;
-                Key k = MapKey(e.key.keysym.sym);
-                if (down && k == Key::F11) Screen::SetFullScreen(!Screen::fullScreen());
-                if (k != Key::Unknown) Input::QueueKey(k, down);
+            case SDL_KEYUP:
+                SdlInput::QueueKeyEvent(e);
                 break;
-            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;  // touches come as fingers
@@ -175,41 +147,35 @@ void SdlWindow::PollEvents() {
                 if (e.type == SDL_FINGERUP) pointers_.FingerUp(id);
                 break;
             }
-            case SDL_CONTROLLERDEVICEADDED:
-                if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float steps = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                Input::QueueWheel(steps, toScreen(static_cast<float>(mx), static_cast<float>(my)));
                 break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                if (pad_ && SDL_GameControllerFromInstanceID(e.cdevice.which) == pad_) {
-                    SDL_GameControllerClose(pad_);
-                    pad_ = nullptr;
-                    padX_ = padY_ = 0.0f;
-                    Input::SetGamepadAxis({0.0f, 0.0f});
-                }
-                break;
-            case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP:
-                // The pad's back (view) and B buttons are the device back key, as Escape is.
-                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK || e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
-                    Input::QueueKey(Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
-                break;
-            case SDL_CONTROLLERAXISMOTION:
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padX_ = DeadZone(static_cast<float>(e.caxis.value) / 32767.0f);
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) padY_ = DeadZone(-static_cast<float>(e.caxis.value) / 32767.0f);
-                Input::SetGamepadAxis({std::fmax(-1.0f, std::fmin(1.0f, padX_)), std::fmax(-1.0f, std::fmin(1.0f, padY_))});
-                break;
-            default: break;
+            }
+            default: pads_.Handle(e); break;
         }
     }
     ApplyFullScreen();
+    ApplySleep();
 }
 
 // Optional (the game plays without a pad), and probing the devices takes a while: started once
 // the first frame is on the screen.
 void SdlWindow::StartPads() {
     padsStarted_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
-        if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
+    pads_.Start();
+}
+
+// The screensaver may come while nothing moves (paused, in a window); sailing keeps it away.
+void SdlWindow::ApplySleep() {
+    if (Screen::sleepAllowed() == sleepAllowed_) return;
+    sleepAllowed_ = Screen::sleepAllowed();
+    if (sleepAllowed_) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
 }
 
 void SdlWindow::Present() {

@@ -1,16 +1,16 @@
 #pragma once
 // SdlWindow: the game's window and OpenGL context, and the source of its input. Each
 // frame PollEvents turns SDL's events into the engine's input queue (keys, the mouse as
-// finger 0, touch fingers as 1 and up, the gamepad's left stick, focus changes), keeps
+// finger 0, touch fingers as 1 and up, the wheel, the game controllers, focus changes), keeps
 // Screen's size at the drawable size (high-DPI aware) and applies full-screen requests.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/backend/PointerMap.h"
+#include "engine/backend/sdl/SdlPads.h"
 
 struct SDL_Window;
-typedef struct _SDL_GameController SDL_GameController;
 
 namespace gw {
 
@@ -39,23 +39,25 @@ public:
     bool closeRequested() const { return closeRequested_; }   // the window was closed
     int drawableWidth() const { return drawW_; }              // pixels
     int drawableHeight() const { return drawH_; }
+    SdlPads& pads() { return pads_; }                         // the game controllers
 
 private:
     void UpdateSize();
     void ApplyFullScreen();
     SDL_Window* window_ = nullptr;          // may be null before Open
     void* context_ = nullptr;               // the GL context
-    SDL_GameController* pad_ = nullptr;     // the first game controller, may be null
     bool padsStarted_ = false;              // the controller subsystem is started after the first frame
     void StartPads();
+    void ApplySleep();
     WindowSettings settings_;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     bool closeRequested_ = false;
     bool fullScreen_ = false;
     bool mouseDown_ = false;
     double lastPresent_ = 0.0;
-    float padX_ = 0.0f, padY_ = 0.0f;
+    bool sleepAllowed_ = false;             // SDL's screensaver state as last applied
     PointerMap pointers_;                   // window points and SDL fingers -> engine pointers
+    SdlPads pads_;
 };
 
 }  // namespace gw

@@ -31,6 +31,7 @@
 #include "game/ship/Ship.h"
 #include "game/localisation/LocalizationInit.h"
 #include "game/localisation/Texts.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/PopupWindow.h"
 #include "support/TestWorld.h"
 
@@ -179,6 +180,43 @@ std::string TitleCoveredBy(PopupWindow& w) {
     return {};
 }
 
+// A window works without a pointer: it has a focus order, the first button is not the
+// cross (unless it is all there is), every button of the order can be reached with the
+// arrows from the first, and the ring round a focused button shows on the screen.
+void CheckFocus(PopupWindow& w, const ScreenSize& s, const std::string& where) {
+    const std::vector<Button*> order = FocusNavigator::FocusOrder(w);
+    const std::string name = where + PathOf(w.gameObject());
+    if (order.empty()) return;   // nothing to press (the window closes with the back key)
+    if (order.size() > 1) EXPECT_NE(order.front()->gameObject().name, "Close") << name;
+    std::vector<Button*> reached{order.front()}, todo{order.front()};
+    while (!todo.empty()) {
+        Button* b = todo.back();
+        todo.pop_back();
+        for (GameAction dir : {GameAction::FocusUp, GameAction::FocusDown, GameAction::FocusLeft, GameAction::FocusRight}) {
+            Button* n = FocusNavigator::Neighbour(order, *b, dir);
+            if (n && std::find(reached.begin(), reached.end(), n) == reached.end()) {
+                reached.push_back(n);
+                todo.push_back(n);
+            }
+        }
+    }
+    for (Button* b : order)
+        EXPECT_NE(std::find(reached.begin(), reached.end(), b), reached.end())
+            << name << ": the arrows never reach " << PathOf(b->gameObject());
+    for (Button* b : {order.front(), order.back()}) {
+        FocusNavigator::Focus(b);
+        GameObject* ring = FocusNavigator::Ring();
+        ASSERT_NE(ring, nullptr) << name;
+        const Rect r = ScreenRect(*ring->GetComponent<RectTransform>());
+        const Rect br = ScreenRect(*b->GetComponent<RectTransform>());
+        EXPECT_TRUE(r.x < br.x && r.y < br.y && r.x + r.width > br.x + br.width && r.y + r.height > br.y + br.height)
+            << name << ": the ring does not go round " << PathOf(b->gameObject());
+        EXPECT_TRUE(r.x >= -8.0f && r.y >= -8.0f && r.x + r.width <= s.w + 8.0f && r.y + r.height <= s.h + 8.0f)
+            << name << ": the ring round " << PathOf(b->gameObject()) << " is off the screen";
+    }
+    FocusNavigator::Focus(nullptr);
+}
+
 // At each screen shape and in each language: every open window lies on the screen and every
 // shown text fits its box. Counts what it looked at.
 void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
@@ -198,6 +236,7 @@ void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
                         << where << PathOf(go) << " lies at " << r.x << "," << r.y << " size " << r.width << "x" << r.height;
                     const std::string over = TitleCoveredBy(*w);
                     EXPECT_TRUE(over.empty()) << where << "the title of " << PathOf(go) << " lies under " << over;
+                    CheckFocus(*w, s, where);
                 }
                 auto* t = go.GetComponent<Text>();
                 if (!t || !t->enabled() || t->text.empty() || !go.GetComponentInParent<Canvas>()) return;
