@@ -36,11 +36,16 @@ PopupWindow* TopWindow() {
 
 bool Usable(const Button* b) { return b && b->gameObject().activeInHierarchy() && b->IsInteractable(); }
 
+// A button's centre in its window's own frame: a window still growing in (or shrinking)
+// keeps its buttons' order and directions.
 Vector2 Centre(const Button& b) {
     const RectTransform* rt = b.GetComponent<RectTransform>();
     if (!rt) return Vector2(0.0f);
-    Rect r = rt->ScreenRect();
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const Vector2 c = rt->ScreenRect().center();
+    const PopupWindow* w = b.gameObject().GetComponentInParent<PopupWindow>();
+    const RectTransform* box = w ? w->window.get() : nullptr;
+    if (!box) return c;
+    return Vector2(box->transform().InverseTransformPoint(Vector3(c.x, c.y, 0.0f)));
 }
 
 bool IsClose(const Button& b) { return b.gameObject().name == "Close"; }
@@ -71,7 +76,10 @@ void ScrollIntoView(Button& b) {
 
 Button* Nearest(const std::vector<Button*>& order, const Button& from, Vector2 dir) {
     const Vector2 c = Centre(from);
+    // The nearest button inside a quarter turn round the direction; only when there is none,
+    // the best one anywhere ahead (a button off to the side counts as farther).
     Button* best = nullptr;
+    bool bestInCone = false;
     float bestScore = 0.0f;
     for (Button* b : order) {
         if (b == &from) continue;
@@ -79,10 +87,11 @@ Button* Nearest(const std::vector<Button*>& order, const Button& from, Vector2 d
         const float along = d.x * dir.x + d.y * dir.y;
         if (along <= 1.0f) continue;
         const float across = std::abs(d.x * dir.y - d.y * dir.x);
-        // Straight ahead first: a button off to the side counts as farther.
-        const float score = along + 2.0f * across;
-        if (!best || score < bestScore) {
+        const bool inCone = across <= along;
+        const float score = inCone ? std::hypot(along, across) + across : along + 2.0f * across;
+        if (!best || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
             best = b;
+            bestInCone = inCone;
             bestScore = score;
         }
     }

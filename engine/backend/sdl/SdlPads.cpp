@@ -113,6 +113,10 @@ void SdlPads::Open(int deviceIndex) {
 }
 
 void SdlPads::Close(int instanceId) {
+    if (virtual_ && SDL_JoystickInstanceID(virtual_) == instanceId) {   // unplugged: attached again on next use
+        SDL_JoystickClose(virtual_);
+        virtual_ = nullptr;
+    }
     SDL_GameController* p = SDL_GameControllerFromInstanceID(instanceId);
     auto it = std::find(pads_.begin(), pads_.end(), p);
     if (!p || it == pads_.end()) return;

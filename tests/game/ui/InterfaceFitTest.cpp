@@ -187,7 +187,9 @@ void CheckFocus(PopupWindow& w, const ScreenSize& s, const std::string& where) {
     const std::vector<Button*> order = FocusNavigator::FocusOrder(w);
     const std::string name = where + PathOf(w.gameObject());
     if (order.empty()) return;   // nothing to press (the window closes with the back key)
-    if (order.size() > 1) EXPECT_NE(order.front()->gameObject().name, "Close") << name;
+    if (order.size() > 1) {
+        EXPECT_NE(order.front()->gameObject().name, "Close") << name;
+    }
     std::vector<Button*> reached{order.front()}, todo{order.front()};
     while (!todo.empty()) {
         Button* b = todo.back();
