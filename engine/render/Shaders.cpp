@@ -156,16 +156,21 @@ void main() {
 )";
 
 // The interface and the debug overlay: triangles in screen pixels, bottom-left origin.
+// aAlphaTex 1 takes only the texture's alpha (text), 0 multiplies by the whole texel: per
+// vertex, so text and pictures in one atlas are one draw.
 constexpr std::string_view kInterfaceVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aAlphaTex;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out float vAlphaTex;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vAlphaTex = aAlphaTex;
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -173,12 +178,12 @@ void main() {
 constexpr std::string_view kInterfaceFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in float vAlphaTex;
 uniform sampler2D uTex;
-uniform float uAlphaTex;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
-    fragColor = uAlphaTex > 0.5 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+    fragColor = vColor * mix(t, vec4(1.0, 1.0, 1.0, t.a), vAlphaTex);
 }
 )";
 

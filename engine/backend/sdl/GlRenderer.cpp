@@ -46,6 +46,15 @@ struct MeshVertex {
     uint8_t c[4];
 };
 
+// The interface's vertices as drawn: the lists' own, their uvs moved into the atlas, and
+// whether the texture gives only coverage (text).
+struct UiGpuVertex {
+    float p[2];
+    float uv[2];
+    float c[4];
+    float alphaTex;
+};
+
 // 24 bytes per vertex for sprites and particles, rebuilt every frame.
 struct QuadVertex {
     float p[3];
@@ -276,6 +285,28 @@ struct GlRenderer::Impl {
     GLuint quadVao = 0, quadVbo = 0, quadIbo = 0;
     size_t quadIboQuads = 0;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+    // --- the interface atlas: the small interface pictures (panels, icons, glyphs) copied into
+    // one texture, so that a canvas draws in a few calls, one per clip rectangle ---
+    static constexpr int kAtlasSize = 1024, kAtlasPad = 2, kAtlasMaxPicture = 512;
+    struct AtlasEntry {
+        int x = 0, y = 0, w = 0, h = 0;   // the picture's pixels, inside its padding
+        uint64_t version = 0;
+    };
+    GLuint atlasTex = 0;
+    std::unordered_map<GLuint, AtlasEntry> atlas;   // by the picture's GL name (unique while it lives)
+    int shelfX = 0, shelfY = 0, shelfH = 0;
+    bool atlasFull = false;
+    Vector2 whiteAt{0.0f};   // a white texel of the atlas, for untextured commands
+    std::vector<uint8_t> atlasStaging;
+    struct UiBatch {
+        GLuint texture;
+        int x, y, w, h;                   // scissor
+        uint32_t firstIndex, indexCount;
+    };
+    std::vector<UiGpuVertex> uiVerts;
+    std::vector<uint32_t> uiIdx;
+    std::vector<UiBatch> uiBatches;
+    std::vector<uint8_t> uiDone;
     std::vector<QuadVertex> quads;
     std::vector<Camera*> cams;
     std::vector<const SpriteRenderer*> spriteOrder;
@@ -925,30 +956,179 @@ struct GlRenderer::Impl {
         if (cam.targetTexture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    void DrawUiList(const UiDrawList& list) {
+    // Where a picture sits in the atlas, as offset and scale of its uvs; false when it is not
+    // kept there (large, tiled, mipmapped or pixel-sharp pictures, or no room).
+    bool AtlasRect(const Texture* ct, Vector4& rect) {
+        if (!ct || ct->wrap != Texture::Wrap::Clamp || ct->mipmaps || ct->filter != Texture::Filter::Linear ||
+            ct->width() > kAtlasMaxPicture || ct->height() > kAtlasMaxPicture || ct->width() < 1 || ct->height() < 1)
+            return false;
+        Texture* t = const_cast<Texture*>(ct);   // the GPU bookkeeping fields belong to the backend
+        if (t->gpuHandle == 0) glGenTextures(1, &t->gpuHandle);   // its name keys the atlas and comes back when it dies
+        auto it = atlas.find(t->gpuHandle);
+        if (it != atlas.end() && (it->second.w != t->width() || it->second.h != t->height())) {
+            atlas.erase(it);   // grown (the font's glyphs): placed again
+            it = atlas.end();
+        }
+        if (it == atlas.end()) {
+            AtlasEntry e;
+            if (!Place(t->width(), t->height(), e)) {
+                // Full, maybe of pictures since dropped or grown: packed afresh from the next
+                // frame on (not now: this frame's earlier batches read the places they have).
+                atlasFull = true;
+                return false;
+            }
+            e.version = t->version() - 1;   // copied below
+            it = atlas.emplace(t->gpuHandle, e).first;
+        }
+        AtlasEntry& e = it->second;
+        if (e.version != t->version()) CopyToAtlas(*t, e);
+        const float s = 1.0f / static_cast<float>(kAtlasSize);
+        rect = {static_cast<float>(e.x) * s, static_cast<float>(e.y) * s, static_cast<float>(e.w) * s, static_cast<float>(e.h) * s};
+        return true;
+    }
+
+    // Shelf packing, each picture with a border of its edge pixels so filtering never reads a neighbour.
+    bool Place(int w, int h, AtlasEntry& e) {
+        const int pw = w + 2 * kAtlasPad, ph = h + 2 * kAtlasPad;
+        if (shelfX + pw > kAtlasSize) {
+            shelfY += shelfH;
+            shelfX = shelfH = 0;
+        }
+        if (pw > kAtlasSize || shelfY + ph > kAtlasSize) return false;
+        e.x = shelfX + kAtlasPad;
+        e.y = shelfY + kAtlasPad;
+        e.w = w;
+        e.h = h;
+        shelfX += pw;
+        shelfH = std::max(shelfH, ph);
+        return true;
+    }
+
+    void CopyToAtlas(Texture& t, AtlasEntry& e) {
+        const std::vector<uint8_t>& px = static_cast<const Texture&>(t).pixels();
+        const int w = e.w, h = e.h, pw = w + 2 * kAtlasPad, ph = h + 2 * kAtlasPad;
+        if (px.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return;
+        atlasStaging.resize(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4);
+        for (int y = 0; y < ph; ++y) {
+            const int sy = std::clamp(y - kAtlasPad, 0, h - 1);
+            for (int x = 0; x < pw; ++x) {
+                const int sx = std::clamp(x - kAtlasPad, 0, w - 1);
+                std::memcpy(&atlasStaging[(static_cast<size_t>(y) * static_cast<size_t>(pw) + static_cast<size_t>(x)) * 4],
+                            &px[(static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(sx)) * 4], 4);
+            }
+        }
+        BindTex(atlasTex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, e.x - kAtlasPad, e.y - kAtlasPad, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
+                        atlasStaging.data());
+        e.version = t.version();
+        t.DropPixels();   // a lazy picture is painted again if its pixels are ever read
+        ++uploads;
+    }
+
+    // Adds a list to this frame's interface buffer: each command's vertices moved into the
+    // atlas where its picture is there, and joined to the previous batch when it has the same
+    // texture and clip (the commands stay in their order, so the picture is the same).
+    void AddUiList(const UiDrawList& list) {
         if (list.indices.empty() || list.vertices.empty()) return;
-        BindVao(uiVao);
-        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-                     list.vertices.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-                     list.indices.data(), GL_STREAM_DRAW);
+        const uint32_t base = static_cast<uint32_t>(uiVerts.size());
+        const size_t nv = list.vertices.size();
+        uiVerts.resize(base + nv);
+        for (size_t i = 0; i < nv; ++i) {
+            const UiVertex& v = list.vertices[i];
+            uiVerts[base + i] = {{v.position.x, v.position.y}, {v.uv.x, v.uv.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, 0.0f};
+        }
+        uiDone.assign(nv, 0);
         for (const UiDrawCommand& c : list.commands) {
             if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) continue;
             auto clampi = [](float v, int hi) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi))); };
             int x = clampi(c.clip.x, width), y = clampi(c.clip.y, height);
             int w = clampi(c.clip.x + c.clip.z, width) - x, h = clampi(c.clip.y + c.clip.w, height) - y;
             if (w <= 0 || h <= 0) continue;
-            glScissor(x, y, w, h);
-            BindTex(TextureHandle(c.texture));
-            glUniform1f(ui.Loc("uAlphaTex"), c.alphaTexture ? 1.0f : 0.0f);
-            ++uniformCalls;
-            BindVao(uiVao);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
+            const uint32_t* idx = &list.indices[c.firstIndex];
+            bool inRange = true;   // a vertex outside the list, or uvs that tile, keep the picture's own texture
+            for (uint32_t k = 0; k < c.indexCount && inRange; ++k) {
+                if (idx[k] >= nv) {
+                    inRange = false;
+                    break;
+                }
+                const Vector2& uv = list.vertices[idx[k]].uv;
+                if (c.texture && (uv.x < -0.001f || uv.x > 1.001f || uv.y < -0.001f || uv.y > 1.001f)) inRange = false;
+            }
+            if (!inRange && std::any_of(idx, idx + c.indexCount, [nv](uint32_t i) { return i >= nv; })) continue;
+            Vector4 r;
+            bool remap = true;
+            GLuint tex = atlasTex;
+            if (!c.texture) {   // untextured: every vertex reads the atlas's white block
+                const float s = 1.0f / static_cast<float>(kAtlasSize);
+                r = {whiteAt.x * s, whiteAt.y * s, 0.0f, 0.0f};
+            } else if (!inRange || !AtlasRect(c.texture, r)) {
+                remap = false;
+                tex = TextureHandle(c.texture);
+            }
+            for (uint32_t k = 0; k < c.indexCount; ++k) {
+                const uint32_t i = idx[k];
+                if (uiDone[i]) continue;
+                uiDone[i] = 1;
+                UiGpuVertex& v = uiVerts[base + i];
+                if (remap) {
+                    v.uv[0] = r.x + std::clamp(v.uv[0], 0.0f, 1.0f) * r.z;
+                    v.uv[1] = r.y + std::clamp(v.uv[1], 0.0f, 1.0f) * r.w;
+                }
+                v.alphaTex = c.alphaTexture ? 1.0f : 0.0f;
+            }
+            const uint32_t first = static_cast<uint32_t>(uiIdx.size());
+            for (uint32_t k = 0; k < c.indexCount; ++k) uiIdx.push_back(base + idx[k]);
+            UiBatch* last = uiBatches.empty() ? nullptr : &uiBatches.back();
+            if (last && last->texture == tex && last->x == x && last->y == y && last->w == w && last->h == h &&
+                last->firstIndex + last->indexCount == first)
+                last->indexCount += c.indexCount;
+            else
+                uiBatches.push_back({tex, x, y, w, h, first, c.indexCount});
+        }
+    }
+
+    // Makes the atlas, or empties it, with a white block first for the untextured commands.
+    void ResetAtlas() {
+        if (!atlasTex) {
+            glGenTextures(1, &atlasTex);
+            BindTex(atlasTex);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        atlas.clear();
+        shelfX = shelfY = shelfH = 0;
+        atlasFull = false;
+        AtlasEntry e;
+        Place(1, 1, e);
+        const int side = 1 + 2 * kAtlasPad;
+        atlasStaging.assign(static_cast<size_t>(side * side) * 4, 255);
+        BindTex(atlasTex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, e.x - kAtlasPad, e.y - kAtlasPad, side, side, GL_RGBA, GL_UNSIGNED_BYTE,
+                        atlasStaging.data());
+        whiteAt = {static_cast<float>(e.x) + 0.5f, static_cast<float>(e.y) + 0.5f};
+    }
+
+    void DrawUiBatches() {
+        if (uiBatches.empty()) return;
+        BindVao(uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts.size() * sizeof(UiGpuVertex)), uiVerts.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIdx.size() * sizeof(uint32_t)), uiIdx.data(),
+                     GL_STREAM_DRAW);
+        for (const UiBatch& b : uiBatches) {
+            glScissor(b.x, b.y, b.w, b.h);
+            BindTex(b.texture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
             ++drawCalls;
-            triangles += static_cast<int>(c.indexCount / 3);
+            triangles += static_cast<int>(b.indexCount / 3);
         }
     }
 
@@ -998,12 +1178,17 @@ struct GlRenderer::Impl {
         UseProgram(ui.id);
         glUniform2f(ui.Loc("uScreen"), static_cast<float>(width), static_cast<float>(height));
         ++uniformCalls;
+        if (!atlasTex || atlasFull) ResetAtlas();
+        uiVerts.clear();
+        uiIdx.clear();
+        uiBatches.clear();
         for (const UiDrawList* l : UiRenderQueue::Sorted())
-            if (l) DrawUiList(*l);
+            if (l) AddUiList(*l);
         if (overlay) {
             BuildOverlay();
-            DrawUiList(overlayList);
+            AddUiList(overlayList);
         }
+        DrawUiBatches();
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
@@ -1050,6 +1235,7 @@ GlRenderer::~GlRenderer() {
     GLuint vaos[] = {m.quadVao, m.uiVao, m.mergeVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &m.whiteTex);
+    if (m.atlasTex) glDeleteTextures(1, &m.atlasTex);
     for (Program& p : m.lit)
         if (p.id) glDeleteProgram(p.id);
     for (Program* p : {&m.sprite, &m.ui})
@@ -1089,11 +1275,13 @@ bool GlRenderer::Init(std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, m.uiVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.uiIbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiGpuVertex), reinterpret_cast<void*>(offsetof(UiGpuVertex, p)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiGpuVertex), reinterpret_cast<void*>(offsetof(UiGpuVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiGpuVertex), reinterpret_cast<void*>(offsetof(UiGpuVertex, c)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiGpuVertex), reinterpret_cast<void*>(offsetof(UiGpuVertex, alphaTex)));
     glBindVertexArray(0);
     glGenVertexArrays(1, &m.mergeVao);
     glGenBuffers(1, &m.mergeVbo);
@@ -1147,9 +1335,11 @@ void GlRenderer::Render(Scene& /*scene*/) {
     glActiveTexture(GL_TEXTURE0);
     auto& released = GpuReleaseQueue::Enable().textures;   // pictures whose Texture died since the last frame
     if (!released.empty()) {
+        for (GLuint t : released) m.atlas.erase(t);   // its space is taken back when the atlas is next packed afresh
         glDeleteTextures(static_cast<GLsizei>(released.size()), released.data());
         released.clear();
     }
+
     if (++m.sweepCounter % 300 == 0) m.Sweep();
     m.RebuildBatches();
 
