@@ -73,7 +73,18 @@ struct GpuMesh {
     std::weak_ptr<Mesh> life;
     Vector3 center{0.0f};   // local bounding sphere, for view culling
     float radius = 0.0f;
+    // A large mesh (the sea, the static batches) has its triangles sorted into patches of a
+    // grid, each with its own sphere, so that only the patches in view are drawn.
+    struct Chunk {
+        uint32_t firstIndex, indexCount;
+        Vector3 center;
+        float radius;
+    };
+    std::vector<Chunk> chunks;
 };
+
+constexpr size_t kChunkTriangles = 2048;   // meshes with more are cut into patches
+constexpr int kChunkGrid = 8;              // patches per side of the mesh's box
 
 struct StaticBatch {
     std::shared_ptr<Material> material;   // may be null (white)
@@ -246,6 +257,7 @@ struct GlRenderer::Impl {
         const Material* material;
         uint32_t variant;
         GLuint texture;
+        float margin;          // how far the shader moves vertices (the swell), for view tests
     };
     std::vector<DrawItem> opaqueItems, transparentItems;
     std::vector<Matrix4> models, instanceData;
@@ -427,16 +439,59 @@ struct GlRenderer::Impl {
         BindVao(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)), staging.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
-                     mesh.triangles.data(), GL_STATIC_DRAW);
-        g.indexCount = static_cast<GLsizei>(mesh.triangles.size());
         Bounds b = mesh.bounds();
         g.center = b.center();
         g.radius = glm::length(b.size()) * 0.5f;
+        const std::vector<uint32_t>& order = ChunkTriangles(mesh, b, g);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(uint32_t)), order.data(),
+                     GL_STATIC_DRAW);
+        g.indexCount = static_cast<GLsizei>(order.size());
         m->gpuVersion = m->version();
         ++uploads;
         return &g;
+    }
+
+    // The mesh's indices in the order to upload: as they are for a small mesh; for a large one
+    // sorted by the patch of the box (in x and z) their triangle's middle falls in, with the
+    // patches noted in g.
+    std::vector<uint32_t> chunkOrder;
+    std::vector<uint32_t> chunkCount;
+    const std::vector<uint32_t>& ChunkTriangles(const Mesh& mesh, const Bounds& b, GpuMesh& g) {
+        g.chunks.clear();
+        const size_t tris = mesh.triangles.size() / 3;
+        if (tris <= kChunkTriangles) return mesh.triangles;
+        const Vector3 size = glm::max(b.size(), Vector3(1e-3f));
+        auto cellOf = [&](size_t t) {
+            const Vector3 mid = (mesh.positions[mesh.triangles[t * 3]] + mesh.positions[mesh.triangles[t * 3 + 1]] +
+                                 mesh.positions[mesh.triangles[t * 3 + 2]]) / 3.0f;
+            const int cx = std::clamp(static_cast<int>((mid.x - b.min.x) / size.x * kChunkGrid), 0, kChunkGrid - 1);
+            const int cz = std::clamp(static_cast<int>((mid.z - b.min.z) / size.z * kChunkGrid), 0, kChunkGrid - 1);
+            return static_cast<uint32_t>(cz * kChunkGrid + cx);
+        };
+        constexpr size_t cells = static_cast<size_t>(kChunkGrid) * kChunkGrid;
+        chunkCount.assign(cells + 1, 0);
+        for (size_t t = 0; t < tris; ++t) ++chunkCount[cellOf(t) + 1];
+        for (size_t c = 0; c < cells; ++c) chunkCount[c + 1] += chunkCount[c];   // first triangle of each patch
+        std::vector<uint32_t> at(chunkCount.begin(), chunkCount.end() - 1);
+        chunkOrder.resize(mesh.triangles.size());
+        std::vector<Vector3> lo(cells, Vector3(std::numeric_limits<float>::max())), hi(cells, Vector3(-std::numeric_limits<float>::max()));
+        for (size_t t = 0; t < tris; ++t) {
+            const uint32_t c = cellOf(t);
+            const uint32_t slot = at[c]++;
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = mesh.triangles[t * 3 + static_cast<size_t>(k)];
+                chunkOrder[static_cast<size_t>(slot) * 3 + static_cast<size_t>(k)] = v;
+                lo[c] = glm::min(lo[c], mesh.positions[v]);
+                hi[c] = glm::max(hi[c], mesh.positions[v]);
+            }
+        }
+        for (size_t c = 0; c < cells; ++c) {
+            const uint32_t first = chunkCount[c], count = chunkCount[c + 1] - chunkCount[c];
+            if (count == 0) continue;
+            g.chunks.push_back({first * 3, count * 3, (lo[c] + hi[c]) * 0.5f, glm::length(hi[c] - lo[c]) * 0.5f});
+        }
+        return chunkOrder;
     }
 
     void Sweep() {
@@ -550,7 +605,7 @@ struct GlRenderer::Impl {
         auto [it, added] = surfaceByContent.emplace(std::move(content), static_cast<uint32_t>(surfaces.size()));
         surfaceIndex.emplace(cacheKey, it->second);
         if (!added) return it->second;
-        surfaces.push_back({m, variant, texture});
+        surfaces.push_back({m, variant, texture, std::abs(wave[0])});
         surfaceData.resize(surfaces.size() * static_cast<size_t>(surfaceStride));
         std::memcpy(&surfaceData[(surfaces.size() - 1) * static_cast<size_t>(surfaceStride)], &sb, sizeof sb);
         return it->second;
@@ -573,7 +628,7 @@ struct GlRenderer::Impl {
     }
 
     // Appends a merged mesh in world space; false (nothing appended) when it is out of view or broken.
-    bool AppendMerged(const MeshRenderer* r) {
+    bool AppendMerged(const MeshRenderer* r, float margin) {
         const Mesh& mesh = *r->mesh;
         const size_t n = mesh.positions.size();
         if (n == 0 || mesh.triangles.empty()) return false;
@@ -600,7 +655,7 @@ struct GlRenderer::Impl {
             v.c[0] = ToByte(c.r * tint.r), v.c[1] = ToByte(c.g * tint.g), v.c[2] = ToByte(c.b * tint.b),
             v.c[3] = ToByte(c.a * tint.a);
         }
-        if (!frustum.Sees((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f + 0.01f)) {
+        if (!frustum.Sees((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f + margin + 0.01f)) {
             mergeVerts.resize(base);
             return false;
         }
@@ -622,7 +677,7 @@ struct GlRenderer::Impl {
         });
         for (const MergeItem& it : mergeItems) {
             const uint32_t first = static_cast<uint32_t>(mergeIdx.size());
-            if (!AppendMerged(it.renderer)) continue;
+            if (!AppendMerged(it.renderer, surfaces[it.surface].margin)) continue;
             if (!mergeRuns.empty() && mergeRuns.back().surface == it.surface && mergeRuns.back().transparent == it.transparent)
                 mergeRuns.back().indexCount += static_cast<uint32_t>(mergeIdx.size()) - first;
             else
@@ -663,8 +718,9 @@ struct GlRenderer::Impl {
 
     // Queues a mesh for this camera when it is in view.
     void Gather(GpuMesh* g, const Material* material, const Matrix4& model, bool transparentPass) {
-        if (g->indexCount == 0 || !Visible(*g, model)) return;
+        if (g->indexCount == 0) return;
         uint32_t surface = SurfaceOf(material, false);
+        if (!Visible(*g, model, surfaces[surface].margin)) return;
         const uint32_t meshSlot = static_cast<uint32_t>(g - meshes.data());
         const uint64_t key = (static_cast<uint64_t>(surfaces[surface].variant) << 56) |
                              (static_cast<uint64_t>(surface) << 32) | meshSlot;
@@ -707,6 +763,11 @@ struct GlRenderer::Impl {
                     glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
                                           reinterpret_cast<void*>(first * sizeof(Matrix4) + c * sizeof(Vector4)));
                 const GLsizei n = static_cast<GLsizei>(j - i);
+                if (n == 1 && !g.chunks.empty()) {
+                    DrawChunks(g, models[it.model], slot.margin);
+                    i = j;
+                    continue;
+                }
                 if (n == 1)
                     glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
                 else
@@ -719,10 +780,40 @@ struct GlRenderer::Impl {
         }
     }
 
-    bool Visible(const GpuMesh& g, const Matrix4& model) const {
+    // The patches of a large mesh that are in view, neighbours in the index buffer joined, in one call.
+    std::vector<GLsizei> rangeCounts;
+    std::vector<const void*> rangeStarts;
+    void DrawChunks(const GpuMesh& g, const Matrix4& model, float margin) {
+        rangeCounts.clear();
+        rangeStarts.clear();
+        const float s = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        uint32_t end = ~0u;
+        int drawn = 0;
+        for (const GpuMesh::Chunk& c : g.chunks) {
+            if (!frustum.Sees(Vector3(model * Vector4(c.center, 1.0f)), c.radius * s + margin + 0.01f)) continue;
+            if (c.firstIndex == end) {
+                rangeCounts.back() += static_cast<GLsizei>(c.indexCount);
+            } else {
+                rangeCounts.push_back(static_cast<GLsizei>(c.indexCount));
+                rangeStarts.push_back(reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
+            }
+            end = c.firstIndex + c.indexCount;
+            drawn += static_cast<int>(c.indexCount);
+        }
+        if (rangeCounts.empty()) return;
+        if (rangeCounts.size() == 1)
+            glDrawElements(GL_TRIANGLES, rangeCounts[0], GL_UNSIGNED_INT, rangeStarts[0]);
+        else
+            glMultiDrawElements(GL_TRIANGLES, rangeCounts.data(), GL_UNSIGNED_INT, rangeStarts.data(),
+                                static_cast<GLsizei>(rangeCounts.size()));
+        ++drawCalls;
+        triangles += drawn / 3;
+    }
+
+    bool Visible(const GpuMesh& g, const Matrix4& model, float margin) const {
         Vector3 c = Vector3(model * Vector4(g.center, 1.0f));
         float s = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-        return frustum.Sees(c, g.radius * s + 0.01f);
+        return frustum.Sees(c, g.radius * s + margin + 0.01f);
     }
 
     void EnsureQuadIndices(size_t quadsNeeded) {
