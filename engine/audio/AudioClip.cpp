@@ -28,10 +28,17 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     c->name_ = std::move(name);
     c->channels_ = std::clamp(channels, 1, 2);
     c->frequency_ = std::clamp(frequency, 1000, 192000);
-    samples.resize(samples.size() - samples.size() % static_cast<size_t>(c->channels_));
-    for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-    c->samples_ = std::move(samples);
+    c->pcm_ = ToPcm(samples, static_cast<size_t>(c->channels_));
     return c;
+}
+
+std::vector<int16_t> AudioClip::ToPcm(const std::vector<float>& samples, size_t channels) {
+    std::vector<int16_t> out(samples.size() - samples.size() % channels);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
+        out[i] = static_cast<int16_t>(std::clamp(std::lround(v * 32768.0f), -32768l, 32767l));
+    }
+    return out;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<std::vector<float>()> make, int channels,
@@ -41,7 +48,7 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<s
     c->make_ = std::move(make);
     std::weak_ptr<AudioClip> weak = c;
     IdleWork::Add([weak] {
-        if (auto clip = weak.lock()) clip->samples();
+        if (auto clip = weak.lock()) clip->pcm();
     });
     return c;
 }
@@ -49,10 +56,7 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<s
 void AudioClip::Make() const {
     auto make = std::move(make_);
     make_ = nullptr;
-    std::vector<float> s = make();
-    s.resize(s.size() - s.size() % static_cast<size_t>(channels_));
-    for (float& v : s) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
-    samples_ = std::move(s);
+    pcm_ = ToPcm(make(), static_cast<size_t>(channels_));
 }
 
 std::shared_ptr<AudioClip> AudioClip::AtPitch(const std::shared_ptr<AudioClip>& clip, float pitch) {
@@ -62,22 +66,23 @@ std::shared_ptr<AudioClip> AudioClip::AtPitch(const std::shared_ptr<AudioClip>& 
     const int64_t in = clip->frames();
     const int64_t out = static_cast<int64_t>(static_cast<double>(in) / pitch);
     std::vector<float> v(static_cast<size_t>(out * ch));
-    const auto& s = clip->samples();
+    const auto& pcm = clip->pcm();
+    auto s = [&pcm](size_t i) { return static_cast<float>(pcm[i]) * (1.0f / 32768.0f); };
     for (int64_t i = 0; i < out; ++i) {
         double x = static_cast<double>(i) * pitch;
         int64_t a = std::min<int64_t>(static_cast<int64_t>(x), in - 1), b = std::min<int64_t>(a + 1, in - 1);
         float t = static_cast<float>(x - static_cast<double>(a));
         for (int c = 0; c < ch; ++c)
-            v[static_cast<size_t>(i * ch + c)] = s[static_cast<size_t>(a * ch + c)] * (1.0f - t) + s[static_cast<size_t>(b * ch + c)] * t;
+            v[static_cast<size_t>(i * ch + c)] = s(static_cast<size_t>(a * ch + c)) * (1.0f - t) + s(static_cast<size_t>(b * ch + c)) * t;
     }
     return FromSamples(clip->name(), std::move(v), ch, clip->frequency());
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vector<int16_t>& samples, int channels,
                                                 int frequency) {
-    std::vector<float> f(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) f[i] = static_cast<float>(samples[i]) / 32768.0f;
-    return FromSamples(std::move(name), std::move(f), channels, frequency);
+    std::shared_ptr<AudioClip> c = FromSamples(std::move(name), {}, channels, frequency);
+    c->pcm_.assign(samples.begin(), samples.end() - static_cast<std::ptrdiff_t>(samples.size() % static_cast<size_t>(c->channels_)));
+    return c;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::string name, const std::vector<uint8_t>& b, std::string* error) {

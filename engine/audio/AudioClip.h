@@ -1,6 +1,7 @@
 #pragma once
-// AudioClip: a sound held in memory as interleaved float samples (-1..1), made from
-// synthesised samples or read from a WAV or Ogg Vorbis file.
+// AudioClip: a sound held in memory as interleaved 16-bit samples (what the sound device
+// plays; floats would take twice the memory for minutes of music), made from synthesised
+// float samples (-1..1) or read from a WAV or Ogg Vorbis file.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,11 +30,12 @@ public:
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
-    const std::vector<float>& samples() const {                      // interleaved
+    const std::vector<int16_t>& pcm() const {                        // interleaved, full scale 32768
         if (make_) Make();
-        return samples_;
+        return pcm_;
     }
-    int64_t frames() const { return static_cast<int64_t>(samples().size()) / channels_; }  // samples per channel
+    float sample(size_t i) const { return static_cast<float>(pcm()[i]) * (1.0f / 32768.0f); }   // -1..1
+    int64_t frames() const { return static_cast<int64_t>(pcm().size()) / channels_; }  // samples per channel
     float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }  // seconds
 
 private:
@@ -42,7 +44,8 @@ private:
     std::string name_;
     int channels_ = 1;
     int frequency_ = 44100;
-    mutable std::vector<float> samples_;
+    static std::vector<int16_t> ToPcm(const std::vector<float>& samples, size_t channels);   // clamped, whole frames
+    mutable std::vector<int16_t> pcm_;
     mutable std::function<std::vector<float>()> make_;   // set while a deferred sound waits
 };
 

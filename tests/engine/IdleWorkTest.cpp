@@ -122,7 +122,7 @@ TEST(IdleWork, ADeferredSoundKnowsItsLengthWhenAskedAndIsMadeOnce) {
     };
     auto clip = AudioClip::Deferred("tone", make, 1, 44100);
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);          // made to answer
-    EXPECT_FLOAT_EQ(clip->samples()[0], 1.0f);      // clamped as every clip is
+    EXPECT_NEAR(clip->sample(0), 1.0f, 1e-4f);      // clamped as every clip is
     world.Advance(2);
     EXPECT_EQ(makes, 1);
     auto later = AudioClip::Deferred("tone", make, 1, 44100);

@@ -634,28 +634,45 @@ struct GlRenderer::Impl {
         if (n == 0 || mesh.triangles.empty()) return false;
         for (uint32_t i : mesh.triangles)
             if (i >= n) return false;   // a broken mesh draws nothing rather than reading past its arrays
-        const Matrix4& model = r->transform().localToWorldMatrix();
-        const glm::mat3 normalMat(model);
+        // Written out in plain floats: this runs for every small mesh every frame, and the
+        // unoptimised (sanitizer) builds the tests run pay heavily for the vector library's calls.
+        const float* M = glm::value_ptr(r->transform().localToWorldMatrix());
         const bool hasN = mesh.normals.size() == n, hasU = mesh.uvs.size() == n, hasC = mesh.colors.size() == n;
         const Color tint = r->material ? r->material->color : Color::White();
+        const uint8_t tintBytes[4] = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         const size_t base = mergeVerts.size();
         mergeVerts.resize(base + n);
-        Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        float lo[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        float hi[3] = {-lo[0], -lo[1], -lo[2]};
+        MeshVertex* out = &mergeVerts[base];
+        const Vector3* pos = mesh.positions.data();
         for (size_t i = 0; i < n; ++i) {
-            MeshVertex& v = mergeVerts[base + i];
-            const Vector3 p = Vector3(model * Vector4(mesh.positions[i], 1.0f));
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-            v.p[0] = p.x, v.p[1] = p.y, v.p[2] = p.z;
-            const Vector3 nn = normalMat * (hasN ? mesh.normals[i] : Vec::Up);
-            v.n[0] = nn.x, v.n[1] = nn.y, v.n[2] = nn.z;
-            const Vector2 uv = hasU ? mesh.uvs[i] : Vector2(0.0f);
-            v.uv[0] = uv.x, v.uv[1] = uv.y;
-            const Color c = hasC ? mesh.colors[i] : Color::White();
-            v.c[0] = ToByte(c.r * tint.r), v.c[1] = ToByte(c.g * tint.g), v.c[2] = ToByte(c.b * tint.b),
-            v.c[3] = ToByte(c.a * tint.a);
+            MeshVertex& v = out[i];
+            const float x = pos[i].x, y = pos[i].y, z = pos[i].z;
+            v.p[0] = M[0] * x + M[4] * y + M[8] * z + M[12];
+            v.p[1] = M[1] * x + M[5] * y + M[9] * z + M[13];
+            v.p[2] = M[2] * x + M[6] * y + M[10] * z + M[14];
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], v.p[k]);
+                hi[k] = std::max(hi[k], v.p[k]);
+            }
+            float nx = 0.0f, ny = 1.0f, nz = 0.0f;
+            if (hasN) nx = mesh.normals[i].x, ny = mesh.normals[i].y, nz = mesh.normals[i].z;
+            v.n[0] = M[0] * nx + M[4] * ny + M[8] * nz;
+            v.n[1] = M[1] * nx + M[5] * ny + M[9] * nz;
+            v.n[2] = M[2] * nx + M[6] * ny + M[10] * nz;
+            v.uv[0] = hasU ? mesh.uvs[i].x : 0.0f;
+            v.uv[1] = hasU ? mesh.uvs[i].y : 0.0f;
+            if (hasC) {
+                const Color& c = mesh.colors[i];
+                v.c[0] = byte(c.r * tint.r), v.c[1] = byte(c.g * tint.g), v.c[2] = byte(c.b * tint.b), v.c[3] = byte(c.a * tint.a);
+            } else {
+                std::memcpy(v.c, tintBytes, 4);
+            }
         }
-        if (!frustum.Sees((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f + margin + 0.01f)) {
+        const Vector3 lo3(lo[0], lo[1], lo[2]), hi3(hi[0], hi[1], hi[2]);
+        if (!frustum.Sees((lo3 + hi3) * 0.5f, glm::length(hi3 - lo3) * 0.5f + margin + 0.01f)) {
             mergeVerts.resize(base);
             return false;
         }

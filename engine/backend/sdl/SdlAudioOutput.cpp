@@ -75,7 +75,8 @@ private:
             Mix_FreeChunk(it->second.chunk);
             chunks_.erase(it);
         }
-        const auto& s = clip->samples();
+        const auto& pcm = clip->pcm();
+        auto s = [&pcm](size_t i) { return static_cast<float>(pcm[i]) * (1.0f / 32768.0f); };
         const int ch = clip->channels();
         const double step = static_cast<double>(clip->frequency()) / kRate;
         const int64_t inFrames = clip->frames();
@@ -90,7 +91,7 @@ private:
             float frac = static_cast<float>(pos - static_cast<double>(i0));
             for (int c = 0; c < 2; ++c) {
                 int src = std::min(c, ch - 1);
-                float a = s[static_cast<size_t>(i0 * ch + src)], b = s[static_cast<size_t>(i1 * ch + src)];
+                float a = s(static_cast<size_t>(i0 * ch + src)), b = s(static_cast<size_t>(i1 * ch + src));
                 e.pcm[f * 2 + static_cast<size_t>(c)] = static_cast<int16_t>(std::lround(std::clamp(a + (b - a) * frac, -1.0f, 1.0f) * 32767.0f));
             }
         }

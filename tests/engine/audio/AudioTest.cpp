@@ -108,7 +108,9 @@ TEST(AudioClip, ReadsWavFilesAndRejectsBrokenOnes) {
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->frequency(), 22050);
     EXPECT_EQ(clip->frames(), 2);
-    EXPECT_EQ(clip->samples(), (std::vector<float>{0.5f, -0.5f, -1.0f, 0.0f}));
+    EXPECT_EQ(clip->pcm(), (std::vector<int16_t>{16384, -16384, -32768, 0}));   // kept as they were stored
+    EXPECT_EQ(clip->sample(0), 0.5f);
+    EXPECT_EQ(clip->sample(2), -1.0f);
 
     struct Bad {
         std::vector<uint8_t> bytes;
