@@ -50,7 +50,9 @@ out, scenes = sys.argv[1], sys.argv[2].split()
 def load(name):
     path = os.path.join(out, name)
     return [json.loads(l) for l in open(path) if l.strip()] if os.path.exists(path) else []
-med = lambda rows, k: statistics.median(x[k] for x in rows)
+def med(rows, k):   # reports of builds from before a figure existed lack it: nan
+    vals = [x[k] for x in rows if k in x]
+    return statistics.median(vals) if vals else float("nan")
 context = med(load("context"), "peak_rss_mb")
 labels = {"main": "sea at start", "art-demo": "art demo", "battle": "battle"}
 for scene in scenes:

@@ -112,6 +112,24 @@ struct Program {
     }
 };
 
+// The lit programs' vertex layout, for the bound vertex array and GL_ARRAY_BUFFER. The model
+// matrix of each instance (attributes 4-7, four columns) is pointed at its run in the
+// instance buffer before each draw.
+void SetMeshAttributes() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribDivisor(4 + c, 1);
+    }
+}
+
 // Uniform-buffer binding points of the lit programs' blocks.
 constexpr GLuint kFrameBinding = 0, kSurfaceBinding = 1;
 
@@ -392,20 +410,7 @@ struct GlRenderer::Impl {
                 BindVao(g.vao);
                 glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
                 glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-                glEnableVertexAttribArray(0);
-                glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
-                glEnableVertexAttribArray(1);
-                glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-                glEnableVertexAttribArray(2);
-                glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-                glEnableVertexAttribArray(3);
-                glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
-                // The model matrix of each instance, four columns; pointed at its run in
-                // instanceVbo before each draw.
-                for (GLuint c = 0; c < 4; ++c) {
-                    glEnableVertexAttribArray(4 + c);
-                    glVertexAttribDivisor(4 + c, 1);
-                }
+                SetMeshAttributes();
             }
             g.owner = m.get();
             g.life = m;
@@ -723,10 +728,7 @@ struct GlRenderer::Impl {
             ++uniformCalls;
             if (slot.texture) BindTex(slot.texture);
             BindVao(mergeVao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-            for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                      reinterpret_cast<void*>(identityAt * sizeof(Matrix4) + c * sizeof(Vector4)));
+            PointInstances(identityAt);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(run.firstIndex) * sizeof(uint32_t)));
             ++drawCalls;
@@ -744,6 +746,14 @@ struct GlRenderer::Impl {
         (transparentPass ? transparentItems : opaqueItems)
             .push_back({key, meshSlot, surface, static_cast<uint32_t>(models.size())});
         models.push_back(model);
+    }
+
+    // Points the bound vertex array's model attributes at instance slot `first` onwards.
+    void PointInstances(size_t first) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                                  reinterpret_cast<void*>(first * sizeof(Matrix4) + c * sizeof(Vector4)));
     }
 
     // Sorts a pass and appends its models to the instance data in the order it is drawn.
@@ -775,10 +785,7 @@ struct GlRenderer::Impl {
             if (prog) {
                 const GpuMesh& g = meshes[it.mesh];
                 BindVao(g.vao);
-                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-                for (GLuint c = 0; c < 4; ++c)
-                    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                          reinterpret_cast<void*>(first * sizeof(Matrix4) + c * sizeof(Vector4)));
+                PointInstances(first);
                 const GLsizei n = static_cast<GLsizei>(j - i);
                 if (n == 1 && !g.chunks.empty()) {
                     DrawChunks(g, models[it.model], slot.margin);
@@ -1397,18 +1404,7 @@ bool GlRenderer::Init(std::string& error) {
     glBindVertexArray(m.mergeVao);
     glBindBuffer(GL_ARRAY_BUFFER, m.mergeVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.mergeIbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
-    for (GLuint c = 0; c < 4; ++c) {
-        glEnableVertexAttribArray(4 + c);
-        glVertexAttribDivisor(4 + c, 1);
-    }
+    SetMeshAttributes();
     glBindVertexArray(0);
     glGenBuffers(1, &m.frameUbo);
     glGenBuffers(1, &m.surfaceUbo);
