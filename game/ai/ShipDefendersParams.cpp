@@ -19,12 +19,20 @@ constexpr int kCells[37][2] = {
     {-1, 2},  {0, 3},   {1, 3},   {2, 3},   {3, 3},   {3, 2},   {3, 1},   {3, 0},   {2, -1},  {1, -2},
     {0, -4},  {-1, -3}, {-2, -3}, {-3, -3}, {-3, -2}, {-3, -1}, {-3, 0},
 };
+
+// Each parameter is 5 steps a skill point plus a draw in [lo, hi], held at or above a floor.
+struct Spread {
+    int32_t floor, lo, hi;
+    int32_t Draw(int32_t s) const { return std::max(floor, 5 * s + U(lo, hi)); }
+    int32_t Middle(int32_t s) const { return std::max(floor, 5 * s + (lo + hi) / 2); }
+};
+constexpr Spread kHull{-1, -15, -6}, kSails{-5, -5, 9}, kControls{-4, 0, 9}, kCannons{-150, -125, -101};
 }  // namespace
 
-int32_t ShipDefendersParams::GetHull(int32_t s) { return std::max(-1, 5 * s + U(-15, -6)); }
-int32_t ShipDefendersParams::GetSails(int32_t s) { return std::max(-5, 5 * s + U(-5, 9)); }
-int32_t ShipDefendersParams::GetControls(int32_t s) { return std::max(-4, 5 * s + U(0, 9)); }
-int32_t ShipDefendersParams::GetCannons(int32_t s) { return std::max(-150, 5 * s + U(-125, -101)); }
+int32_t ShipDefendersParams::GetHull(int32_t s) { return kHull.Draw(s); }
+int32_t ShipDefendersParams::GetSails(int32_t s) { return kSails.Draw(s); }
+int32_t ShipDefendersParams::GetControls(int32_t s) { return kControls.Draw(s); }
+int32_t ShipDefendersParams::GetCannons(int32_t s) { return kCannons.Draw(s); }
 int32_t ShipDefendersParams::GetFishing(int32_t s) { return 5 * s; }
 float ShipDefendersParams::GetShipRadius(int32_t) { return 7.0f; }
 
@@ -50,6 +58,11 @@ void ShipDefendersParams::ApplySkill(ShipParams& params, int32_t s) {
 
 int32_t ShipDefendersParams::GetDefenderCannonsBonus(int32_t s) {
     return Mathf::RoundToInt(20.0f * Mathf::Clamp01(static_cast<float>(s) / 15.0f));
+}
+
+void ShipDefendersParams::ApplyTypicalDefenderSkill(ShipParams& params, int32_t s) {
+    params.InitParams(kHull.Middle(s), std::min(75, kSails.Middle(s)), std::min(75, kControls.Middle(s)),
+                      kCannons.Middle(s) + GetDefenderCannonsBonus(s), GetFishing(s));
 }
 
 void ShipDefendersParams::ApplyDefenderSkill(ShipParams& params, int32_t s) {

@@ -31,6 +31,9 @@ public:
     static void ApplySkill(ShipParams& params, int32_t skill);
     // The island defence rule: sails and controls capped at 75, cannons plus the bonus.
     static void ApplyDefenderSkill(ShipParams& params, int32_t skill);
+    // The same with every draw at the middle of its range, no random number drawn: what a
+    // defender of that skill is like, for the strength shown before an attack.
+    static void ApplyTypicalDefenderSkill(ShipParams& params, int32_t skill);
     // 20 × clamp01(s / 15), rounded half to even: 0, 1, 3, 4, 5, 7, ... 20.
     static int32_t GetDefenderCannonsBonus(int32_t skill);
 };

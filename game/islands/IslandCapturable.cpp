@@ -134,15 +134,14 @@ void IslandCapturable::RefreshStateObjects() {
 void IslandCapturable::OnZoneEntered() {
     ActionGameSpawnDefenders* spawner = defendersSpawner.get();
     if (IsCaptured() || !spawner || spawner->GetAliveDefendersCount() > 0) return;
-    bool isLast = true;
-    for (IslandCapturable* other : Islands().islands) {
-        if (other != this && other->GetActualFaction() == faction.get()) {
-            isLast = false;
-            break;
-        }
-    }
-    spawner->SpawnDefenders(shipsCount, faction.get(), shipsSkill, towersSkill, isLast);
+    spawner->SpawnDefenders(shipsCount, faction.get(), shipsSkill, towersSkill, IsLastOfItsFaction());
     SceneInfo::OnCaptureZoneEnter(this);
+}
+
+bool IslandCapturable::IsLastOfItsFaction() const {
+    for (IslandCapturable* other : Islands().islands)
+        if (other != this && other->GetActualFaction() == faction.get()) return false;
+    return true;
 }
 
 void IslandCapturable::OnCaptureZoneExit() { SceneInfo::OnCaptureZoneExit(this); }

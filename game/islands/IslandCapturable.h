@@ -73,6 +73,7 @@ public:
     void SetUncaptured();                      // a raid took it back
     Faction* GetActualFaction() const;         // the player's faction when captured, else faction
     Faction* GetDefaultFaction() const { return faction.get(); }
+    bool IsLastOfItsFaction() const;           // no other listed island's actual faction is this one's (a boss defends it)
     Vector3 GetZoneCenter() const;
     float GetZoneRadius() const { return zoneExternRadius; }
     Vector3 GetParkButtonPosition() const;

@@ -62,14 +62,29 @@ IslandHudParts Build(Transform* canvas, Transform* buttonLayer, ReCaptureIsland*
     });
 
     // Attack button: moved by its follower inside the button layer, hidden until a zone.
-    Button* attack = UiFactory::MakeButton(buttonLayer, "AttackButton", "attack", UiAnchors::Center(), {150, 54},
+    // "Attack" over a line of the island's stars and the defence's strength against the ship.
+    Button* attack = UiFactory::MakeButton(buttonLayer, "AttackButton", "attack", UiAnchors::Center(), {190, 82},
                                            Color(0.78f, 0.2f, 0.15f));
-    LocalizedText::Set(attack->GetComponentInChildren<Text>(true), "attack");
+    Text* attackLabel = attack->GetComponentInChildren<Text>(true);
+    attackLabel->rectTransform().Stretch(0.0f, 36.0f, 0.0f, 0.0f);
+    LocalizedText::Set(attackLabel, "attack");
+    std::vector<Ref<GameObject>> attackStars;
+    for (int i = 0; i < 3; ++i) {
+        Image* star = UiFactory::Panel(&attack->transform(), "Star" + std::to_string(i), UiAnchors::BottomLeft({18.0f + 18.0f * i, 20}),
+                                       {14, 14}, Color(1.0f, 0.84f, 0.2f), ProceduralSprites::Circle(64));
+        star->raycastTarget = false;
+        attackStars.emplace_back(&star->gameObject());
+    }
+    Text* strength = UiFactory::Label(&attack->transform(), "Strength", "", 17, UiAnchors::BottomRight({-8, 6}), {128, 28},
+                                      Color(1.0f, 0.92f, 0.75f), TextAnchor::MiddleRight);
+    strength->raycastTarget = false;
     attack->gameObject().AddComponent<ActionShortcut>([](ActionShortcut& s) { s.action = GameAction::Action; });
     attack->gameObject().SetActive(false);
     GameObject* follower = GameObject::Create("AttackButtonFollower", canvas);
     parts.attack = follower->AddComponent<IslandAttackButton>([&](IslandAttackButton& b) {
         b.button = &attack->gameObject();
+        b.stars = attackStars;
+        b.strength = strength;
         // Clear of the purse, the hold and the escort panels on the left, the minimap and the
         // more-games button on the right, the counter and the situation panels at the top, and
         // the stick and the guns at the bottom.

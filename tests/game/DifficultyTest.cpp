@@ -14,6 +14,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/PlayerSettings.h"
 #include "game/debug/ScriptRunner.h"
+#include "game/islands/IslandAttackButton.h"
 #include "game/islands/ReCaptureDefenderSpawner.h"
 #include "game/islands/ReCaptureIsland.h"
 #include "game/localisation/Texts.h"
@@ -84,6 +85,38 @@ TEST(Difficulty, ScalesTheDefenceAndTheRaidsAndNormalChangesNothing) {
             [](ReCaptureIsland& r) { r.firstDelayMin = r.firstDelayMax = 300; });
         EXPECT_FLOAT_EQ(raids->DrawWaitingTime(), c.firstWait);
     }
+}
+
+// The strength the attack button shows: the defence against the ship, adding up its defenders,
+// the boss of a faction's last island with them, scaled by the difficulty, and less against a
+// better ship.
+TEST(Difficulty, TheDefencesStrengthAgainstTheShip) {
+    TestWorld world;
+    EditedData data("difficulty_strength");
+    HalfAndDouble(data);
+    auto own = NewFaction(0), pirates = NewFaction(11);
+    MakeHub(own.get());
+    IslandCapturable* island = MakeIsland("a", pirates.get(), {});
+    IslandCapturable* other = MakeIsland("b", pirates.get(), {1000, 0, 0});   // so "a" is not the last
+    island->shipsSkill = 10;
+    island->shipsCount = 1;
+    auto* ship = GameObject::Create("Ship")->AddComponent<ShipParams>();
+    ship->InitParams(50, 50, 50, 50, 0);
+    const float one = IslandAttackButton::DefenceStrength(*island, *ship);
+    EXPECT_GT(one, 0.0f);
+    island->shipsCount = 2;
+    EXPECT_FLOAT_EQ(IslandAttackButton::DefenceStrength(*island, *ship), 2.0f * one) << "two ships, twice the strength";
+    island->shipsCount = 1;
+    Difficulty::Set(Level::Hard);
+    EXPECT_GT(IslandAttackButton::DefenceStrength(*island, *ship), one);
+    Difficulty::Set(Level::Easy);
+    EXPECT_LT(IslandAttackButton::DefenceStrength(*island, *ship), one);
+    Difficulty::Set(Level::Normal);
+    ship->InitParams(75, 75, 75, 75, 0);
+    EXPECT_LT(IslandAttackButton::DefenceStrength(*island, *ship), one) << "a better ship meets a weaker defence";
+    ship->InitParams(50, 50, 50, 50, 0);
+    other->gameObject().SetActive(false);   // now the pirates' last island: its boss counts too
+    EXPECT_GT(IslandAttackButton::DefenceStrength(*island, *ship), one + 1.0f);
 }
 
 TEST(Difficulty, AStoredNumberOutsideTheLevelsPlaysNormal) {

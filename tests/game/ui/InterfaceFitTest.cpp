@@ -81,6 +81,8 @@ struct ScreenSize {
     int w, h;
 };
 const ScreenSize kScreens[] = {{1024, 768}, {1280, 720}, {2560, 1080}};   // 4:3, 16:9, 21:9
+// The texts are also read on a short wide screen (7:3), where the canvas scales by the height.
+const ScreenSize kTextScreens[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2560, 1080}};
 
 // The sea scene with the longest figures the HUD shows (a full purse, every kind of cargo in
 // the hold) and every island explored, so the world map holds all their names.
@@ -222,7 +224,7 @@ void CheckFocus(PopupWindow& w, const ScreenSize& s, const std::string& where) {
 // At each screen shape and in each language: every open window lies on the screen and every
 // shown text fits its box. Counts what it looked at.
 void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
-    for (const ScreenSize& s : kScreens) {
+    for (const ScreenSize& s : kTextScreens) {
         Screen::SetSize(s.w, s.h);
         world.Advance(2);   // the canvas scalers follow the new size
         for (const std::string lang : {"en", "es", "ru"}) {
@@ -250,6 +252,16 @@ void CheckWindowsAndTexts(TestWorld& world, int& windows, int& texts) {
     }
 }
 
+// The first component of a kind in the scene, active or not.
+template <typename C>
+C* FindComponent() {
+    C* found = nullptr;
+    Walk([&](GameObject& go) {
+        if (!found) found = go.GetComponent<C>();
+    });
+    return found;
+}
+
 TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
     TestWorld world{3};
     LoadSea(world);
@@ -267,6 +279,18 @@ TEST(InterfaceFit, EveryWindowAndTextFitsTheScreenInEveryLanguage) {
         ASSERT_NE(t, nullptr) << panel;
         t->gameObject().SetActive(true);
     }
+    // The attack button over the strongest island (a faction's last, the longest figure), on a
+    // new ship: its stars and its strength line.
+    auto* attack = FindComponent<IslandAttackButton>();
+    ASSERT_NE(attack, nullptr);
+    IslandCapturable* strongest = nullptr;
+    for (IslandCapturable* i : IslandCapturable::worldIslandsList())
+        if (!i->IsCaptured() && (!strongest || i->shipsSkill > strongest->shipsSkill)) strongest = i;
+    ASSERT_NE(strongest, nullptr);
+    attack->island = strongest;
+    attack->button->SetActive(true);
+    attack->Refresh();
+    EXPECT_FALSE(attack->strength->text.empty());
     // The capture rewards with all they show: the beaten faction's flag and its line, the richest
     // draws; the all-islands reward five times over.
     for (const char* name : {"Windows/CaptureReward", "Windows/AllIslandsReward"}) {
@@ -426,16 +450,6 @@ TEST(InterfaceFit, ThePortsWindowsFitInEveryLanguage) {
     }
     EXPECT_GE(windows, 2);
     EXPECT_GE(texts, 60);
-}
-
-// The first component of a kind in the scene, active or not.
-template <typename C>
-C* FindComponent() {
-    C* found = nullptr;
-    Walk([&](GameObject& go) {
-        if (!found) found = go.GetComponent<C>();
-    });
-    return found;
 }
 
 // The buttons that follow a point of the world over the screen (an island's attack and dock
