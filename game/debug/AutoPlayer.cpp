@@ -210,7 +210,7 @@ int AutoPlayer::CostOfNext(const std::string& param, int steps, std::map<CargoRe
 }
 
 int AutoPlayer::Trade() {
-    static const char* const kParams[] = {"hull", "cannons", "sails"};
+    static const char* const kParams[] = {"hull", "cannons", "sails", "controls"};
     int units = 0;
     if (!Tap("Windows/IslandMenu/Box/Body/Buttons/Market")) Problem("no Market button");
     Step(kFps);
@@ -286,7 +286,8 @@ int AutoPlayer::BuyUpgrades() {
     if (!Tap("Windows/IslandMenu/Box/Body/Buttons/Shipyard")) Problem("no Shipyard button");
     Step(kFps);
     int bought = 0;
-    const std::pair<const char*, const char*> order[] = {{"hull", "hull"}, {"cnns", "cannons"}, {"sail", "sails"}};
+    const std::pair<const char*, const char*> order[] = {
+        {"hull", "hull"}, {"cnns", "cannons"}, {"sail", "sails"}, {"ctrl", "controls"}};
     for (bool more = true; more;) {
         more = false;
         for (const auto& [param, level] : order)

@@ -65,10 +65,10 @@ public:
     // of play or until every island is held. Each island taken is passed to `onCapture`.
     void Play(double seconds, const std::function<void(const IslandContent&)>& onCapture = {});
     // The market, a press a unit: sells the hold but for the cargo the next two levels of the
-    // hull, cannons and sails ask for, then buys the cargo the next level of each lacks while
+    // hull, cannons, sails and helm ask for, then buys the cargo the next level of each lacks while
     // the purse pays for that level too. Returns the units sold and bought.
     int Trade();
-    int BuyUpgrades();                      // hull, cannons and sails a level each in turn; returns the steps
+    int BuyUpgrades();                      // hull, cannons, sails and helm a level each in turn; returns the steps
     void RepairAndSail();                   // in port until whole, then "Set sail"
     bool Capture(const IslandContent& island);   // into its zone from the home side, fight until taken
     // The enemy island nearest to a point among those not held (and no stronger than maxSkill).
