@@ -5,7 +5,8 @@
 // headless at 60 frames a simulated second; the device's clock follows the game's, so
 // markets, fishing grounds and the daily reward run on as they would for someone playing.
 //
-//   bench_campaign [--hours H] [seed ...]     (default 10 hours of play at most, seeds 1 to 5)
+//   bench_campaign [--hours H] [--difficulty easy|normal|hard] [seed ...]
+//                  (default 10 hours of play at most, Normal, seeds 1 to 5)
 //
 // Per seed: a JSON line per island taken (id, ring, minute of play, sinkings so far, gold,
 // parameter steps) and a summary line (minutes to each ring and to all the islands, sinkings,
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "bench/SeaBench.h"
 #include "engine/device/Device.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/Difficulty.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/islands/IslandCapturable.h"
 #include "game/scenes/WorldContent.h"
@@ -60,7 +63,7 @@ std::map<std::string, int> Rings() {
     return ring;
 }
 
-nlohmann::json Play(uint64_t seed, double hours) {
+nlohmann::json Play(uint64_t seed, double hours, Difficulty::Level level) {
     const auto wall0 = std::chrono::steady_clock::now();
     bench::SeaRun sea(seed, [&sea](MemoryStore&) {
         Device::SetLocalClock([&sea] { return kStartClock + static_cast<int64_t>(sea.clock.Seconds()); });
@@ -78,6 +81,7 @@ nlohmann::json Play(uint64_t seed, double hours) {
             hourStart = now;
         }
     });
+    Difficulty::Set(level);   // before the first defence is called out
     player.Step(5);
     const std::map<std::string, int> ring = Rings();
     std::map<int, int> ringSize, ringHeld;
@@ -115,6 +119,7 @@ nlohmann::json Play(uint64_t seed, double hours) {
     const nlohmann::json state = AutoPlayer::State();
     nlohmann::json summary = {{"seed", seed},
                               {"summary", true},
+                              {"difficulty", Difficulty::Name(level)},
                               {"held", held},
                               {"captures", std::accumulate(ringHeld.begin(), ringHeld.end(), 0,
                                                            [](int a, const auto& kv) { return a + kv.second; })},
@@ -142,15 +147,25 @@ nlohmann::json Play(uint64_t seed, double hours) {
 
 int main(int argc, char** argv) {
     double hours = 10.0;
+    Difficulty::Level level = Difficulty::Level::Normal;
     std::vector<uint64_t> seeds;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--hours") == 0 && i + 1 < argc) {
             hours = std::atof(argv[++i]);
             continue;
         }
+        if (std::strcmp(argv[i], "--difficulty") == 0 && i + 1 < argc) {
+            const std::optional<Difficulty::Level> l = Difficulty::Parse(argv[++i]);
+            if (!l) {
+                std::fprintf(stderr, "bench_campaign: --difficulty takes easy, normal or hard\n");
+                return 2;
+            }
+            level = *l;
+            continue;
+        }
         seeds.push_back(std::strtoull(argv[i], nullptr, 10));
     }
     if (seeds.empty()) seeds = {1, 2, 3, 4, 5};
-    for (uint64_t seed : seeds) Play(seed, hours);
+    for (uint64_t seed : seeds) Play(seed, hours, level);
     return 0;
 }
