@@ -119,7 +119,10 @@ const std::vector<OptionSpec>& OptionTable() {
         Custom("headless", "", "run without a window",
                [](Options& o, const std::string&, std::string&) { return o.headless = o.headlessGiven = true; }),
         Whole<int64_t>("frames", "N", "stop after N frames", &Options::frames, 0, "a whole number of frames, 0 or more"),
-        Custom("seconds", "S", "stop after S seconds of real time (a paused run ends too)", ReadSeconds),
+        Custom("seconds", "S",
+               "stop after S seconds of the run's clock, which goes on while the game\nis paused: in the window the wall "
+               "clock; headless the simulated clock,\n1/60 s a frame however fast the frames run (300 frames for 5)",
+               ReadSeconds),
         Whole<uint64_t>("seed", "N", "seed the random generator", &Options::seed, 0, "a whole number"),
         Text("data-dir", "DIR", "keep the stored player data in DIR (default ~/.local/share/gullwake)", &Options::dataDir),
         Flag("fresh", "start with an empty store (the old one is kept beside it)", &Options::fresh),

@@ -10,7 +10,8 @@ void ApplicationOpener::OpenUrl() {
     std::string error;
     if (AdsContent::IsPackageId(idAndroid) && Device::LaunchApp(idAndroid, &error)) return;
     if (!AdsContent::IsPackageId(idAndroid)) error = "'" + idAndroid + "' is not a package id";
-    Log::Warning("Failed to Opeen App: {0}", error);
+    // Development line (--verbose): on the desktop no app can be launched, so this is the normal road.
+    Log::Info("Failed to Opeen App: {0}", error);
     if (AdsContent::IsPackageId(idAndroid)) Device::OpenURL(AdsContent::Get().StorePage(idAndroid));
 }
 

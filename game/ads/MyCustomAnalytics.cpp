@@ -30,7 +30,7 @@ void MyCustomAnalytics::InitAnalytics() {
 void MyCustomAnalytics::LogScreen(const std::string& screenId) {
     AnalyticsTracker* t = tracker();
     if (!t) {
-        Log::Warning("Analytics is null!");
+        Log::Info("Analytics is null!");   // development line (--verbose): the report is dropped
         return;
     }
     if (screenId.empty()) return;

@@ -22,7 +22,13 @@ void Preloader::UpdateProgress(float t) {
     if (Image* bar = progress.get()) bar->fillAmount = t;
     if (Text* text = progressTextValue.get()) {
         int n = Mathf::RoundToInt(std::max(t, 0.0f) * 100.0f);
-        text->text = fmt::format("{0:02}", n);
+        std::string figure = fmt::format("{0:02}", n);
+        // The label comes from the language tables; one that is not a usable pattern shows the bare figure.
+        try {
+            text->text = fmt::format(fmt::runtime(percentFormat), figure);
+        } catch (const fmt::format_error&) {
+            text->text = figure;
+        }
         if (GameObject* g = progressNotZero.get(); g && !g->activeSelf()) g->SetActive(true);
     }
     if (RectTransform* marker = progressIndicator.get()) marker->SetAnchors({t, 1.0f}, {t, 1.0f});

@@ -1,7 +1,7 @@
 #pragma once
 // Preloader: the loader scene's component. It loads the game's sea scene in the background
 // with its activation held back, shows a bar that fills no faster than loadSpeed (so even
-// an instant load takes 1 / loadSpeed seconds), a two-digit percentage and a marker at the
+// an instant load takes 1 / loadSpeed seconds), a two-digit percentage with its sign and a marker at the
 // bar's end, and once the bar is full hands over through the screen transition: the
 // transition covers the screen, the held scene is let in, and the curtain lifts once this
 // loader is gone.
@@ -24,7 +24,8 @@ class Preloader : public Component {
 public:
     Ref<Image> progress;                    // filled horizontally with the shown progress
     Ref<RectTransform> progressIndicator;   // the marker at the bar's end
-    Ref<Text> progressTextValue;            // "00" .. "100"
+    Ref<Text> progressTextValue;            // "00%" .. "100%": the two-digit figure inside percentFormat
+    std::string percentFormat = "{0}%";     // the label around the figure ("{0} %" in some languages)
     Ref<GameObject> progressNotZero;        // shown once the percentage has been set
     Action onLoadComplete;                  // raised as the loaded scene is let in
     float loadSpeed = 0.3f;                 // bar lengths per real second, at most

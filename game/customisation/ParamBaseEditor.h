@@ -136,6 +136,9 @@ public:
         }
         if (all.empty()) return;
         OnItemSelected(found ? stored : all.front().index);
+        // A stored value that matched no item was replaced by the first: its tile is the chosen one.
+        // (The editor listens to the stored value only once the list is built, so it redraws here.)
+        if (!found) RefreshListItems();
     }
 
     // Stores the choice (a locked item is previewed), shows or hides the buy block and

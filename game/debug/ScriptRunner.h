@@ -2,7 +2,7 @@
 // ScriptRunner: scripted play, one JSON command per line, driven through the same input
 // paths a player uses (the stick, buttons, keys), at 60 frames per simulated second.
 //
-//   {"wait": 5}                         run 5 s of game time
+//   {"wait": 5}                         run 5 × 60 frames (headless 5 s of the simulated clock)
 //   {"stick": {"angle": 0, "dist": 1}}  hold the stick
 //   {"release": true}                   lift the finger from the stick
 //   {"tap": "HUD/FireRight"}            click the interface object at that path

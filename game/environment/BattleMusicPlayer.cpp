@@ -26,7 +26,7 @@ void BattleMusicPlayer::DecCounter() {
     Log::Info("BattleMusicCounter. Dec to: {0}", counter);
     if (counter < 0) {
         counter = 0;
-        Log::Warning("Battle music Counter < 0!");
+        Log::Info("Battle music Counter < 0!");   // development line (--verbose): the count is mended above
     }
 }
 

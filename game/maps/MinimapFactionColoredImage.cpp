@@ -11,7 +11,7 @@ void MinimapFactionColoredImage::Awake() { graphic = GetComponent<Graphic>(); }
 
 void MinimapFactionColoredImage::SetFaction(Faction* faction) {
     if (!faction) {
-        Log::Error("Faction is null");
+        Log::Info("Faction is null");   // development line (--verbose): the marker keeps its colour
         return;
     }
     if (Graphic* g = graphic.get()) g->color = faction->GetMinimapColor();

@@ -57,6 +57,7 @@ void BuildLoaderScene(Scene& /*scene*/) {
         p.progressIndicator = &marker->rectTransform();
         p.progressTextValue = value;
         p.progressNotZero = &percent->gameObject();
+        p.percentFormat = Texts::Get("loader_percent");
         p.loadSpeed = UiContent::Get().preloaderLoadSpeed;
         p.sceneName = "main";
     });

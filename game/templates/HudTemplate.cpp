@@ -111,12 +111,12 @@ FireButton* MakeFireButton(Transform* hud, const char* name, const char* labelKe
 }
 
 // The pause window (resume, settings, quit), the settings window, the quit dialog and the death window with its two ways
-// back. The back key in the pause window asks whether to quit.
+// back. The back key in the pause window resumes, as its cross does; leaving is asked by its Quit button.
 void MakeWindows(HudParts& p) {
     WindowLayout death;
     death.name = "DeathPanel";
     death.titleKey = "death_title";
-    death.size = {600, 300};
+    death.size = {600, 250};   // title, the two answers and the line under them, with no empty band
     death.closeButton = false;
     death.pauseGame = false;   // the sea goes on while the player chooses
     death.backKey = false;     // the back key still reaches the pause button
@@ -124,16 +124,19 @@ void MakeWindows(HudParts& p) {
     p.deathPanel = dw.root;
     p.deathWindow = dw.popup;
     p.reviveButton = WindowTemplates::AddButton(&dw.body->transform(), "First", "death_revive",
-                                                UiAnchors::Bottom({-135, 26}), {250, 70});
+                                                UiAnchors::Bottom({-135, 44}), {250, 70});
     p.respawnButton = WindowTemplates::AddButton(&dw.body->transform(), "Second", "death_respawn",
-                                                 UiAnchors::Bottom({135, 26}), {250, 70}, WindowTemplates::kSecondary);
+                                                 UiAnchors::Bottom({135, 44}), {250, 70}, WindowTemplates::kSecondary);
+    // What going back costs: the ship is not mended by the trip, the port mends it.
+    Text* respawnNote = WindowTemplates::AddLabel(&dw.body->transform(), "SecondNote", "death_respawn_note", 17,
+                                                  UiAnchors::Bottom({135, 0}), {290, 40}, Color(0.8f, 0.86f, 0.92f, 1.0f));
+    respawnNote->raycastTarget = false;
 
     WindowLayout pause;
     pause.name = "PausePanel";
     pause.titleKey = "hud_pause";
     pause.size = {520, 500};
     pause.backPriority = BackPriority::Pause;
-    pause.backCloses = false;   // the back key asks to quit instead
     WindowParts pw = WindowTemplates::Build(pause);
     p.pausePanel = pw.root;
     p.pauseWindow = pw.popup;
@@ -155,7 +158,7 @@ void MakeWindows(HudParts& p) {
     WindowLayout quit;
     quit.name = "QuitDialog";
     quit.titleKey = "quit_title";
-    quit.size = {560, 280};
+    quit.size = {560, 200};   // the question and its two answers, no empty band between
     quit.backPriority = BackPriority::Dialog;
     quit.closeButton = false;   // "Stay" and the back key close it
     WindowParts qw = WindowTemplates::Build(quit);
@@ -166,6 +169,15 @@ void MakeWindows(HudParts& p) {
                                                 {220, 70});
 
     Ref<PopupWindow> pauseRef(p.pauseWindow), quitRef(p.quitWindow);
+    // The quit dialog is smaller than the pause window: the pause window's box steps aside while
+    // it asks, so no button of it shows round the question, and comes back with "Stay".
+    Ref<RectTransform> pauseBox(pw.box);
+    p.quitWindow->on_show.Subscribe([pauseBox] {
+        if (pauseBox) pauseBox->gameObject().SetActive(false);
+    });
+    p.quitWindow->on_hide.Subscribe([pauseBox] {
+        if (pauseBox) pauseBox->gameObject().SetActive(true);
+    });
     Ref<BackButtonProcessor> processor(WindowTemplates::Processor());
     // Asking to leave: an advertising service's own quit interface if it has one, else ours.
     QuitGameInterface* asker = pw.root->AddComponent<QuitGameInterface>();
@@ -173,9 +185,6 @@ void MakeWindows(HudParts& p) {
         if (quitRef) quitRef->ShowIfHidden();
     });
     Ref<QuitGameInterface> askerRef(asker);
-    pw.back->onBack.Subscribe([askerRef] {
-        if (askerRef) askerRef->ShowQuitInterface();
-    });
     p.quitButton->onClick.Subscribe([askerRef] {
         if (askerRef) askerRef->ShowQuitInterface();
     });

@@ -74,7 +74,7 @@ void BackButtonProcessor::OnApplicationFocus(bool focused) {
 }
 
 void BackButtonProcessor::QuitApplication() {
-    Log::Warning("!!QuitApplication!!");
+    Log::Info("!!QuitApplication!!");   // a normal quit: a line for --verbose, not a warning to the player
     Device::Quit();
 }
 

@@ -34,6 +34,23 @@ Routine BounceRoutine(BounceTiming timing, std::function<void(float)> apply, std
     done();
 }
 
+// DoBounce restarts the effect, also one that has ended (its component disabled itself): the
+// object is activated if it is off itself, the component enabled again. Either step runs
+// OnEnable, which starts the bounce through DoBounce; then there is nothing left to do here.
+// False also when the object stays hidden under an inactive parent.
+static bool StartsHere(Component& c) {
+    if (!c.gameObject().activeSelf()) {
+        c.gameObject().SetActive(true);
+        if (c.enabled() || !c.gameObject().activeInHierarchy()) return false;
+    }
+    if (!c.gameObject().activeInHierarchy()) return false;
+    if (!c.enabled()) {
+        c.SetEnabled(true);
+        return false;
+    }
+    return true;
+}
+
 // --- BounceColours ---
 
 void BounceColours::Awake() {
@@ -42,8 +59,7 @@ void BounceColours::Awake() {
 }
 
 void BounceColours::DoBounce() {
-    if (!gameObject().activeSelf()) gameObject().SetActive(true);   // OnEnable starts it then
-    if (!gameObject().activeInHierarchy() || !enabled()) return;
+    if (!StartsHere(*this)) return;
     StopRoutine(run_);
     BounceTiming timing{speed, count, false, useUnscaledTime};
     Ref<BounceColours> self(this);
@@ -73,8 +89,7 @@ void BounceMatColours::Awake() {
 }
 
 void BounceMatColours::DoBounce() {
-    if (!gameObject().activeSelf()) gameObject().SetActive(true);
-    if (!gameObject().activeInHierarchy() || !enabled()) return;
+    if (!StartsHere(*this)) return;
     StopRoutine(run_);
     BounceTiming timing{speed, count, count < 0, useUnscaledTime, startDelay, delayAtTarget};
     Ref<BounceMatColours> self(this);

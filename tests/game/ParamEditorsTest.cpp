@@ -111,6 +111,14 @@ TEST_F(Editors, APreviewIsStoredAtOnceAndTheLastOwnedChoiceComesBackOnClosing) {
     Open();
     Close();
     EXPECT_EQ(stored.value(), 0);
+
+    // A stored value that matches no item: the first item is stored and its tile is the chosen one.
+    stored.SetValue(40);
+    Open();
+    EXPECT_EQ(stored.value(), 0);
+    EXPECT_TRUE(Shown(Tile(e, 0)->stateSelected));
+    EXPECT_TRUE(Shown(Tile(e, 0)->stateActive));
+    Close();
 }
 
 TEST_F(Editors, BuyingPaysOnceMarksOwnedAndRedrawsTheEditorsOfTheSameCatalogue) {

@@ -39,6 +39,7 @@ struct LoaderRig {
             p.progressTextValue = text;
             p.progressIndicator = marker;
             p.progressNotZero = notZero;
+            p.percentFormat = "{0}";
             p.startLoad = [this](const std::string&) { return op; };
         });
     }
@@ -80,16 +81,19 @@ TEST(PreloaderTest, AStalledLoadHoldsTheBarAndTheScene) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST(PreloaderTest, ThePercentageHasTwoDigitsAtLeast) {
+TEST(PreloaderTest, ThePercentageHasTwoDigitsAtLeastAndItsSign) {
     LoaderRig rig(0.0f);
     struct Case {
+        const char* format;
         float t;
         const char* text;
     };
-    for (Case c : {Case{0.0f, "00"}, Case{0.07f, "07"}, Case{-0.2f, "00"}, Case{0.125f, "12"}, Case{0.5f, "50"},
-                   Case{1.0f, "100"}}) {
+    for (Case c : {Case{"{0}", 0.0f, "00"}, Case{"{0}", 0.07f, "07"}, Case{"{0}", -0.2f, "00"}, Case{"{0}", 0.125f, "12"},
+                   Case{"{0}", 1.0f, "100"}, Case{"{0}%", 0.04f, "04%"}, Case{"{0} %", 0.5f, "50 %"},
+                   Case{"{1}%", 0.5f, "50"} /* a broken pattern shows the figure */}) {
+        rig.loader->percentFormat = c.format;
         rig.loader->UpdateProgress(c.t);
-        EXPECT_EQ(rig.text->text, c.text) << c.t;
+        EXPECT_EQ(rig.text->text, c.text) << c.format << " " << c.t;
     }
 }
 

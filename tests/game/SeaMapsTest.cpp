@@ -118,12 +118,12 @@ TEST(SeaMaps, TheMapKeyOpensTheMapOverNoOtherWindow) {
     PressKey(world, Key::Escape);
     PressKey(world, Key::M);
     EXPECT_EQ(windows(), json::array({"PausePanel"}));
-    PressKey(world, Key::Escape);
+    GameObject::Find("Windows/PausePanel/Box/Body/Quit")->GetComponent<Button>()->Click();
+    world.AdvanceSeconds(0.6);
     PressKey(world, Key::M);
     EXPECT_EQ(windows(), json::array({"PausePanel", "QuitDialog"}));
-    PressKey(world, Key::Escape);   // the quit dialog closes; the pause window by its cross
-    GameObject::Find("Windows/PausePanel/Box/Close")->GetComponent<Button>()->Click();
-    world.AdvanceSeconds(0.6);
+    PressKey(world, Key::Escape);   // the quit dialog closes, then the pause window
+    PressKey(world, Key::Escape);
     ASSERT_TRUE(windows().empty());
     PressKey(world, Key::M);
     EXPECT_EQ(windows(), json::array({"WorldMap"}));

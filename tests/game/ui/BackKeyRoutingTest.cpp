@@ -1,5 +1,5 @@
 // The sea scene's windows and the back key: the top window closes, with none open the
-// pause window opens, from the pause window the quit dialog.
+// pause window opens; the back key in the pause window resumes, its Quit button asks to leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@ namespace {
 TEST(BackKeyRoutingTest, WalksBackThroughTheSeaScenesWindows) {
     TestWorld world(5);
     world.store().SetInt("isStartSceneShowed", 1);   // the introduction would take the first back key
+    world.store().SetInt("dailyTimer", INT32_MAX);   // no daily offer opening in between
     RegisterGame();
     std::string error;
     ASSERT_TRUE(LoadGameContent(error)) << error;
@@ -36,18 +37,20 @@ TEST(BackKeyRoutingTest, WalksBackThroughTheSeaScenesWindows) {
     };
     const Step steps[] = {
         {"back", {"PausePanel"}, true},
-        {"back", {"PausePanel", "QuitDialog"}, true},
+        {"back", {}, false},
         {"back", {"PausePanel"}, true},
-        {"back", {"PausePanel", "QuitDialog"}, true},
+        {"Windows/PausePanel/Box/Body/Quit", {"PausePanel", "QuitDialog"}, true},
+        {"back", {"PausePanel"}, true},
+        {"Windows/PausePanel/Box/Body/Quit", {"PausePanel", "QuitDialog"}, true},
         {"Windows/QuitDialog/Box/Body/No", {"PausePanel"}, true},
         {"Windows/PausePanel/Box/Body/Resume", {}, false},
         {"HUD/Pause", {"PausePanel"}, true},
         {"Windows/PausePanel/Box/Close", {}, false},
         {"sink", {"DeathPanel"}, false},
         {"back", {"DeathPanel", "PausePanel"}, true},
-        {"back", {"DeathPanel", "PausePanel", "QuitDialog"}, true},
+        {"back", {"DeathPanel"}, false},
         {"back", {"DeathPanel", "PausePanel"}, true},
-        {"back", {"DeathPanel", "PausePanel", "QuitDialog"}, true},
+        {"Windows/PausePanel/Box/Body/Quit", {"DeathPanel", "PausePanel", "QuitDialog"}, true},
     };
     for (const Step& s : steps) {
         if (s.action == "back") {
@@ -111,9 +114,6 @@ TEST(BackKeyRoutingTest, EveryWindowClosesOnTheBackKey) {
             world.AdvanceSeconds(0.6);
             if (name == "DeathPanel") {
                 EXPECT_TRUE(w->IsOpen()) << "the death window waits for an answer";
-            } else if (name == "PausePanel" && std::string(how) == "back") {
-                EXPECT_EQ(ScriptRunner::StateLine()["windows"], nlohmann::json::array({"PausePanel", "QuitDialog"}))
-                    << "the back key in the pause window asks whether to leave";
             } else {
                 EXPECT_FALSE(w->IsOpen()) << name << " stays open after the " << how;
             }

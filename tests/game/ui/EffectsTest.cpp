@@ -103,6 +103,19 @@ TEST(EffectsTest, BouncesRunTheirCountAndRestoreTheNormalValue) {
     world.AdvanceSeconds(1.1);
     EXPECT_FALSE(colours->enabled());
     EXPECT_EQ(img->color, Color::White());
+
+    // DoBounce on a bounce that has ended starts it again, for both colour kinds.
+    colours->DoBounce();
+    EXPECT_TRUE(colours->enabled());
+    world.AdvanceSeconds(1.0);
+    EXPECT_NEAR(img->color.g, 0.0f, 0.05f) << "the ended colour bounce restarted";
+    mat->count = 1;
+    mat->SetEnabled(true);
+    world.AdvanceSeconds(2.1);
+    ASSERT_FALSE(mat->enabled()) << "one pulse and done";
+    mat->DoBounce();
+    world.AdvanceSeconds(1.0);
+    EXPECT_GT(hull->GetComponent<MeshRenderer>()->material->color.r, 0.9f) << "the ended material bounce restarted";
 }
 
 TEST(EffectsTest, FadesOnRealTimeAndMaterialFadeOut) {
