@@ -115,6 +115,25 @@ void EventSystem::Process() {
         if (GameObject* h = FindHandler<IScrollHandler>(RaycastAll(at)))
             Execute<IScrollHandler>(h, [&](IScrollHandler& s) { s.OnScroll(steps, at); });
     }
+    if (self && isActiveAndEnabled()) PressAgainWhereTheTargetWent();
+}
+
+// A finger held down on something that has gone since (most often a window's dimmer, a
+// window that was closing when the finger went down) would otherwise hold nothing until it
+// is lifted. It goes down again, unseen by the gone target, on what lies under it now: the
+// stick pressed while the daily reward closes steers once the window is gone.
+void EventSystem::PressAgainWhereTheTargetWent() {
+    auto gone = [](const Ref<GameObject>& g) { return !g || !g->activeInHierarchy(); };
+    std::vector<std::pair<int, Vector2>> again;
+    for (const auto& [finger, d] : pointers_)
+        if (d.pressedOnTarget && gone(d.rawPointerPress) && gone(d.pointerPress) && gone(d.pointerDrag))
+            again.emplace_back(finger, d.position);
+    Ref<EventSystem> self = this;
+    for (const auto& [finger, pos] : again) {
+        if (!self || !isActiveAndEnabled()) return;
+        pointers_.erase(finger);
+        Down(finger, pos);
+    }
 }
 
 void EventSystem::Down(int finger, Vector2 pos) {
@@ -127,6 +146,7 @@ void EventSystem::Down(int finger, Vector2 pos) {
     GameObject* hit = RaycastAll(pos);
     d.pointerCurrentRaycast = hit;
     d.rawPointerPress = hit;
+    d.pressedOnTarget = hit != nullptr;
     d.eligibleForClick = true;
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
     if (!press) press = FindHandler<IPointerClickHandler>(hit);

@@ -35,6 +35,7 @@ private:
     void Down(int finger, Vector2 pos);
     void Move(int finger, Vector2 pos);
     void Up(int finger, Vector2 pos);
+    void PressAgainWhereTheTargetWent();
 
     std::map<int, PointerEventData> pointers_;
     EventToken token_ = 0;

@@ -22,6 +22,7 @@ struct PointerEventData {
     bool eligibleForClick = false;    // the release will click pointerPress if it is still under the finger
     bool used = false;                // a handler may mark the event used
     bool useDragThreshold = true;     // a pointer-down or potential-drag handler may clear it to drag at once (a stick)
+    bool pressedOnTarget = false;     // rawPointerPress was set at the press (so a null one now means it has gone)
 };
 
 class IPointerDownHandler {

@@ -12,6 +12,7 @@ export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --seconds 2 --screenshot "$out/loader.png" --fresh --data-dir "$out/d1"
 cat > "$out/s.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
+{"set": {"key": "dailyTimer", "int": 2147483647}}
 {"print": "state"}
 {"tap": "HUD/Pause"}
 {"wait": 0.7}

@@ -171,6 +171,44 @@ TEST(EventSystem, DragReachesTheHandlerAboveTheHitElementWithDeltas) {
     EXPECT_EQ(probe->deltas[0], Vector2(2, 1));
 }
 
+// A finger that went down on a window's dimmer while the window was closing holds what lies
+// under it once the window has gone: it is pressed there, and its drags reach it.
+TEST(EventSystem, AFingerHeldOnSomethingThatGoesPressesWhatIsUnderItNow) {
+    TestWorld world;
+    Canvas* canvas = PixelCanvas();
+    Image* area = UiFactory::Panel(&canvas->transform(), "Stick", UiAnchors::Center(), {300, 300}, Color::White());
+    auto* probe = area->gameObject().AddComponent<DragProbe>();
+    probe->noThreshold = true;
+    Image* dimmer = UiFactory::Panel(&canvas->transform(), "Dimmer", UiAnchors::Stretch(), {0, 0}, Color::Black());
+    world.Advance(1);
+    Pointer(PointerEvent::Type::Down, {640, 360});
+    Pointer(PointerEvent::Type::Move, {650, 360});
+    world.Advance(1);
+    EXPECT_EQ(probe->begins, 0) << "the dimmer takes the finger while it is there";
+    dimmer->gameObject().SetActive(false);
+    world.Advance(1);
+    Pointer(PointerEvent::Type::Move, {670, 380});
+    world.Advance(1);
+    EXPECT_EQ(probe->begins, 1);
+    ASSERT_FALSE(probe->deltas.empty());
+    EXPECT_EQ(probe->deltas.back(), Vector2(20, 20));
+    const PointerEventData* held = EventSystem::current()->pointer(0);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->pointerDrag.get(), &area->gameObject());
+    Pointer(PointerEvent::Type::Up, {670, 380});
+    world.Advance(1);
+    EXPECT_EQ(probe->ends, 1);
+
+    // A finger down on nothing stays on nothing: nothing went away under it.
+    area->gameObject().SetActive(false);
+    Pointer(PointerEvent::Type::Down, {640, 360});
+    world.Advance(1);
+    area->gameObject().SetActive(true);
+    Pointer(PointerEvent::Type::Move, {660, 360});
+    world.Advance(2);
+    EXPECT_EQ(probe->begins, 1);
+}
+
 struct ScrollCase {
     ScrollRect::MovementType type;
     float dragY;            // finger movement in pixels, up is positive
