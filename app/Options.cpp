@@ -90,6 +90,7 @@ bool ReadWindow(Options& o, const std::string& v, std::string& why) {
     }
     o.windowW = w;
     o.windowH = h;
+    o.windowGiven = true;
     return true;
 }
 bool ReadClick(Options& o, const std::string& v, std::string& why) {
@@ -126,11 +127,25 @@ const std::vector<OptionSpec>& OptionTable() {
         Whole<uint64_t>("seed", "N", "seed the random generator", &Options::seed, 0, "a whole number"),
         Text("data-dir", "DIR", "keep the stored player data in DIR (default ~/.local/share/gullwake)", &Options::dataDir),
         Flag("fresh", "start with an empty store (the old one is kept beside it)", &Options::fresh),
-        Text("scene", "NAME", "start in another scene (default loader, which goes on to main)", &Options::scene),
+        Custom("scene", "NAME", "start in another scene (default loader, which goes on to main)",
+               [](Options& o, const std::string& v, std::string& why) {
+                   if (v.empty()) {
+                       why = "an empty value";
+                       return false;
+                   }
+                   o.scene = v;
+                   return o.sceneGiven = true;
+               }),
         Custom("window", "WxH", "window size (default 1280x720)", ReadWindow),
         Text("screenshot", "FILE", "write a PNG of the last frame (window only)", &Options::screenshot),
         Text("script", "FILE", "play the JSON commands in FILE ('-' for standard input)", &Options::script),
         Flag("report", "print one JSON line of figures on exit", &Options::report),
+        Text("record", "FILE", "write the session to FILE, for --replay to play it back exactly", &Options::record),
+        Text("replay", "FILE",
+             "play a recorded session back, headless or in a window (Space pauses, 1, 2 and 4\n"
+             "set the speed, the right arrow steps a paused replay by a frame, Escape ends it);\n"
+             "its store goes into --data-dir (the old one kept beside it), else stays in memory",
+             &Options::replay),
         Flag("verbose", "print the game's log lines", &Options::verbose),
         Flag("debug", "allow the debug panel (F10) in a release build", &Options::debug),
         Custom("ads", "MODE", "rewarded advertisements: ok (default), fail-load or fail-show (testing);\nGULLWAKE_ADS sets the same",
@@ -160,7 +175,7 @@ const std::vector<HelpEntry>& EnvironmentTable() {
 const std::vector<HelpEntry>& ExitStatusTable() {
     static const std::vector<HelpEntry> table = {
         {std::to_string(kExitOk), "the run ended normally"},
-        {std::to_string(kExitFailed), "the run played, but a screenshot it was asked for could not be written"},
+        {std::to_string(kExitFailed), "the run played, but a screenshot it was asked for could not be written, or a\nreplay went another way than its recording"},
         {std::to_string(kExitUsage), "a bad option, value, scene or script, or a missing or wrong game data file;\nnothing is written to the store"},
         {std::to_string(kExitDisplay), "no window could be opened (no display or no OpenGL 3.3)"},
         {std::to_string(kExitStore), "the store cannot be set up as asked (--fresh cannot set the old store aside)"},

@@ -18,7 +18,9 @@ struct Options {
     std::string dataDir;         // empty: DefaultDataDir()
     bool fresh = false;
     std::string scene = "loader";
+    bool sceneGiven = false;
     int windowW = 1280, windowH = 720;
+    bool windowGiven = false;
     std::string screenshot;
     std::string script;
     bool report = false;
@@ -28,6 +30,8 @@ struct Options {
     bool debug = false;          // the debug panel (F10) in a release build
     std::vector<std::pair<float, float>> clicks;   // --click X,Y: window pixels from the top-left
     std::string ads;             // --ads: ok, fail-load or fail-show; empty: GULLWAKE_ADS or ok
+    std::string record;          // --record FILE: write the session down for an exact replay
+    std::string replay;          // --replay FILE: play a recorded session back
 };
 
 // How a run ends, for scripts that start the game. --help and the manual page list them.

@@ -10,10 +10,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <vector>
 #include <fmt/format.h>
 
 #include "Options.h"
+#include "Replays.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/IdleWork.h"
 #include "engine/core/Input.h"
@@ -22,6 +24,7 @@
 #include "engine/core/RunContext.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/replay/Replay.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -32,8 +35,11 @@
 #include "game/ads/AdsContent.h"
 #include "game/art/SpriteArt.h"
 #include "game/debug/DebugTools.h"
+#include "game/debug/ReplayState.h"
 #include "game/debug/ScriptHooks.h"
 #include "game/debug/ScriptRunner.h"
+#include "game/core/PlayerData.h"
+#include "game/ui/ReplaysSwitch.h"
 #ifdef GW_HAS_WINDOW
 #include <cstdlib>
 #include <cstring>
@@ -50,14 +56,14 @@ namespace {
 
 // --fresh keeps the old store beside the new one rather than deleting the player's progress.
 // False when the old store cannot be moved: the run would otherwise play on it.
-bool SetOldStoreAside(const std::string& db, std::string& error) {
+bool SetOldStoreAside(const std::string& db, std::string& error, const char* option) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::exists(db, ec)) return true;
     std::string aside = db + ".old-" + StoreFileStamp();
     fs::rename(db, aside, ec);
     if (ec) {
-        error = "--fresh cannot set the old store " + db + " aside: " + ec.message();
+        error = std::string(option) + " cannot set the old store " + db + " aside: " + ec.message();
         return false;
     }
     for (const char* s : {"-wal", "-shm"})
@@ -78,7 +84,7 @@ bool OpenStore(const Options& o, std::string& error) {
         return true;
     }
     std::string db = dir + "/player.db";
-    if (o.fresh && !SetOldStoreAside(db, error)) return false;
+    if ((o.fresh || !o.replay.empty()) && !SetOldStoreAside(db, error, o.fresh ? "--fresh" : "--replay")) return false;
     std::string aside;
     auto sqlite = SqliteStore::Open(db, &aside, &error);
     if (!sqlite) {
@@ -101,6 +107,103 @@ void SetUpAdvertising(const Options& o) {
     OfflineAdsService* offline = OfflineAds();
     if (offline && !o.ads.empty()) ParseOfflineAdsMode(o.ads, offline->settings().mode);
 }
+
+// A replay plays on the store it recorded: in --data-dir (whose old store is kept beside it),
+// else in memory, so the player's own progress is never touched by someone else's session.
+bool OpenReplayStore(const Options& o, const nlohmann::json& recorded, std::string& error) {
+    if (o.dataDir.empty()) Storage::Set(std::make_unique<MemoryStore>());
+    else if (!OpenStore(o, error)) return false;
+    return ReplayState::RestoreStore(recorded, error);
+}
+
+// The session's recording, from the frame its first scene is built: --record FILE, or in the
+// window one of the sessions kept beside the store (unless the player switched that off).
+struct Recording {
+    ReplayRecorder recorder;
+    std::string keptPath;        // the kept session's file, empty for --record
+    EventToken switchToken = 0;
+    ~Recording() { PlayerData::onValueChanged().Unsubscribe(switchToken); }
+    bool Start(int argc, char** argv, const Options& o, ScriptRunner* script, bool window, std::string& error) {
+        std::string path = o.record;
+        uint64_t limit = 0;
+        if (path.empty()) {
+            if (!window || !o.replay.empty() || !ReplaysSwitch::KeepReplays()) return true;
+            std::string why;
+            path = NewKeptSessionPath(o.dataDir.empty() ? DefaultDataDir() : o.dataDir, why);
+            if (path.empty()) {
+                Log::Warning("This session is not kept for replay: {0}", why);
+                return true;
+            }
+            limit = kKeptSessionBytes;
+        }
+        nlohmann::json header = RecordingHeader(argc, argv, o, script, window);
+        if (!recorder.Open(path, header, error, limit)) {
+            if (!o.record.empty()) return false;
+            Log::Warning("This session is not kept for replay: {0}", error);
+            error.clear();
+            return true;
+        }
+        recorder.SetState(ReplayState::Fields);
+        if (script) {
+            script->onCommand = [this](int line) { recorder.NoteScriptLine(line); };
+            script->onLine = [this](const std::string& text) { recorder.NoteScriptText(text); };
+        }
+        Log::Info("Recording the session to {0}", path);
+        if (o.record.empty()) {
+            // Switched off in the settings: this session is no longer kept.
+            keptPath = path;
+            switchToken = PlayerData::onValueChanged().Subscribe([this](const std::string& key) {
+                if (key != ReplaysSwitch::kKey || ReplaysSwitch::KeepReplays() || !recorder.recording()) return;
+                recorder.Close();
+                std::error_code ec;
+                std::filesystem::remove(keptPath, ec);
+                Log::Info("Replays switched off: this session is not kept");
+            });
+        }
+        return true;
+    }
+};
+
+// Playing a recording back: the frames it holds, checked as they go.
+struct Playback {
+    ReplayPlayer player;
+    std::string file;
+    std::string mismatch;   // the first difference from the recording, once found
+    bool Failed(const std::optional<std::string>& m) {
+        if (!m) return false;
+        mismatch = *m;
+        return true;
+    }
+    // The lines that came in for the recording's script (from a pipe) before the coming frame.
+    void FeedScript(ScriptRunner& script) {
+        if (fedBefore == player.framesPlayed()) return;   // once for each frame (and once after the last)
+        fedBefore = player.framesPlayed();
+        for (const std::string& text : player.UpcomingScriptText()) script.AddLine(text);
+    }
+    int64_t fedBefore = -1;
+    // Runs the script lines the recording ran after its last frame; false on a difference.
+    bool Finish(ScriptRunner* script) {
+        if (script && player.HasTrailingLines()) {
+            script->BeforeFrame();
+            if (Failed(player.CheckTrailing())) return false;
+        }
+        return true;
+    }
+    // The closing words: stderr, so that standard output stays the script's own lines.
+    int Report() {
+        player.Release();
+        if (!mismatch.empty()) {
+            std::fprintf(stderr, "gullwake: the replay of %s went another way: %s\n", file.c_str(), mismatch.c_str());
+            return 1;
+        }
+        std::string note = player.EndNote();
+        std::fprintf(stderr, "gullwake: replay of %s: %lld of %lld frames played, the state matched in %lld seconds checked%s%s\n",
+                     file.c_str(), static_cast<long long>(player.framesPlayed()), static_cast<long long>(player.framesRecorded()),
+                     static_cast<long long>(player.secondsChecked()), note.empty() ? "" : "; ",
+                     note.empty() ? "" : (note + ", played to its last whole frame").c_str());
+        return 0;
+    }
+};
 
 // Reads the script of --script whole ('-': follows standard input); false with a one-line error for a
 // directory, a file that cannot be opened or a read that fails part-way.
@@ -219,9 +322,35 @@ bool DriveVirtualPad(SdlPads& pads, const std::string& control, float value) {
     return false;
 }
 
+// A replay in the window: Space pauses, 1, 2 and 4 set the speed, the right arrow steps a
+// paused replay by one frame, Escape ends it. The recorded frames keep their own time steps;
+// the window only decides how many of them to show per drawn frame.
+struct ReplayControls {
+    bool paused = false;
+    int speed = 1;
+    int steps = 0;            // frames to step while paused
+    bool quit = false;
+    double owed = 0.0;        // recorded seconds due to be played at this speed
+    void Read(const std::vector<InputEvent>& live) {
+        for (const InputEvent& e : live) {
+            if (e.kind != InputEvent::Kind::Key || e.action == 0) continue;
+            switch (static_cast<Key>(e.code)) {
+                case Key::Space: paused = !paused; owed = 0.0; break;
+                case Key::Num1: speed = 1; break;
+                case Key::Num2: speed = 2; break;
+                case Key::Num4: speed = 4; break;
+                case Key::Right: if (paused) ++steps; break;
+                case Key::Escape: quit = true; break;
+                default: break;
+            }
+        }
+    }
+};
+
 // The real-time loop: SDL events, one engine frame, present. GULLWAKE_VSYNC=0 turns off
-// vsync and the frame cap (for benchmarks).
-int RunWindowed(const Options& opt, ScriptRunner* script) {
+// vsync and the frame cap (for benchmarks). The engine's clock moves by each frame's measured
+// step in whole microseconds, the step a recording writes down and a replay feeds again.
+int RunWindowed(int argc, char** argv, const Options& opt, ScriptRunner* script, Playback* playback) {
     WindowSettings ws;
     ws.width = opt.windowW;
     ws.height = opt.windowH;
@@ -229,6 +358,7 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         ws.vsync = false;
         ws.frameCap = 0.0;
     }
+    if (playback) ws.title = "Gullwake replay";
     // The game's own icon, painted as the installed one is, top row first as SDL reads it.
     ws.iconSize = 64;
     const auto iconTexture = SpriteArt::GameIcon(ws.iconSize);
@@ -237,7 +367,8 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     for (int y = ws.iconSize - 1; y >= 0; --y)
         ws.icon.insert(ws.icon.end(), px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride),
                        px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y + 1) * stride));
-    SteadyClock clock;
+    VirtualClock clock;
+    auto steadyLast = std::chrono::steady_clock::now();
     Engine engine(clock);
     SdlWindow window;
     std::string error;
@@ -253,26 +384,109 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
     engine.renderer = &renderer;
     engine.runIdleWork = false;   // run below once a frame is on the screen, so the first is never late
-    // Scripts take pictures of the frame that is drawn next.
-    Hooks().screenshot = [&renderer](const std::string& path) {
-        renderer.RequestScreenshot(path);
-        return true;
-    };
+    // Scripts take pictures of the frame that is drawn next. A replay writes none (its script
+    // names paths on someone else's machine) but answers as the recording's window did.
+    if (playback) {
+        Hooks().screenshot = [](const std::string&) { return true; };
+        const nlohmann::json& h = playback->player.header();
+        Screen::SetSize(opt.windowW, opt.windowH);
+        if (h.contains("dpi") && h["dpi"].is_number()) Screen::SetDpi(h["dpi"].get<float>());
+    } else {
+        Hooks().screenshot = [&renderer](const std::string& path) {
+            renderer.RequestScreenshot(path);
+            return true;
+        };
+    }
     Hooks().pad = [&window](const std::string& control, float value) { return DriveVirtualPad(window.pads(), control, value); };
     Audio::SetOutput(CreateSdlAudioOutput());
+    Recording recording;
+    if (!recording.Start(argc, argv, opt, script, true, error)) {
+        std::fprintf(stderr, "gullwake: %s\n", error.c_str());
+        return kExitUsage;
+    }
+    if (!recording.recorder.recording() && !playback) Device::ReleaseLocalClock();
     FrameTimer timer;
     LoadFirstScene(opt, timer);
+    ReplayControls controls;
+    auto measuredStep = [&steadyLast] {
+        auto now = std::chrono::steady_clock::now();
+        double micros = std::round(std::chrono::duration<double, std::micro>(now - steadyLast).count());
+        steadyLast = now;
+        return micros / 1e6;
+    };
+    bool ended = false;
+    // One frame (the recorded one in a replay), written down when recording.
+    auto stepFrame = [&](double step) {
+        recording.recorder.BeginFrame(step);
+        if (playback) playback->player.BeginFrame();
+        clock.Advance(step);
+        engine.Frame();
+        recording.recorder.EndFrame();
+        if (playback && playback->Failed(playback->player.EndFrame())) ended = true;
+    };
     // The frames a script's autoplay runs: the loop's own, the window kept alive.
     if (script)
         script->SetFrameRunner([&] {
+            if (ended || (playback && !playback->player.HasFrame())) return;
             auto t0 = std::chrono::steady_clock::now();
             window.PollEvents();
-            engine.Frame();
+            if (playback) Input::TakeQueued();   // a replay's inputs are the recording's
+            const double step = measuredStep();
+            stepFrame(playback ? playback->player.NextStep() : step);
             window.Present();
             timer.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         });
 
-    while (!engine.quitRequested && !ShouldStop(opt, timer)) {
+    while (!engine.quitRequested && !ShouldStop(opt, timer) && !ended) {
+        if (playback) {
+            auto t0 = std::chrono::steady_clock::now();
+            if (timer.frames > 0) IdleWork::RunOne();
+            window.PollEvents();
+            if (window.closeRequested()) break;
+            renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
+            controls.Read(Input::TakeQueued());
+            if (controls.quit) break;
+            // How many recorded frames this drawn frame shows: the real time since the last at
+            // the chosen speed (at most 8, so a slow machine falls behind rather than stalls).
+            const double real = measuredStep();
+            int run = 0;
+            if (controls.paused) {
+                run = controls.steps;
+                controls.steps = 0;
+            } else {
+                controls.owed = std::min(controls.owed + real * controls.speed, 0.5);
+                double due = 0.0;
+                while (run < 8 && due + playback->player.NextStep() <= controls.owed + 1e-9 && playback->player.HasFrame()) {
+                    due += playback->player.NextStep();
+                    ++run;
+                }
+                if (run == 0 && controls.owed > 0.1) run = 1;
+                controls.owed = std::max(0.0, controls.owed - due);
+            }
+            for (int i = 0; i < run && !ended; ++i) {
+                if (ShouldStop(opt, timer) || engine.quitRequested) break;
+                if (script) {
+                    playback->FeedScript(*script);
+                    script->BeforeFrame();
+                }
+                if (ended) break;
+                if (!playback->player.HasFrame()) {
+                    playback->Finish(script);
+                    ended = true;
+                    break;
+                }
+                engine.renderer = i + 1 == run ? &renderer : nullptr;   // only the frame shown is drawn
+                stepFrame(playback->player.NextStep());
+                engine.renderer = &renderer;
+                timer.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            }
+            if (run == 0) renderer.Render(SceneManager::GetActiveScene());   // paused: the same picture again
+            window.SetTitle(fmt::format("Gullwake replay  {0:.1f} s  {1}", Time::realtimeSinceStartupD(),
+                                        controls.paused ? "paused (Space plays, right arrow steps)"
+                                                        : fmt::format("{0}x (1, 2, 4; Space pauses)", controls.speed)));
+            window.Present();
+            continue;
+        }
         if (script) script->BeforeFrame();
         QueueDebugClicks(opt, timer.frames);
         if (!opt.frames && !opt.seconds && script && script->finished()) break;
@@ -281,12 +495,13 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
         window.PollEvents();
         if (window.closeRequested()) break;
         renderer.SetViewport(window.drawableWidth(), window.drawableHeight());
-        engine.Frame();
+        stepFrame(measuredStep());
         if (Input::GetKeyDown(Key::F3)) renderer.SetOverlay(!renderer.overlay());   // from the next frame on
         window.Present();
         auto t1 = std::chrono::steady_clock::now();
         timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
+    recording.recorder.Close();
     int rc = kExitOk;
     if (!opt.screenshot.empty()) {
         // The picture of the state the run ended in: drawn again, without a further step.
@@ -302,6 +517,10 @@ int RunWindowed(const Options& opt, ScriptRunner* script) {
     engine.renderer = nullptr;
     Hooks().screenshot = nullptr;
     Hooks().pad = nullptr;
+    if (playback) {
+        int prc = playback->Report();
+        if (prc != 0) return prc;
+    }
     if (rc == 0) PrintReport(opt, timer);
     return rc;
 }
@@ -324,6 +543,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gullwake: --screenshot needs the window (leave out --headless)\n");
         return kExitUsage;
     }
+    if (!opt.replay.empty()) {
+        if (std::string bad = OptionsReplayRefuses(opt); !bad.empty()) {
+            std::fprintf(stderr, "gullwake: --replay plays the recording's own seed, scene, window, store and script; leave out %s\n",
+                         bad.c_str());
+            return kExitUsage;
+        }
+    }
 #ifndef GW_HAS_WINDOW
     if (!opt.headless) {
         std::fprintf(stderr, "gullwake: this build has no window; run with --headless\n");
@@ -334,11 +560,38 @@ int main(int argc, char** argv) {
     RunContext run;
     Log::SetEcho(true);
     Log::SetEchoInfo(opt.verbose);
-    Random::InitState(opt.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
+    // A replay brings its seed, scene, screen, language, script and store.
+    std::unique_ptr<Playback> playback;
+    std::vector<std::string> replayScript;
+    if (!opt.replay.empty()) {
+        playback = std::make_unique<Playback>();
+        playback->file = opt.replay;
+        if (!playback->player.Open(opt.replay, error)) {
+            std::fprintf(stderr, "gullwake: %s\n", error.c_str());
+            return kExitUsage;
+        }
+        if (!TakeReplayHeader(playback->player.header(), opt, replayScript, error)) {
+            std::fprintf(stderr, "gullwake: cannot play '%s' back: %s\n", opt.replay.c_str(), error.c_str());
+            return kExitUsage;
+        }
+        playback->player.SetState(ReplayState::Fields);
+    } else {
+        // One wall time from here to the first frame, which a recording writes into its header.
+        Device::HoldLocalClock(Device::UnheldLocalNow());
+    }
+    if (!opt.seed) opt.seed = static_cast<uint64_t>(std::time(nullptr));
+    Random::InitState(*opt.seed);
     // Everything that can refuse the run (the script, the scene, the game data) is checked
     // before the store is opened, so a refused run writes nothing.
     std::unique_ptr<ScriptRunner> script;
-    if (!opt.script.empty()) {
+    if (playback && playback->player.header().contains("script") && playback->player.header()["script"].is_array()) {
+        script = std::make_unique<ScriptRunner>();
+        std::string text;
+        for (const std::string& line : replayScript) text += line + "\n";
+        std::istringstream in(text);
+        script->Load(in);
+        script->onCommand = [p = &playback->player](int line) { p->NoteScriptLine(line); };
+    } else if (!opt.script.empty()) {
         script = std::make_unique<ScriptRunner>();
         if (std::string scriptError; !LoadScript(opt.script, *script, scriptError)) {
             std::fprintf(stderr, "gullwake: %s\n", scriptError.c_str());
@@ -357,14 +610,28 @@ int main(int argc, char** argv) {
         return kExitContent;
     }
 
-    if (!OpenStore(opt, error)) {
+    if (!opt.record.empty()) {
+        // A file that cannot be written refuses the run before the store is touched.
+        std::FILE* f = std::fopen(opt.record.c_str(), "wb");
+        if (!f) {
+            std::fprintf(stderr, "gullwake: cannot write the replay '%s': %s\n", opt.record.c_str(), std::strerror(errno));
+            return kExitUsage;
+        }
+        std::fclose(f);
+    }
+    if (playback) {
+        if (!OpenReplayStore(opt, playback->player.header()["store"], error)) {
+            std::fprintf(stderr, "gullwake: cannot play '%s' back: %s\n", opt.replay.c_str(), error.c_str());
+            return kExitStore;
+        }
+    } else if (!OpenStore(opt, error)) {
         std::fprintf(stderr, "gullwake: %s\n", error.c_str());
         return kExitStore;
     }
     const std::string dataDir = DataDir(opt);
     DebugTools::Configure(opt.debug, dataDir.empty() ? "" : dataDir + "/previews");
     ApplyStoredSettings();
-    OpenAnalytics(opt);
+    if (!playback || !opt.dataDir.empty()) OpenAnalytics(opt);   // a replay in memory leaves the player's file alone
     SetUpAdvertising(opt);
 
     if (script) {
@@ -373,13 +640,23 @@ int main(int argc, char** argv) {
     }
 
 #ifdef GW_HAS_WINDOW
-    if (!opt.headless) return RunWindowed(opt, script.get());
+    if (!opt.headless) return RunWindowed(argc, argv, opt, script.get(), playback.get());
 #endif
 
-    // Headless: the virtual clock at 1/60 s per frame, the silent audio output.
+    // Headless: the virtual clock at 1/60 s per frame (a replay: the recorded steps), the
+    // silent audio output.
     VirtualClock clock;
     Engine engine(clock);
     Screen::SetSize(opt.windowW, opt.windowH);
+    if (playback) Hooks().screenshot = [window = playback->player.header().value("window", false)](const std::string&) {
+        return window;   // as the recording's run answered, with no picture taken
+    };
+    Recording recording;
+    if (!recording.Start(argc, argv, opt, script.get(), false, error)) {
+        std::fprintf(stderr, "gullwake: %s\n", error.c_str());
+        return kExitUsage;
+    }
+    if (!recording.recorder.recording() && !playback) Device::ReleaseLocalClock();
     FrameTimer timer;
     LoadFirstScene(opt, timer);
 
@@ -390,15 +667,29 @@ int main(int argc, char** argv) {
     Hooks().pad = [&pads](const std::string& control, float value) { return DriveVirtualPad(pads, control, value); };
 #endif
     const double frameSeconds = 1.0 / 60.0;
+    // One frame, written down when recording; when replaying, the recorded one (a script's
+    // autoplay runs its frames through here too). stopReplay: the recording has no more
+    // frames, or the game went another way.
+    bool stopReplay = false;
     auto runFrame = [&] {
 #ifdef GW_HAS_WINDOW
         pads.PollEvents();
 #endif
-        clock.Advance(frameSeconds);
+        if (stopReplay) return;
+        if (playback && !playback->player.HasFrame()) {
+            stopReplay = true;
+            return;
+        }
+        const double step = playback ? playback->player.NextStep() : frameSeconds;
+        recording.recorder.BeginFrame(step);
+        if (playback) playback->player.BeginFrame();
+        clock.Advance(step);
         auto t0 = std::chrono::steady_clock::now();
         engine.Frame();
         auto t1 = std::chrono::steady_clock::now();
         timer.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        recording.recorder.EndFrame();
+        if (playback && playback->Failed(playback->player.EndFrame())) stopReplay = true;
     };
     if (script) script->SetFrameRunner(runFrame);
     while (!engine.quitRequested) {
@@ -406,19 +697,34 @@ int main(int argc, char** argv) {
         // A script from a pipe with nothing to run: the game waits for the next line rather
         // than play on, so the program driving it sees the state it left.
         if (script && script->following() && script->idle()) script->PollInput(-1);
+        if (playback && script) playback->FeedScript(*script);
         if (script) script->BeforeFrame();
-        QueueDebugClicks(opt, timer.frames);
-        if (!opt.frames && !opt.seconds) {
-            // A headless run needs an end: the end of its script, or else a minute of play.
-            if (script ? script->finished() : Time::realtimeSinceStartupD() >= 60.0) break;
+        if (playback) {
+            if (stopReplay) break;
+            if (!playback->player.HasFrame()) {
+                playback->Finish(script.get());
+                break;
+            }
+        } else {
+            QueueDebugClicks(opt, timer.frames);
+            if (!opt.frames && !opt.seconds) {
+                // A headless run needs an end: the end of its script, or else a minute of play.
+                if (script ? script->finished() : Time::realtimeSinceStartupD() >= 60.0) break;
+            }
         }
         runFrame();
+        if (stopReplay) break;
     }
+    recording.recorder.Close();
     StoreOnQuit();              // the ship is where the player left it
     Audio::SetOutput(nullptr);  // close the sound device while SDL is still up
 #ifdef GW_HAS_WINDOW
     Hooks().pad = nullptr;
 #endif
+    Hooks().screenshot = nullptr;
+    if (playback) {
+        if (int rc = playback->Report(); rc != 0) return rc;
+    }
 
     PrintReport(opt, timer);
     return kExitOk;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <cstring>
 #include <map>
 
 #include "engine/core/RunContext.h"
@@ -16,23 +17,23 @@ struct InputState {
     std::array<bool, kKeys> held{};
     std::array<bool, kKeys> down{};
     std::array<bool, kKeys> up{};
-    std::vector<std::pair<Key, bool>> queuedKeys;
-    std::vector<PointerEvent> queuedPointers;
+    std::vector<InputEvent> queued;       // waiting for the next frame
+    std::vector<InputEvent> frame;        // applied this frame
     std::vector<PointerEvent> pointers;
-    std::vector<bool> queuedFocus, focus;
+    std::vector<bool> focus;
     std::map<int, Vector2> fingerPos;
     std::map<int, bool> fingerHeld;
     constexpr static size_t kPadButtons = static_cast<size_t>(PadButton::Count);
     constexpr static size_t kPadAxes = static_cast<size_t>(PadAxis::Count);
     std::array<bool, kPadButtons> padHeld{}, padDown{};
     std::array<float, kPadAxes> axes{};
-    std::vector<std::pair<PadButton, bool>> queuedPad;
-    std::vector<std::pair<PadAxis, float>> queuedAxes;
     bool padConnected = false;
     std::string padName;
     float deadZone = 0.15f, exponent = 1.0f;
-    float queuedWheel = 0.0f, wheel = 0.0f;
-    Vector2 queuedWheelAt{0.0f}, wheelAt{0.0f};
+    float wheel = 0.0f;
+    Vector2 wheelAt{0.0f};
+    int screenW = 0, screenH = 0;         // the screen size the last frame began with
+    Input::FrameFilter filter;
     Event<> dispatch;
 };
 InputState& St() { return RunState<InputState>(); }
@@ -163,64 +164,120 @@ std::string KeyName(Key k) {
     }
 }
 
-void QueueKey(Key k, bool down) { St().queuedKeys.emplace_back(k, down); }
-void QueuePointer(const PointerEvent& e) { St().queuedPointers.push_back(e); }
-void QueueFocus(bool focused) { St().queuedFocus.push_back(focused); }
+void Queue(const InputEvent& e) { St().queued.push_back(e); }
+void QueueKey(Key k, bool down) { Queue({InputEvent::Kind::Key, static_cast<uint8_t>(down), static_cast<int32_t>(k), {}}); }
+void QueuePointer(const PointerEvent& e) {
+    Queue({InputEvent::Kind::Pointer, static_cast<uint8_t>(e.type), e.finger, e.position});
+}
+void QueueFocus(bool focused) { Queue({InputEvent::Kind::Focus, static_cast<uint8_t>(focused), 0, {}}); }
 void QueuePadButton(PadButton b, bool down) {
-    if (b < PadButton::Count) St().queuedPad.emplace_back(b, down);
+    if (b < PadButton::Count) Queue({InputEvent::Kind::PadButton, static_cast<uint8_t>(down), static_cast<int32_t>(b), {}});
 }
 void QueuePadAxis(PadAxis a, float value) {
-    if (a < PadAxis::Count && std::isfinite(value)) St().queuedAxes.emplace_back(a, std::clamp(value, -1.0f, 1.0f));
+    if (a < PadAxis::Count && std::isfinite(value))
+        Queue({InputEvent::Kind::PadAxis, 0, static_cast<int32_t>(a), {std::clamp(value, -1.0f, 1.0f), 0.0f}});
 }
 void SetPadConnected(bool connected, const std::string& name) {
-    St().padConnected = connected;
-    St().padName = connected ? name : std::string();
+    St().padName = connected ? name : std::string();   // for the eye only; the connection is an input
+    Queue({InputEvent::Kind::PadConnected, static_cast<uint8_t>(connected), 0, {}});
 }
 void QueueWheel(float steps, Vector2 at) {
     if (!std::isfinite(steps)) return;
-    St().queuedWheel += steps;
-    St().queuedWheelAt = at;
+    int32_t bits = 0;
+    std::memcpy(&bits, &steps, sizeof bits);
+    Queue({InputEvent::Kind::Wheel, 0, bits, at});
 }
 float WheelSteps() { return St().wheel; }
 Vector2 WheelPosition() { return St().wheelAt; }
 const std::vector<bool>& FocusChanges() { return St().focus; }
 
+const std::vector<InputEvent>& FrameEvents() { return St().frame; }
+void SetFrameFilter(FrameFilter filter) { St().filter = std::move(filter); }
+
+std::vector<InputEvent> TakeQueued() {
+    std::vector<InputEvent> out;
+    out.swap(St().queued);
+    return out;
+}
+
+namespace {
+void PadChange(InputState& s, size_t i, bool d) {
+    if (d && !s.padHeld[i]) s.padDown[i] = true;
+    s.padHeld[i] = d;
+}
+
+void Apply(InputState& s, const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::Key: {
+            if (e.code <= 0 || e.code >= static_cast<int32_t>(kKeys)) return;   // a key this build does not know
+            size_t i = static_cast<size_t>(e.code);
+            bool d = e.action != 0;
+            if (d && !s.held[i]) s.down[i] = true;
+            if (!d && s.held[i]) s.up[i] = true;
+            s.held[i] = d;
+            return;
+        }
+        case InputEvent::Kind::Pointer: {
+            if (e.action > static_cast<uint8_t>(PointerEvent::Type::Up)) return;
+            PointerEvent p{static_cast<PointerEvent::Type>(e.action), e.code, e.value};
+            s.pointers.push_back(p);
+            s.fingerPos[p.finger] = p.position;
+            if (p.type == PointerEvent::Type::Down) s.fingerHeld[p.finger] = true;
+            if (p.type == PointerEvent::Type::Up) s.fingerHeld[p.finger] = false;
+            return;
+        }
+        case InputEvent::Kind::Focus: s.focus.push_back(e.action != 0); return;
+        case InputEvent::Kind::PadAxis: {
+            if (e.code < 0 || e.code >= static_cast<int32_t>(PadAxis::Count)) return;
+            const auto a = static_cast<PadAxis>(e.code);
+            const float v = std::clamp(e.value.x, -1.0f, 1.0f);
+            s.axes[static_cast<size_t>(a)] = v;
+            if (a == PadAxis::TriggerLeft) PadChange(s, static_cast<size_t>(PadButton::LeftTrigger), v > kTriggerPressed);
+            if (a == PadAxis::TriggerRight) PadChange(s, static_cast<size_t>(PadButton::RightTrigger), v > kTriggerPressed);
+            return;
+        }
+        case InputEvent::Kind::PadButton:
+            if (e.code >= 0 && e.code < static_cast<int32_t>(PadButton::Count)) PadChange(s, static_cast<size_t>(e.code), e.action != 0);
+            return;
+        case InputEvent::Kind::PadConnected:
+            s.padConnected = e.action != 0;
+            if (!s.padConnected) s.padName.clear();
+            return;
+        case InputEvent::Kind::Wheel: {
+            float steps = 0.0f;
+            std::memcpy(&steps, &e.code, sizeof steps);
+            if (!std::isfinite(steps)) return;
+            s.wheel += steps;
+            s.wheelAt = e.value;
+            return;
+        }
+        case InputEvent::Kind::ScreenSize:
+            Screen::SetSize(static_cast<int>(e.value.x), static_cast<int>(e.value.y));
+            return;
+    }
+}
+}  // namespace
+
 void BeginFrame() {
     InputState& s = St();
     s.down.fill(false);
     s.up.fill(false);
-    for (auto [k, d] : s.queuedKeys) {
-        size_t i = static_cast<size_t>(k);
-        if (d && !s.held[i]) s.down[i] = true;
-        if (!d && s.held[i]) s.up[i] = true;
-        s.held[i] = d;
-    }
-    s.queuedKeys.clear();
-    s.pointers.swap(s.queuedPointers);
-    s.queuedPointers.clear();
-    for (const PointerEvent& e : s.pointers) {
-        s.fingerPos[e.finger] = e.position;
-        if (e.type == PointerEvent::Type::Down) s.fingerHeld[e.finger] = true;
-        if (e.type == PointerEvent::Type::Up) s.fingerHeld[e.finger] = false;
-    }
     s.padDown.fill(false);
-    auto padChange = [&s](size_t i, bool d) {
-        if (d && !s.padHeld[i]) s.padDown[i] = true;
-        s.padHeld[i] = d;
-    };
-    for (auto [b, d] : s.queuedPad) padChange(static_cast<size_t>(b), d);
-    s.queuedPad.clear();
-    for (auto [a, v] : s.queuedAxes) {
-        s.axes[static_cast<size_t>(a)] = v;
-        if (a == PadAxis::TriggerLeft) padChange(static_cast<size_t>(PadButton::LeftTrigger), v > kTriggerPressed);
-        if (a == PadAxis::TriggerRight) padChange(static_cast<size_t>(PadButton::RightTrigger), v > kTriggerPressed);
+    s.pointers.clear();
+    s.focus.clear();
+    s.wheel = 0.0f;
+    s.frame.clear();
+    s.frame.swap(s.queued);
+    // A new screen size is an input too (the interface lays out anew): noted in front of the
+    // frame's events, so a recording carries window resizes like everything else.
+    if (Screen::width() != s.screenW || Screen::height() != s.screenH) {
+        s.frame.insert(s.frame.begin(), {InputEvent::Kind::ScreenSize, 0, 0,
+                                         Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))});
     }
-    s.queuedAxes.clear();
-    s.wheel = s.queuedWheel;
-    s.wheelAt = s.queuedWheelAt;
-    s.queuedWheel = 0.0f;
-    s.focus.swap(s.queuedFocus);
-    s.queuedFocus.clear();
+    if (s.filter) s.filter(s.frame);
+    for (const InputEvent& e : s.frame) Apply(s, e);
+    s.screenW = Screen::width();
+    s.screenH = Screen::height();
 }
 
 Event<>& onDispatch() { return St().dispatch; }

@@ -3,6 +3,7 @@
 // script) and read by the interface and the game. Screen points are in pixels with the
 // origin at the bottom-left corner of the window, y up.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,28 @@ struct PointerEvent {
     Type type = Type::Down;
     int finger = 0;          // 0 is the mouse; touch fingers are 1 and up
     Vector2 position{0.0f};  // screen pixels, bottom-left origin
+};
+
+// One input as it enters the frame. Every source (the window, a script, a replay) queues
+// these, and they are applied in order when the frame begins, so a recorder that sees the
+// frame's list sees everything the game can react to. A new kind of input is a new Kind
+// whose data fits code and value: recording and playback carry it with no further work.
+struct InputEvent {
+    enum class Kind : uint8_t {
+        Key = 1,           // code: the Key; action: 1 down, 0 up
+        Pointer = 2,       // code: the finger; action: PointerEvent::Type; value: screen pixels
+        Focus = 3,         // action: 1 gained, 0 lost
+        PadAxis = 4,       // code: the PadAxis; value.x: -1..1 (triggers 0..1)
+        ScreenSize = 5,    // value: width and height in pixels (noted by the engine when it changed)
+        PadButton = 6,     // code: the PadButton; action: 1 down, 0 up
+        PadConnected = 7,  // action: 1 a pad came, 0 it went
+        Wheel = 8,         // code: the steps as the bits of a float; value: the screen point
+    };
+    Kind kind = Kind::Key;
+    uint8_t action = 0;
+    int32_t code = 0;
+    Vector2 value{0.0f};
+    bool operator==(const InputEvent&) const = default;
 };
 
 namespace Input {
@@ -65,12 +88,20 @@ void QueuePointer(const PointerEvent& e);            // a pointer event, applied
 void QueueFocus(bool focused);                       // application focus change
 void QueuePadButton(PadButton b, bool down);         // a pad button change, applied at the next frame
 void QueuePadAxis(PadAxis a, float value);           // a pad axis move (-1..1, triggers 0..1), at the next frame
-void SetPadConnected(bool connected, const std::string& name = {});   // backend: a pad came or went
+void SetPadConnected(bool connected, const std::string& name = {});   // backend: a pad came or went (from the next frame)
 void QueueWheel(float steps, Vector2 at);            // mouse wheel (+ away from the player) at a screen point
 float WheelSteps();                                  // the wheel this frame, 0 if it did not turn
 Vector2 WheelPosition();                             // where the mouse was when it turned
+void Queue(const InputEvent& e);                     // any input, applied at the next frame
+std::vector<InputEvent> TakeQueued();                // the inputs queued so far, taken out (a replay's own keys)
 void BeginFrame();                                   // engine: make the queued events this frame's
 const std::vector<bool>& FocusChanges();             // focus changes of this frame
+const std::vector<InputEvent>& FrameEvents();        // every input applied this frame, in order
+
+// The frame's inputs pass through this as the frame begins, before they are applied: a
+// recorder writes them down, a replay puts the recorded ones in their place. Empty: none.
+using FrameFilter = std::function<void(std::vector<InputEvent>& events)>;
+void SetFrameFilter(FrameFilter filter);
 
 Event<>& onDispatch();                               // raised at step 1; the interface routes pointers here
 }  // namespace Input

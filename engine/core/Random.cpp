@@ -12,6 +12,10 @@ struct RandomState {
     uint64_t seed = 0;
     bool seeded = false;
 };
+// The sounds' stream, seeded from the run's seed but apart from it.
+struct SoundRandomState {
+    uint32_t s[4] = {0x85EBCA6Bu, 0xC2B2AE35u, 0x27D4EB2Fu, 0x165667B1u};
+};
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -27,25 +31,17 @@ RandomState& St() {
     if (!st.seeded) InitState(0x5EED);
     return st;
 }
-}  // namespace
 
-void InitState(uint64_t seed) {
-    RandomState& st = RunState<RandomState>();
-    st.seed = seed;
-    st.seeded = true;
-    uint64_t x = seed;
+void SeedFour(uint32_t* s, uint64_t x) {
     uint64_t a = SplitMix(x), b = SplitMix(x);
-    st.s[0] = static_cast<uint32_t>(a);
-    st.s[1] = static_cast<uint32_t>(a >> 32);
-    st.s[2] = static_cast<uint32_t>(b);
-    st.s[3] = static_cast<uint32_t>(b >> 32);
-    if ((st.s[0] | st.s[1] | st.s[2] | st.s[3]) == 0) st.s[0] = 1;
+    s[0] = static_cast<uint32_t>(a);
+    s[1] = static_cast<uint32_t>(a >> 32);
+    s[2] = static_cast<uint32_t>(b);
+    s[3] = static_cast<uint32_t>(b >> 32);
+    if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;
 }
 
-uint64_t Seed() { return St().seed; }
-
-uint32_t NextU32() {
-    uint32_t* s = St().s;
+uint32_t Next(uint32_t* s) {
     uint32_t result = Rotl(s[1] * 5, 7) * 9;
     uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -57,17 +53,47 @@ uint32_t NextU32() {
     return result;
 }
 
-int Range(int minInclusive, int maxExclusive) {
+int RangeOf(uint32_t bits, int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    uint64_t r = (static_cast<uint64_t>(NextU32()) * span) >> 32;
+    uint64_t r = (static_cast<uint64_t>(bits) * span) >> 32;
     return static_cast<int>(minInclusive + static_cast<int64_t>(r));
 }
 
-float Value() {
-    // 24 bits over 2^24 - 1 so both ends are reachable.
-    return static_cast<float>(NextU32() >> 8) / 16777215.0f;
+// 24 bits over 2^24 - 1 so both ends are reachable.
+float FractionOf(uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
+}  // namespace
+
+void InitState(uint64_t seed) {
+    RandomState& st = RunState<RandomState>();
+    st.seed = seed;
+    st.seeded = true;
+    SeedFour(st.s, seed);
+    SeedFour(RunState<SoundRandomState>().s, seed ^ 0x50554E44u);
 }
+
+uint64_t Seed() { return St().seed; }
+
+uint32_t NextU32() { return Next(St().s); }
+
+uint64_t Fingerprint() {
+    const uint32_t* s = St().s;
+    return (static_cast<uint64_t>(s[0]) << 32 | s[1]) ^ (static_cast<uint64_t>(s[2]) << 32 | s[3]) * 0x9E3779B97F4A7C15ull;
+}
+
+int SoundRange(int minInclusive, int maxExclusive) {
+    St();   // seeds both streams on first use
+    return RangeOf(Next(RunState<SoundRandomState>().s), minInclusive, maxExclusive);
+}
+
+float SoundRange(float minInclusive, float maxInclusive) {
+    St();
+    return minInclusive + (maxInclusive - minInclusive) * FractionOf(Next(RunState<SoundRandomState>().s));
+}
+
+int Range(int minInclusive, int maxExclusive) { return RangeOf(NextU32(), minInclusive, maxExclusive); }
+
+float Value() { return FractionOf(NextU32()); }
 
 float Range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * Value(); }
 

@@ -17,4 +17,10 @@ Vector2 OnUnitCircle();                     // uniform point on the unit circle
 Vector3 InsideUnitSphere();                 // uniform point in the unit ball
 Vector3 OnUnitSphere();                     // uniform point on the unit sphere
 uint32_t NextU32();                         // raw 32 random bits
+uint64_t Fingerprint();                     // the generator's state in one number (replays compare it)
+
+// The sounds' own generator: picks of music sections and sound variants draw here, so whether
+// the machine has a sound device (and how fast music is made) never moves the game's draws.
+int SoundRange(int minInclusive, int maxExclusive);      // whole number in [min, max)
+float SoundRange(float minInclusive, float maxInclusive);  // fraction in [min, max]
 }  // namespace gw::Random

@@ -22,6 +22,8 @@ namespace gw::Device {
 namespace {
 struct DeviceState {
     std::function<int64_t()> clock;
+    bool held = false;
+    int64_t heldAt = 0;
     std::function<bool(const std::string&)> openHandler;
     bool quit = false;
     std::string systemLanguage;   // set by tests; empty: from the environment
@@ -37,11 +39,20 @@ int64_t RealLocalNow() {
 }
 }  // namespace
 
-int64_t LocalNow() {
+int64_t UnheldLocalNow() {
     auto& c = St().clock;
     return c ? c() : RealLocalNow();
 }
+int64_t LocalNow() {
+    DeviceState& s = St();
+    return s.held ? s.heldAt : UnheldLocalNow();
+}
 void SetLocalClock(std::function<int64_t()> clock) { St().clock = std::move(clock); }
+void HoldLocalClock(int64_t seconds) {
+    St().held = true;
+    St().heldAt = seconds;
+}
+void ReleaseLocalClock() { St().held = false; }
 
 void SetScreenSleep(bool allowed) { Screen::SetSleepAllowed(allowed); }
 bool screenSleepAllowed() { return Screen::sleepAllowed(); }

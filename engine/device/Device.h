@@ -8,6 +8,11 @@
 namespace gw::Device {
 int64_t LocalNow();                                   // local date and time as seconds since 1970-01-01 00:00 local
 void SetLocalClock(std::function<int64_t()> clock);   // inject a clock (tests); empty restores the real one
+// Recordings hold the wall clock still through a frame, at the moment they wrote down (or,
+// playing back, at the recorded one), so the game reads one time per frame that a replay repeats.
+void HoldLocalClock(int64_t seconds);                 // LocalNow returns this until released
+void ReleaseLocalClock();                             // LocalNow follows the clock again
+int64_t UnheldLocalNow();                             // the clock itself, held or not
 void SetScreenSleep(bool allowed);                    // let the screen dim and sleep, or keep it awake
 bool screenSleepAllowed();
 std::string SystemLanguage();                         // "English", "Russian", "Chinese" ... from the locale; "English" if unknown

@@ -53,6 +53,8 @@ void ScriptRunner::Bad(int line, const std::string& why) {
 
 void ScriptRunner::AddLine(const std::string& text) {
     const int line = ++lines_;
+    source_.push_back(text);
+    if (onLine) onLine(text);
     size_t b = text.find_first_not_of(" \t\r");
     if (b == std::string::npos || text[b] == '#') return;  // blank lines and comments
     json j = json::parse(text, nullptr, false);
@@ -417,6 +419,7 @@ void ScriptRunner::BeforeFrame() {
     while (!commands_.empty() && waitFrames_ == 0 && !autopilot_) {
         Command c = std::move(commands_.front());
         commands_.pop_front();
+        if (onCommand) onCommand(c.line);
         Run(c);
         if (!keysToRelease_.empty() || !padsToRelease_.empty()) break;  // a key or button press lasts one frame
         if (shotPending_) break;             // the picture shows this frame, not the next line's doing

@@ -35,6 +35,7 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,10 @@ public:
     }
     static nlohmann::json StateLine();    // the "state" line as JSON
     int errors() const { return errors_; }
+    const std::vector<std::string>& source() const { return source_; }   // every line read, as written
+    std::function<void(int line)> onCommand;   // a command of that line runs now (recordings note it)
+    std::function<void(const std::string& text)> onLine;   // a line came in (from a pipe, after the start)
+    void AddLine(const std::string& text);   // one line of the script: a command, or reported
 
 private:
     struct Command {
@@ -72,13 +77,13 @@ private:
     };
     bool Run(const Command& c);           // false: the command is still running (wait, autopilot)
     void Bad(int line, const std::string& why);
-    void AddLine(const std::string& text);   // one line of the script: a command, or reported
     bool Set(const nlohmann::json& v, int line);
     void Pad(const nlohmann::json& v, int line);
 
     std::FILE* out_;
     std::FILE* err_;
     std::deque<Command> commands_;
+    std::vector<std::string> source_;
     int64_t waitFrames_ = 0;
     enum class Autopilot { None, SailTo, Fight } autopilotKind_ = Autopilot::None;
     bool autopilot_ = false;

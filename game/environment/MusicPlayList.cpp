@@ -12,7 +12,7 @@ void MusicPlayList::Awake() {
     if (shuffleMode) {
         std::vector<std::shared_ptr<MusicClip>> left = playlist;
         while (!left.empty()) {
-            size_t i = static_cast<size_t>(Random::Range(0, static_cast<int>(left.size())));
+            size_t i = static_cast<size_t>(Random::SoundRange(0, static_cast<int>(left.size())));
             clips.push_back(left[i]);
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
         }

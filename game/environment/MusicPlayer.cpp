@@ -11,8 +11,8 @@ namespace gw {
 int32_t MusicPlayer::PickSection(int32_t count, int32_t last) {
     if (count <= 2) return count - 1;   // no sections: the last clip there is, again
     if (count == 3) return 2;
-    int32_t i = Random::Range(2, count);
-    while (i == last) i = Random::Range(2, count);
+    int32_t i = Random::SoundRange(2, count);
+    while (i == last) i = Random::SoundRange(2, count);
     return i;
 }
 

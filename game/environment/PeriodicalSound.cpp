@@ -14,7 +14,7 @@ void PeriodicalSound::OnEnable() {
 Routine PeriodicalSound::Repeat() {
     if (!GetComponent<AudioSource>()) co_return;
     for (;;) {
-        co_await Wait::Seconds(Random::Range(periodMin, periodMax));
+        co_await Wait::Seconds(Random::SoundRange(periodMin, periodMax));
         if (AudioSource* s = GetComponent<AudioSource>()) s->Play();
         onSound.Raise();
     }

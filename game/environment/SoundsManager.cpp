@@ -42,7 +42,7 @@ void SoundsManager::PlayOnce(const std::shared_ptr<AudioClip>& clip, float volum
 
 void SoundsManager::PlayOnce(const std::vector<std::shared_ptr<AudioClip>>* list) {
     if (!list || list->empty()) return;
-    PlayOnce((*list)[static_cast<size_t>(Random::Range(0, static_cast<int>(list->size())))]);
+    PlayOnce((*list)[static_cast<size_t>(Random::SoundRange(0, static_cast<int>(list->size())))]);
 }
 
 void SoundsManager::PlayFire(const std::shared_ptr<AudioClip>& clip, int kind) {

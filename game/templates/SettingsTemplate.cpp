@@ -17,6 +17,7 @@
 #include "game/ui/DifficultySwitch.h"
 #include "game/ui/FullScreenSwitch.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/ReplaysSwitch.h"
 #include "game/ui/SoundToggler.h"
 
 namespace gw {
@@ -70,6 +71,19 @@ void BindSetting(const Row& r, BtnSettingsSwitcher::SettingsVariable v, bool tru
         if (ref) ref->Toggle();
     });
 }
+// A switch with its own component (full screen, replays): its pictures are the row's, its
+// Toggle the row's press.
+template <typename Switch>
+void BindSwitch(const Row& r) {
+    auto* sw = r.toggle->gameObject().AddComponent<Switch>([&](Switch& s) {
+        s.btnEnabled = r.on;
+        s.btnDisabled = r.off;
+    });
+    Ref<Switch> ref(sw);
+    r.toggle->onClick.Subscribe([ref] {
+        if (ref) ref->Toggle();
+    });
+}
 }  // namespace
 
 namespace SettingsTemplate {
@@ -79,22 +93,14 @@ SettingsParts Build(int32_t backPriority) {
     WindowLayout layout;
     layout.name = "Settings";
     layout.titleKey = "settings_title";
-    layout.size = {620, 420 + kRowHeight};
+    layout.size = {620, 420 + 2 * kRowHeight};
     layout.backPriority = backPriority;
     p.window = WindowTemplates::Build(layout);
     Transform* body = &p.window.body->transform();
     BindSetting(MakeRow(body, "Sound", "settings_sound", 0), BtnSettingsSwitcher::SV_SOUND, false);
     BindSetting(MakeRow(body, "Music", "settings_music", 1), BtnSettingsSwitcher::SV_MUSIC, false);
     BindSetting(MakeRow(body, "FireZones", "settings_firezones", 2), BtnSettingsSwitcher::SV_FIREZONE, true);
-    Row full = MakeRow(body, "FullScreen", "settings_fullscreen", 3);
-    auto* fs = full.toggle->gameObject().AddComponent<FullScreenSwitch>([&](FullScreenSwitch& f) {
-        f.btnEnabled = full.on;
-        f.btnDisabled = full.off;
-    });
-    Ref<FullScreenSwitch> fsRef(fs);
-    full.toggle->onClick.Subscribe([fsRef] {
-        if (fsRef) fsRef->Toggle();
-    });
+    BindSwitch<FullScreenSwitch>(MakeRow(body, "FullScreen", "settings_fullscreen", 3));
     p.languageRow = UiFactory::Element(body, "LanguageRow", UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight * 4}},
                                        {0, kRowHeight - 8.0f});
     LanguageChoice::Build(p.languageRow);
@@ -111,6 +117,7 @@ SettingsParts Build(int32_t backPriority) {
     level.toggle->onClick.Subscribe([swRef] {
         if (swRef) swRef->Next();
     });
+    BindSwitch<ReplaysSwitch>(MakeRow(body, "Replays", "settings_replays", 6));
     return p;
 }
 

@@ -88,6 +88,10 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
     return true;
 }
 
+void SdlWindow::SetTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 void SdlWindow::UpdateSize() {
     SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
     SDL_GetWindowSize(window_, &winW_, &winH_);

@@ -37,6 +37,7 @@ public:
     void PollEvents();                                         // queue this frame's input, handle resizes
     void Present();                                            // show the drawn frame, then hold to the frame cap
     bool closeRequested() const { return closeRequested_; }   // the window was closed
+    void SetTitle(const std::string& title);                   // the window's title bar
     int drawableWidth() const { return drawW_; }              // pixels
     int drawableHeight() const { return drawH_; }
     SdlPads& pads() { return pads_; }                         // the game controllers
