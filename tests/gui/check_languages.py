@@ -26,9 +26,9 @@ def differ(a, b, box):
 
 
 shots = dict(zip(("en", "es", "ru"), (read_png(p) for p in sys.argv[1:4])))
-title, rows = (0.35, 0.19, 0.65, 0.27), (0.27, 0.3, 0.5, 0.64)
+title, rows = (0.35, 0.15, 0.65, 0.23), (0.27, 0.25, 0.5, 0.6)
 # The language buttons from left to right: English, Español, Русский (x shares of the width).
-buttons = {"en": (0.435, 0.63, 0.52, 0.69), "es": (0.53, 0.63, 0.62, 0.69), "ru": (0.63, 0.63, 0.715, 0.69)}
+buttons = {"en": (0.435, 0.59, 0.52, 0.64), "es": (0.53, 0.59, 0.62, 0.64), "ru": (0.63, 0.59, 0.715, 0.64)}
 failed = False
 for a, b in (("en", "es"), ("es", "ru"), ("en", "ru")):
     for name, box in (("title", title), ("row labels", rows)):
