@@ -22,7 +22,7 @@
 
 namespace gw {
 namespace {
-constexpr float kRowHeight = 62.0f;
+constexpr float kSettingsRowHeight = 62.0f;
 const Color kOn(0.2f, 0.55f, 0.3f, 1.0f);
 const Color kOff(0.35f, 0.38f, 0.42f, 1.0f);
 
@@ -30,22 +30,22 @@ struct AudioSwitchesSlot {
     Ref<GameObject> object;
 };
 
-struct Row {
+struct SettingsRow {
     Button* toggle;
     GameObject* on;
     GameObject* off;
 };
 
 // A label on the left, and a button on the right that shows "On" or "Off".
-Row MakeRow(Transform* body, const std::string& name, const std::string& labelKey, int index) {
-    RectTransform* row = UiFactory::Element(body, name, UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight * index}},
-                                            {0, kRowHeight - 8.0f});
+SettingsRow MakeRow(Transform* body, const std::string& name, const std::string& labelKey, int index) {
+    RectTransform* row = UiFactory::Element(body, name, UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kSettingsRowHeight * index}},
+                                            {0, kSettingsRowHeight - 8.0f});
     Text* label = UiFactory::Label(&row->transform(), "Label", Texts::Get(labelKey), 26, UiAnchors::Stretch(), {0, 0},
                                    Color::White(), TextAnchor::MiddleLeft);
     label->rectTransform().Stretch(12.0f, 0.0f, 200.0f, 0.0f);
     LocalizedText::Set(label, labelKey);
     Button* toggle = WindowTemplates::AddButton(&row->transform(), "Toggle", "", UiAnchors::At({1.0f, 0.5f}, {-8, 0}),
-                                                {160, kRowHeight - 12.0f}, Color::White());
+                                                {160, kSettingsRowHeight - 12.0f}, Color::White());
     auto state = [&](const char* n, const char* key, Color c) {
         Image* img = UiFactory::Panel(&toggle->transform(), n, UiAnchors::Stretch(), {0, 0}, c,
                                       ProceduralSprites::RoundedRect(12));
@@ -55,12 +55,12 @@ Row MakeRow(Transform* body, const std::string& name, const std::string& labelKe
             key);
         return &img->gameObject();
     };
-    Row r{toggle, state("On", "settings_on", kOn), state("Off", "settings_off", kOff)};
+    SettingsRow r{toggle, state("On", "settings_on", kOn), state("Off", "settings_off", kOff)};
     return r;
 }
 
 // A switch of a stored setting; for the "muted" settings the "Off" picture is the true one.
-void BindSetting(const Row& r, BtnSettingsSwitcher::SettingsVariable v, bool trueIsOn) {
+void BindSetting(const SettingsRow& r, BtnSettingsSwitcher::SettingsVariable v, bool trueIsOn) {
     auto* sw = r.toggle->gameObject().AddComponent<BtnSettingsSwitcher>([&](BtnSettingsSwitcher& s) {
         s.settingsVariable = v;
         s.btnEnabled = trueIsOn ? r.on : r.off;
@@ -74,7 +74,7 @@ void BindSetting(const Row& r, BtnSettingsSwitcher::SettingsVariable v, bool tru
 // A switch with its own component (full screen, replays): its pictures are the row's, its
 // Toggle the row's press.
 template <typename Switch>
-void BindSwitch(const Row& r) {
+void BindSwitch(const SettingsRow& r) {
     auto* sw = r.toggle->gameObject().AddComponent<Switch>([&](Switch& s) {
         s.btnEnabled = r.on;
         s.btnDisabled = r.off;
@@ -93,7 +93,7 @@ SettingsParts Build(int32_t backPriority) {
     WindowLayout layout;
     layout.name = "Settings";
     layout.titleKey = "settings_title";
-    layout.size = {620, 420 + 2 * kRowHeight};
+    layout.size = {620, 420 + 2 * kSettingsRowHeight};
     layout.backPriority = backPriority;
     p.window = WindowTemplates::Build(layout);
     Transform* body = &p.window.body->transform();
@@ -101,11 +101,11 @@ SettingsParts Build(int32_t backPriority) {
     BindSetting(MakeRow(body, "Music", "settings_music", 1), BtnSettingsSwitcher::SV_MUSIC, false);
     BindSetting(MakeRow(body, "FireZones", "settings_firezones", 2), BtnSettingsSwitcher::SV_FIREZONE, true);
     BindSwitch<FullScreenSwitch>(MakeRow(body, "FullScreen", "settings_fullscreen", 3));
-    p.languageRow = UiFactory::Element(body, "LanguageRow", UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kRowHeight * 4}},
-                                       {0, kRowHeight - 8.0f});
+    p.languageRow = UiFactory::Element(body, "LanguageRow", UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kSettingsRowHeight * 4}},
+                                       {0, kSettingsRowHeight - 8.0f});
     LanguageChoice::Build(p.languageRow);
     // Difficulty: one button that steps Easy, Normal, Hard and shows the level chosen.
-    Row level = MakeRow(body, "Difficulty", "settings_difficulty", 5);
+    SettingsRow level = MakeRow(body, "Difficulty", "settings_difficulty", 5);
     Destroy(level.on);
     Destroy(level.off);
     Image* face = UiFactory::Panel(&level.toggle->transform(), "Level", UiAnchors::Stretch(), {0, 0}, kOff,

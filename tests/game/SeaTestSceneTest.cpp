@@ -150,7 +150,7 @@ TEST(SeaTestSceneTest, TheStickSteersRelativeToTheView) {
         {-135, {0, -40}, 45}, {200, {28, 28}, 245},    {90, {0, 0}, 90},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "camera " << c.camYaw << ", push " << c.push.x << "," << c.push.y);
+        SCOPED_TRACE(::testing::Message() << "camera " << c.camYaw << ", push " << c.push.x << "," << c.push.y);
         TestWorld world;
         RegisterScenes();
         ASSERT_TRUE(world.LoadScene("sea-test"));

@@ -39,7 +39,7 @@ public:
     void SetStars(int32_t n) override { stars = n; }
 };
 
-void CopyTemplate(GameObject& root) {
+void MapCopyTemplate(GameObject& root) {
     auto* m = root.AddComponent<MinimapMarker>();
     auto* flag = root.AddComponent<RecordingFlag>();
     root.AddComponent<RecordingStars>();
@@ -49,7 +49,7 @@ void CopyTemplate(GameObject& root) {
 // The world map over the minimap rig: a window with an 800 x 600 viewport at scale 0.1, and
 // a margin wide enough that the content is always larger than the viewport.
 struct WorldMapRig : MinimapRig {
-    Template copy{"Copy", CopyTemplate};
+    Template copy{"Copy", MapCopyTemplate};
     WorldMap* map = nullptr;
     PopupWindow* window = nullptr;
     RectTransform* content = nullptr;
