@@ -83,6 +83,7 @@ struct GpuMesh {
     std::vector<Chunk> chunks;
 };
 
+constexpr float kSpanning = 1000.0f;      // world units of bounding radius: a mesh that fills the view
 constexpr size_t kChunkTriangles = 2048;   // meshes with more are cut into patches
 constexpr int kChunkGrid = 8;              // patches per side of the mesh's box
 
@@ -741,8 +742,11 @@ struct GlRenderer::Impl {
         uint32_t surface = SurfaceOf(material, false);
         if (!Visible(*g, model, surfaces[surface].margin)) return;
         const uint32_t meshSlot = static_cast<uint32_t>(g - meshes.data());
-        const uint64_t key = (static_cast<uint64_t>(surfaces[surface].variant) << 56) |
-                             (static_cast<uint64_t>(surface) << 32) | meshSlot;
+        uint64_t key = (static_cast<uint64_t>(surfaces[surface].variant) << 56) | (static_cast<uint64_t>(surface) << 32) | meshSlot;
+        // What spans the view (the sea) goes last among the opaque meshes: the depth test
+        // then skips its pixels behind ships and islands instead of shading them twice.
+        const float s = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        if (!transparentPass && g->radius * s > kSpanning) key |= 1ull << 63;
         (transparentPass ? transparentItems : opaqueItems)
             .push_back({key, meshSlot, surface, static_cast<uint32_t>(models.size())});
         models.push_back(model);
@@ -1055,8 +1059,8 @@ struct GlRenderer::Impl {
             glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(surfaceData.size()), surfaceData.data(), GL_STREAM_DRAW);
             ++uniformCalls;
             WriteFrameBlock(cam, viewProj);
+            DrawMerged(false, identityAt);   // the small meshes first: they hide what lies behind them
             DrawItems(opaqueItems, 0);
-            DrawMerged(false, identityAt);
             if (!transparentItems.empty() || !mergeRuns.empty()) {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
