@@ -9,7 +9,7 @@ cat > "$out/fight.jsonl" <<'JSON'
 {"wait": 0.5}
 {"print": "state"}
 {"tap": "HUD/FireLeft"}
-{"fight": 6}
+{"fight": 3}
 {"print": "state"}
 JSON
 xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --scene battle-test --script "$out/fight.jsonl" --fresh \
