@@ -19,8 +19,12 @@ std::string StoreFileStamp();
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
+    // A stored integer beyond 32 bits is never cast: GetInt reads def for it.
     virtual int32_t GetInt(const std::string& key, int32_t def) = 0;                // stored integer or def
     virtual void SetInt(const std::string& key, int32_t value) = 0;                 // store and persist
+    // 64-bit integers (wall-clock moments) under the same kind of key; a 32-bit value reads as it is.
+    virtual int64_t GetInt64(const std::string& key, int64_t def) = 0;
+    virtual void SetInt64(const std::string& key, int64_t value) = 0;
     virtual std::string GetString(const std::string& key, const std::string& def) = 0;  // stored string or def
     virtual void SetString(const std::string& key, const std::string& value) = 0;   // store and persist
     virtual bool HasKey(const std::string& key) = 0;                                // any value under key
@@ -37,6 +41,8 @@ class MemoryStore : public KeyValueStore {
 public:
     int32_t GetInt(const std::string& key, int32_t def) override;
     void SetInt(const std::string& key, int32_t value) override;
+    int64_t GetInt64(const std::string& key, int64_t def) override;
+    void SetInt64(const std::string& key, int64_t value) override;
     std::string GetString(const std::string& key, const std::string& def) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;
@@ -57,7 +63,7 @@ public:
 private:
     struct Value {
         bool isString = false;
-        int32_t i = 0;
+        int64_t i = 0;
         std::string s;
     };
     std::unordered_map<std::string, Value> values_;
@@ -84,6 +90,8 @@ public:
 
     int32_t GetInt(const std::string& key, int32_t def) override;
     void SetInt(const std::string& key, int32_t value) override;
+    int64_t GetInt64(const std::string& key, int64_t def) override;
+    void SetInt64(const std::string& key, int64_t value) override;
     std::string GetString(const std::string& key, const std::string& def) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;
@@ -113,6 +121,8 @@ public:
     explicit FallbackStore(std::unique_ptr<SqliteStore> primary);
     int32_t GetInt(const std::string& key, int32_t def) override;
     void SetInt(const std::string& key, int32_t value) override;
+    int64_t GetInt64(const std::string& key, int64_t def) override;
+    void SetInt64(const std::string& key, int64_t value) override;
     std::string GetString(const std::string& key, const std::string& def) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;

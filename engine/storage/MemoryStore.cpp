@@ -9,10 +9,20 @@ MemoryStore::Value* MemoryStore::FindValue(const std::string& key) {
 
 int32_t MemoryStore::GetInt(const std::string& key, int32_t def) {
     Value* v = FindValue(key);
-    return (v && !v->isString) ? v->i : def;
+    return (v && !v->isString && v->i >= INT32_MIN && v->i <= INT32_MAX) ? static_cast<int32_t>(v->i) : def;
 }
 
 void MemoryStore::SetInt(const std::string& key, int32_t value) {
+    ++writes;
+    values_[key] = Value{false, value, {}};
+}
+
+int64_t MemoryStore::GetInt64(const std::string& key, int64_t def) {
+    Value* v = FindValue(key);
+    return (v && !v->isString) ? v->i : def;
+}
+
+void MemoryStore::SetInt64(const std::string& key, int64_t value) {
     ++writes;
     values_[key] = Value{false, value, {}};
 }

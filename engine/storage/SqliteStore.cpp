@@ -28,7 +28,7 @@ struct SqliteStore::Impl {
     sqlite3_stmt* del = nullptr;
     struct Value {
         bool isString = false;
-        int32_t i = 0;
+        int64_t i = 0;
         std::string s;
     };
     std::unordered_map<std::string, Value> cache;
@@ -79,9 +79,10 @@ std::string Text(sqlite3_stmt* q, int col) {
              : std::string();
 }
 
-// One row of the table as a value. A row that is not a clean 32-bit integer or a clean
-// text (a real number, an integer beyond 32 bits, both kinds, neither, a blob) is not a
-// value: it reads as absent, never cast, and why says what it was.
+// One row of the table as a value. A row that is not a clean integer or a clean text (a
+// real number, both kinds, neither, a blob) is not a value: it reads as absent, never
+// cast, and why says what it was. Integers are 64-bit (wall-clock moments); a 32-bit read
+// of one beyond 32 bits reads its default.
 bool ReadRow(sqlite3_stmt* q, std::string& key, Value& v, std::string& why) {
     if (sqlite3_column_type(q, 0) != SQLITE_TEXT) {
         why = "a row without a text key";
@@ -90,12 +91,7 @@ bool ReadRow(sqlite3_stmt* q, std::string& key, Value& v, std::string& why) {
     key = Text(q, 0);
     const int ti = sqlite3_column_type(q, 1), ts = sqlite3_column_type(q, 2);
     if (ti == SQLITE_INTEGER && ts == SQLITE_NULL) {
-        const sqlite3_int64 n = sqlite3_column_int64(q, 1);
-        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
-            why = fmt::format("the integer {0}, beyond 32 bits", static_cast<long long>(n));
-            return false;
-        }
-        v = Value{false, static_cast<int32_t>(n), {}};
+        v = Value{false, static_cast<int64_t>(sqlite3_column_int64(q, 1)), {}};
         return true;
     }
     if (ti == SQLITE_NULL && ts == SQLITE_TEXT) {
@@ -350,7 +346,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
         store->BeginBatch();
         for (auto& [key, v] : saved) {
             if (v.isString) store->SetString(key, v.s);
-            else store->SetInt(key, v.i);
+            else store->SetInt64(key, v.i);
         }
         store->CommitBatch();
     }
@@ -383,6 +379,13 @@ void StepWrite(SqliteStore::Impl& impl, sqlite3_stmt* s) {
 
 int32_t SqliteStore::GetInt(const std::string& key, int32_t def) {
     auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end() || it->second.isString) return def;
+    const int64_t v = it->second.i;
+    return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int32_t>(v) : def;
+}
+
+int64_t SqliteStore::GetInt64(const std::string& key, int64_t def) {
+    auto it = impl_->cache.find(key);
     return (it != impl_->cache.end() && !it->second.isString) ? it->second.i : def;
 }
 
@@ -391,7 +394,9 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& de
     return (it != impl_->cache.end() && it->second.isString) ? it->second.s : def;
 }
 
-void SqliteStore::SetInt(const std::string& key, int32_t value) {
+void SqliteStore::SetInt(const std::string& key, int32_t value) { SetInt64(key, value); }
+
+void SqliteStore::SetInt64(const std::string& key, int64_t value) {
     impl_->cache[key] = Impl::Value{false, value, {}};
     sqlite3_stmt* s = impl_->upsertInt;
     if (s) {
@@ -467,7 +472,7 @@ FallbackStore::FallbackStore(std::unique_ptr<SqliteStore> primary) : primary_(st
             // Mirror the stored values so a later switch to memory keeps them.
             std::string s = primary_->GetString(k, "\x01");
             if (s != "\x01") memory_.SetString(k, s);
-            else memory_.SetInt(k, primary_->GetInt(k, 0));
+            else memory_.SetInt64(k, primary_->GetInt64(k, 0));
         }
     memory_.writes = 0;
     if (!primary_) {
@@ -496,6 +501,14 @@ void FallbackStore::SetInt(const std::string& key, int32_t value) {
     memory_.SetInt(key, value);
     if (primary_ && !failed_) {
         primary_->SetInt(key, value);
+        CheckFailure();
+    }
+}
+int64_t FallbackStore::GetInt64(const std::string& key, int64_t def) { return memory_.GetInt64(key, def); }
+void FallbackStore::SetInt64(const std::string& key, int64_t value) {
+    memory_.SetInt64(key, value);
+    if (primary_ && !failed_) {
+        primary_->SetInt64(key, value);
         CheckFailure();
     }
 }

@@ -34,6 +34,15 @@ int32_t PlayerData::GetInt(const std::string& key, int32_t defaultValue) {
     return Storage::Current().GetInt(key, defaultValue);
 }
 
+void PlayerData::SetInt64(const std::string& key, int64_t value) {
+    Storage::Current().SetInt64(key, value);
+    Written(key);
+}
+
+int64_t PlayerData::GetInt64(const std::string& key, int64_t defaultValue) {
+    return Storage::Current().GetInt64(key, defaultValue);
+}
+
 void PlayerData::SetString(const std::string& key, const std::string& value) {
     Storage::Current().SetString(key, value);
     Written(key);

@@ -15,6 +15,8 @@ class PlayerData {
 public:
     static void SetInt(const std::string& key, int32_t value);              // store, flush, announce
     static int32_t GetInt(const std::string& key, int32_t defaultValue);    // stored or default
+    static void SetInt64(const std::string& key, int64_t value);            // a wall-clock moment
+    static int64_t GetInt64(const std::string& key, int64_t defaultValue);  // a 32-bit value reads as it is
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue);
     static Event<const std::string&>& onValueChanged();                     // raised after every write

@@ -1,5 +1,6 @@
 #include "game/core/PlayerDataValueInt.h"
 
+#include "engine/core/Log.h"
 #include "game/core/PlayerData.h"
 
 namespace gw {
@@ -12,9 +13,16 @@ PlayerDataValueInt::PlayerDataValueInt(std::string storageName, int32_t def, std
 int32_t PlayerDataValueInt::value() {
     if (!isInited) {
         isInited = true;
-        cached = PlayerData::GetInt(paramName, defaultValue);
+        cached = HeldToRange(paramName, PlayerData::GetInt(paramName, defaultValue), minValue, maxValue);
     }
     return cached;
+}
+
+int32_t HeldToRange(const std::string& key, int32_t stored, int32_t lo, int32_t hi) {
+    if (stored >= lo && stored <= hi) return stored;
+    const int32_t legal = stored < lo ? lo : hi;
+    Log::Warning("Stored {0} = {1} is out of range; read as {2}", key, stored, legal);
+    return legal;
 }
 
 void PlayerDataValueInt::SetValue(int32_t v) {

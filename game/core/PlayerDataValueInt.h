@@ -24,6 +24,17 @@ public:
     bool isInited = false;
     std::string paramName;
     int32_t defaultValue;
+    // The legal range: a stored value outside it (a damaged or edited store) reads as the
+    // nearest legal value, with a log line. The store keeps it until the next write.
+    int32_t minValue = INT32_MIN, maxValue = INT32_MAX;
+    PlayerDataValueInt& Range(int32_t lo, int32_t hi) {
+        minValue = lo;
+        maxValue = hi;
+        return *this;
+    }
 };
+
+// The one log line of a stored value read as the nearest legal one.
+int32_t HeldToRange(const std::string& key, int32_t stored, int32_t lo, int32_t hi);
 
 }  // namespace gw

@@ -1,7 +1,9 @@
 #pragma once
 // PlayerSettings: the general stored player settings, built on first use for the run.
 #include "game/core/PlayerDataValueBool.h"
+#include "game/core/IngameTime.h"
 #include "game/core/PlayerDataValueInt.h"
+#include "game/core/PlayerDataValueTime.h"
 
 namespace gw {
 
@@ -65,7 +67,8 @@ public:
         PlayerDataValueInt helpersCount{"hlp_count", 0};
         PlayerDataValueInt helper1Hull{"hlp1_hull", 0};
         PlayerDataValueInt helper2Hull{"hlp2_hull", 0};
-        PlayerDataValueInt dailyRewardTimeout{"dailyTimer", 0};
+        // The daily reward's next due moment, at most a day away.
+        PlayerDataValueTime dailyRewardTimeout{"dailyTimer", 0, [] { return IngameTime::Now() + 86400; }};
         PlayerDataValueInt difficulty{"difficulty", 1};     // 0 Easy, 1 Normal, 2 Hard (game/core/Difficulty.h)
         bool IsRateAllowed = true;                   // not stored
     };

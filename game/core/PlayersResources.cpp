@@ -8,6 +8,7 @@ namespace gw {
 namespace {
 struct Wallet {
     PlayerDataValueInt gold{"res_gold", 0};
+    Wallet() { gold.Range(0, INT32_MAX); }   // a purse is never below empty
 };
 }  // namespace
 

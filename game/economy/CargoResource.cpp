@@ -4,13 +4,14 @@
 
 #include "engine/core/Math.h"
 #include "game/core/PlayerData.h"
+#include "game/core/PlayerDataValueInt.h"
 
 namespace gw {
 
 int32_t CargoResource::count() {
     if (!isInited) {
         isInited = true;
-        cachedCount = PlayerData::GetInt(StorageKey(), 0);
+        cachedCount = HeldToRange(StorageKey(), PlayerData::GetInt(StorageKey(), 0), 0, INT32_MAX);   // a hold is never below empty
     }
     return cachedCount;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/RunContext.h"
 #include "engine/core/Time.h"
 #include "game/core/IngameTime.h"
+#include "game/core/PlayerData.h"
 
 namespace gw {
 namespace {
@@ -26,11 +27,8 @@ void IslandCargoListTimer::ResetTimer() {
 }
 
 void IslandCargoListTimer::Awake() {
-    float left = static_cast<float>(static_cast<int64_t>(timerEndValue.value()) - IngameTime::Now());
-    // A wall clock set back (or a stored end from a far future) must not freeze the
-    // markets for longer than one period.
-    if (left > static_cast<float>(cargoReloadTimeout)) left = static_cast<float>(cargoReloadTimeout);
-    Clock().timeleft = left;
+    // A wall clock set back (or a stored end from a far future) is held to one period.
+    Clock().timeleft = IngameTime::SecondsUntil(timerEndValue.value());
     Check();
 }
 
@@ -42,9 +40,12 @@ void IslandCargoListTimer::Update() {
 void IslandCargoListTimer::Check() {
     MarketClock& c = Clock();
     if (c.timeleft > 0.0f) return;
+    PlayerData::Batch batch;   // the new period and its generation are one write
     timerEndValue.SetValue(IngameTime::Now() + cargoReloadTimeout - 1);
     c.timeleft = static_cast<float>(cargoReloadTimeout);
-    c.resetCounter.SetValue(c.resetCounter.value() + 1);
+    // The generation only has to differ from the stocks' tags: past the top it starts again.
+    const int32_t generation = c.resetCounter.value();
+    c.resetCounter.SetValue(generation >= 0 && generation < INT32_MAX ? generation + 1 : 1);
     StartRoutine(CastReset());
 }
 

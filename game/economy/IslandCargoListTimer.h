@@ -8,7 +8,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/core/IngameTime.h"
 #include "game/core/PlayerDataValueInt.h"
+#include "game/core/PlayerDataValueTime.h"
 
 namespace gw {
 
@@ -18,7 +20,8 @@ public:
     int32_t cargoReloadTimeout = 600;                         // seconds of one market period
 
     // --- stored ---
-    PlayerDataValueInt timerEndValue{"island_tend", 0};       // clock second at which the period ends
+    // Clock second at which the period ends: one period away at most.
+    PlayerDataValueTime timerEndValue{"island_tend", 0, [this] { return IngameTime::Now() + cargoReloadTimeout; }};
 
     // --- shared by the whole game ---
     static PlayerDataValueInt& resetCounter();                // "island_rc": the refresh generation

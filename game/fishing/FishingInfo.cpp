@@ -28,7 +28,7 @@ void FishingInfo::UpdateZoneInfo() {
     fishesLeft = z->FishesCount();
     time = z->GetRefreshTime() + 1;
     if (Text* t = fishCounter.get()) t->text = fmt::format("{0} / {1}", fishesLeft, z->GetFishesTotal());
-    if (Text* t = reloadTimer.get()) t->text = IngameTime::ParseTime(std::max(0, time - IngameTime::Now()));
+    if (Text* t = reloadTimer.get()) t->text = IngameTime::ParseTime(std::max<int64_t>(0, time - IngameTime::Now()));
     if (GameObject* s = stateFishing.get()) s->SetActive(fishesLeft > 0);
     if (GameObject* s = stateReloading.get()) s->SetActive(fishesLeft <= 0);
 }
@@ -40,7 +40,7 @@ void FishingInfo::BoostZone() {
 
 void FishingInfo::Update() {
     if (!zone || fishesLeft > 0) return;
-    const int32_t now = IngameTime::Now();
+    const int64_t now = IngameTime::Now();
     if (time < now) UpdateZoneInfo();   // its read refills the ground
     else if (Text* t = reloadTimer.get()) t->text = IngameTime::ParseTime(time - now);
 }

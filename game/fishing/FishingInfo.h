@@ -23,7 +23,7 @@ public:
 
     // --- state ---
     Ref<FishingZone> zone;             // the ground being fished, may be null
-    int32_t time = -1;                 // refill moment + 1, clock seconds
+    int64_t time = -1;                 // refill moment + 1, clock seconds
     int32_t fishesLeft = 0;
 
     void OnStartFishing(FishingZone* zone);

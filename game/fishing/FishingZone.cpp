@@ -21,7 +21,8 @@ std::string FishingZone::StorageSuffix() const {
 
 void FishingZone::Awake() {
     const std::string suffix = StorageSuffix();
-    refreshTime = std::make_unique<PlayerDataValueInt>("fz_tmr_" + suffix, 0);
+    // The refill comes one refresh time after the last catch at most.
+    refreshTime = std::make_unique<PlayerDataValueTime>("fz_tmr_" + suffix, 0, [this] { return IngameTime::Now() + refreshTimeout; });
     fishesCount = std::make_unique<PlayerDataValueInt>("fz_cnt_" + suffix, totalFishCount);
 }
 
@@ -49,7 +50,7 @@ int32_t FishingZone::GetFishAmount(const ShipParams& params) {
 
 void FishingZone::RecieveFish(int32_t amount) { SetFishesCount(FishesCount() - amount); }
 
-int32_t FishingZone::GetRefreshTime() { return refreshTime->value(); }
+int64_t FishingZone::GetRefreshTime() { return refreshTime->value(); }
 
 void FishingZone::BoostTimer() {
     {
@@ -75,7 +76,7 @@ void FishingZone::StartRefillWait() {
 Routine FishingZone::RefillWait() {
     // Counted on real time from the stored moment, so the look turns full on time even
     // while nothing reads the stock; the stock itself refills on its next read.
-    double remaining = static_cast<double>(refreshTime->value()) - IngameTime::Now();
+    double remaining = IngameTime::SecondsUntil(refreshTime->value());
     while (remaining > 0.0) {
         co_await Wait::Frame();
         remaining -= Time::unscaledDeltaTime();

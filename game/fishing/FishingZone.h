@@ -13,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/PlayerDataValueInt.h"
+#include "game/core/PlayerDataValueTime.h"
 
 namespace gw {
 
@@ -32,7 +33,7 @@ public:
     Ref<GameObject> stateReloading;    // look of an empty ground
 
     // --- stored values, made when the ground is created ---
-    std::unique_ptr<PlayerDataValueInt> refreshTime;   // "fz_tmr_" + I + "_" + Z: clock second after which it refills
+    std::unique_ptr<PlayerDataValueTime> refreshTime;   // "fz_tmr_" + I + "_" + Z: clock second after which it refills
     std::unique_ptr<PlayerDataValueInt> fishesCount;   // "fz_cnt_" + I + "_" + Z: fish left
 
     int32_t FishesCount();                         // the stock, refilled first when its moment has passed
@@ -41,7 +42,7 @@ public:
     void RecieveFish(int32_t amount);              // take a catch out of the stock
     int32_t GetFishesLeft() { return FishesCount(); }
     int32_t GetFishesTotal() const { return totalFishCount; }
-    int32_t GetRefreshTime();                      // the stored refill moment
+    int64_t GetRefreshTime();                      // the stored refill moment
     void BoostTimer();                             // refill at the next read
 
     std::string StorageSuffix() const;             // I + "_" + Z

@@ -9,8 +9,10 @@
 namespace gw {
 
 void RocksZone::Awake() {
-    visited_ = std::make_unique<PlayerDataValueInt>("rocks_lvt" + std::to_string(zoneIndex), 0);
-    killed_ = std::make_unique<PlayerDataValueInt>("rocks_mnstr" + std::to_string(zoneIndex), 0);
+    // Each holds for one refresh time at most.
+    auto latest = [this] { return IngameTime::Now() + zoneRefreshTime; };
+    visited_ = std::make_unique<PlayerDataValueTime>("rocks_lvt" + std::to_string(zoneIndex), 0, latest);
+    killed_ = std::make_unique<PlayerDataValueTime>("rocks_mnstr" + std::to_string(zoneIndex), 0, latest);
     if (zoneLayouts.empty()) return;
     const size_t n = zoneLayouts.size();
     const size_t i = static_cast<size_t>(((zoneIndex % static_cast<int32_t>(n)) + static_cast<int32_t>(n)) %

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/PlayerDataValueInt.h"
+#include "game/core/PlayerDataValueTime.h"
 
 namespace gw {
 
@@ -30,8 +30,8 @@ public:
     void Awake() override;
 
 private:
-    std::unique_ptr<PlayerDataValueInt> visited_;    // "rocks_lvt{i}": the moment until which it holds
-    std::unique_ptr<PlayerDataValueInt> killed_;     // "rocks_mnstr{i}"
+    std::unique_ptr<PlayerDataValueTime> visited_;    // "rocks_lvt{i}": the moment until which it holds
+    std::unique_ptr<PlayerDataValueTime> killed_;     // "rocks_mnstr{i}"
     Ref<GameObject> layout_;
 };
 

@@ -21,7 +21,7 @@ void DailyRewardButton::OnDisable() {
 }
 
 void DailyRewardButton::Refresh() {
-    timeleft = static_cast<float>(static_cast<int64_t>(PlayerSettings::Get().dailyRewardTimeout.value()) - IngameTime::Now());
+    timeleft = IngameTime::SecondsUntil(PlayerSettings::Get().dailyRewardTimeout.value());
     displayTime = -1;
     UpdateState();
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/IngameTime.h"
-#include "game/core/PlayerDataValueInt.h"
+#include "game/core/PlayerDataValueTime.h"
 
 namespace gw {
 
@@ -13,9 +13,9 @@ void DailyRewardTrigger::Update() {
     time -= Time::deltaTime();
     if (time > 0.0f) return;
     // A value object of its own, read afresh: it sees what the window stored last.
-    PlayerDataValueInt due("dailyTimer", 0);
+    PlayerDataValueTime due("dailyTimer", 0, [] { return IngameTime::Now() + 86400; });
     // Nothing is written here: the window stores the next due moment with the payment.
-    if (static_cast<int64_t>(due.value()) - IngameTime::Now() <= 0) onRewardShow.Raise();
+    if (due.value() <= IngameTime::Now()) onRewardShow.Raise();
     SetEnabled(false);
 }
 

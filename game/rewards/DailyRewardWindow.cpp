@@ -107,7 +107,7 @@ void DailyRewardWindow::RecieveReward(int32_t m) {
     for (const Reward& r : weekly ? rewards : std::vector<Reward>{currentReward})
         day.receive.push_back({r.resource, Mathf::MulSaturated(m, r.amount)});
     const int32_t next = nextDay_;
-    const int32_t due = Mathf::AddSaturated(IngameTime::Now(), refreshTimeout);
+    const int64_t due = IngameTime::Now() + refreshTimeout;
     day.goods = [this, next, due] {
         PlayerSettings::Get().dailyRewardTimeout.SetValue(due);
         daysCount.SetValue(next);

@@ -22,7 +22,7 @@ void RouletteTrigger::SetTrigger() { readyTime.SetValue(IngameTime::GetNearest12
 
 void RouletteTrigger::Refresh() {
     displayTime = -1;
-    time = static_cast<float>(static_cast<int64_t>(readyTime.value()) - IngameTime::Now());
+    time = IngameTime::SecondsUntil(readyTime.value());
     if (time > 0.0f) {
         SetStateCounting();
         UpdateText();

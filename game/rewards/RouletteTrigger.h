@@ -7,7 +7,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/core/PlayerDataValueInt.h"
+#include "game/core/IngameTime.h"
+#include "game/core/PlayerDataValueTime.h"
 
 namespace gw {
 
@@ -18,7 +19,8 @@ public:
     Ref<Text> timerText;                         // may be null
     std::vector<Ref<Text>> mirrorTexts;          // more texts showing the same countdown (the wheel's window)
     Action onStateReady, onStateCounting;
-    PlayerDataValueInt readyTime{"rouletteTime", 0};   // wall-clock second of the next free spin
+    // Wall-clock second of the next free spin: at most the next midnight.
+    PlayerDataValueTime readyTime{"rouletteTime", 0, [] { return IngameTime::GetNearest12PM(); }};
     float time = -1.0f;                          // seconds left
     int32_t displayTime = -1;
 

@@ -12,7 +12,7 @@ void VisibleByTimeout::ShowTargets(bool on) {
 }
 
 void VisibleByTimeout::OnEnable() {
-    time = targetTime <= 0 ? -1.0f : static_cast<float>(targetTime - IngameTime::Now());
+    time = targetTime <= 0 ? -1.0f : IngameTime::SecondsUntil(targetTime);
     ShowTargets(time < 0.0f);
 }
 

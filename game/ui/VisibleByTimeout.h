@@ -16,7 +16,7 @@ public:
     int32_t timeout = 1800;                   // seconds
     std::vector<Ref<GameObject>> targets;
     float time = -1.0f;                       // seconds left; negative: the targets show
-    int32_t targetTime = -1;                  // clock time (seconds) of the end, -1 when none
+    int64_t targetTime = -1;                  // clock time (seconds) of the end, -1 when none
 
     void OnEnable() override;
     void Update() override;

@@ -269,7 +269,7 @@ TEST(SqliteStoreTest, AnotherProgramsDatabaseIsSetAsideAndStoringWorksAgain) {
     EXPECT_EQ(CountLogLines(LogLevel::Error, "belongs to another program"), 3);
 }
 
-TEST(SqliteStoreTest, RowsThatAreNotClean32BitIntegersOrTextsReadAsAbsent) {
+TEST(SqliteStoreTest, RowsThatAreNotCleanIntegersOrTextsReadAsAbsent) {
     TestWorld world;
     TempDir dir;
     std::string db = (dir.path / "player.db").string();
@@ -280,20 +280,28 @@ TEST(SqliteStoreTest, RowsThatAreNotClean32BitIntegersOrTextsReadAsAbsent) {
            "('max', 2147483647, NULL), ('text', NULL, 'i4');");
     auto s = SqliteStore::Open(db);
     ASSERT_TRUE(s);
-    for (const char* k : {"real", "big", "low", "nan", "both", "blob"}) {
+    for (const char* k : {"real", "nan", "both", "blob"}) {
         EXPECT_EQ(s->GetInt(k, -7), -7) << k;
+        EXPECT_EQ(s->GetInt64(k, -7), -7) << k;
         EXPECT_EQ(s->GetString(k, "def"), "def") << k;
         EXPECT_FALSE(s->HasKey(k)) << k;
     }
+    // Integers beyond 32 bits are 64-bit values (wall-clock moments): a 32-bit read never casts them.
+    EXPECT_EQ(s->GetInt64("big", 0), 1099511627783);
+    EXPECT_EQ(s->GetInt64("low", 0), -2147483649);
+    EXPECT_EQ(s->GetInt("big", -7), -7);
+    EXPECT_EQ(s->GetInt("low", -7), -7);
     EXPECT_EQ(s->GetInt("min", 0), INT32_MIN);
     EXPECT_EQ(s->GetInt("max", 0), INT32_MAX);
+    EXPECT_EQ(s->GetInt64("max", 0), INT32_MAX) << "a 32-bit value reads as it is";
     EXPECT_EQ(s->GetString("text", ""), "i4");
-    EXPECT_EQ(CountLogLines(LogLevel::Warning, "reads as its default"), 6);
-    EXPECT_EQ(CountLogLines(LogLevel::Warning, "1099511627783"), 1);
-    s->SetInt("big", 7);   // a bad row is replaced by the next write
+    EXPECT_EQ(CountLogLines(LogLevel::Warning, "reads as its default"), 4);
+    s->SetInt("real", 7);   // a bad row is replaced by the next write
+    s->SetInt64("far", int64_t{1} << 40);
     s.reset();
     s = SqliteStore::Open(db);
-    EXPECT_EQ(s->GetInt("big", 0), 7);
+    EXPECT_EQ(s->GetInt("real", 0), 7);
+    EXPECT_EQ(s->GetInt64("far", 0), int64_t{1} << 40);
 }
 
 // A read-only data directory: the player's progress is read and played, writes stay in

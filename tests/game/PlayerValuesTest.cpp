@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 #include "game/core/IngameTime.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataValueBool.h"
@@ -9,6 +12,13 @@
 #include "game/core/PlayerSettings.h"
 #include "game/core/PlayersResources.h"
 #include "engine/device/Device.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/GameSetup.h"
+#include "game/core/SceneInfo.h"
+#include "game/debug/ScriptRunner.h"
+#include "game/economy/CargoKinds.h"
+#include "game/economy/IslandCargoListTimer.h"
 #include "support/TestWorld.h"
 
 using namespace gw;
@@ -127,7 +137,7 @@ TEST(PlayersResourcesTest, AddingSaturatesAtTheThirtyTwoBitEnds) {
     } cases[] = {
         {INT32_MAX - 10, 50, INT32_MAX, INT32_MAX},
         {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
-        {INT32_MIN + 5, -50, INT32_MIN, INT32_MIN},
+        {INT32_MIN + 5, -50, -50, INT32_MIN},   // stored gold below 0 reads as 0; a cargo count set in the run holds at the bottom
         {100, -30, 70, 70},
     };
     for (const Case& c : cases) {
@@ -179,3 +189,103 @@ TEST(IngameTimeTest, NextMidnightAndInjectedClock) {
     EXPECT_EQ(IngameTime::GetNearest12PM(), day + 86400);
     EXPECT_EQ(IngameTime::Now(), day);
 }
+
+// The wall clocks past 2038 and with a clock or a store out of step: the sea scene loaded on
+// an injected clock over a store of timer values, every stored deadline read back is at most
+// one normal wait away (the daily reward a day, the wheel the next midnight, the markets a
+// period, a fishing ground its refill), a due reward is offered, and a moment beyond 32 bits
+// is stored and read back whole. Runs under the sanitizers: no overflow anywhere on the way.
+namespace {
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kToday = 20000 * kDay + 12 * 3600;          // noon, 2024
+constexpr int64_t k2040 = 2208988800 + 12 * 3600;             // noon, 2040-01-01
+constexpr int64_t k2100 = 4102444800 + 12 * 3600;             // noon, 2100-01-01
+constexpr int64_t kI32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kI32Min = std::numeric_limits<int32_t>::min();
+const char* const kTimers[] = {"dailyTimer", "rouletteTime", "island_tend", "fz_tmr_i1_f2"};
+
+struct ClockCase {
+    const char* name;
+    int64_t now;
+    int64_t stored;    // every timer key holds this (0: none stored)
+    bool dailyDue;     // the daily reward is offered at the start
+};
+
+TEST(Clocks, EveryTimerWaitsAtMostOneNormalWaitWhateverTheClockOrTheStore) {
+    const ClockCase cases[] = {
+        {"today, fresh", kToday, 0, true},
+        {"2038-01-19, past 32 bits", kI32Max + 10, 0, true},
+        {"2040, due", k2040, k2040 - 10, true},
+        {"2100, waiting", k2100, k2100 + 600, false},
+        {"clock set back a year", kToday - 365 * kDay, kToday + 43200, false},
+        {"stored 2^31-1", kToday, kI32Max, false},
+        {"stored -2^31", kToday, kI32Min, true},
+        {"stored at the 64-bit top", kToday, std::numeric_limits<int64_t>::max(), false},
+        {"played in 1901", kI32Min + 1000, kToday, false},
+        {"stored -2^31, played in 1901", kI32Min + 1000, kI32Min, true},
+    };
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world(5);
+        RegisterGame();
+        std::string error;
+        ASSERT_TRUE(LoadGameContent(error)) << error;
+        Device::SetLocalClock([&c] { return c.now; });
+        world.store().SetInt("isStartSceneShowed", 1);
+        world.store().SetInt("fz_cnt_i1_f2", 0);   // the home ground fished out
+        world.store().SetInt("island_rc", static_cast<int32_t>(kI32Max));   // the market generation at its top
+        if (c.stored != 0)
+            for (const char* k : kTimers) world.store().SetInt64(k, c.stored);
+        ASSERT_TRUE(world.LoadScene("main"));
+        world.AdvanceSeconds(2.0);   // past the daily reward's start delay
+        const nlohmann::json state = ScriptRunner::StateLine();
+        EXPECT_EQ(state["windows"] == nlohmann::json::array({"DailyReward"}), c.dailyDue) << state["windows"];
+
+        // Each timer read back: at most one normal wait away.
+        const std::map<std::string, int64_t> latest = {
+            {"dailyTimer", c.now + kDay},
+            {"rouletteTime", IngameTime::GetNearest12PM()},
+            {"island_tend", c.now + 600},
+            {"fz_tmr_i1_f2", c.now + 600},
+        };
+        for (const auto& [key, last] : latest)
+            EXPECT_LE(world.store().GetInt64(key, 0), last) << key << " waits longer than one normal wait";
+        EXPECT_LE(IslandCargoListTimer::timeleft(), 600.0f);
+        EXPECT_GE(IslandCargoListTimer::resetCounter().value(), 0) << "the market generation never wraps negative";
+        if (c.stored > c.now + kDay) {
+            bool said = false;
+            for (const LogLine& l : Log::Captured()) said = said || l.text.find("is further away than its longest wait") != std::string::npos;
+            EXPECT_TRUE(said) << "a held deadline says so";
+        }
+
+        // The fishing panel counts the home ground's refill down from the held moment.
+        SceneInfo::TeleportPlayer({-220.0f, 0.0f, 150.0f}, Quat::Euler(0.0f, 0.0f, 0.0f));
+        world.AdvanceSeconds(1.0);
+
+        // A day taken now stores its next due moment whole, past 32 bits too.
+        if (c.dailyDue) {
+            GameObject* take = GameObject::Find("Windows/DailyReward/Box/Body/Take");
+            ASSERT_NE(take, nullptr);
+            take->GetComponent<Button>()->onClick.Raise();
+            EXPECT_EQ(world.store().GetInt64("dailyTimer", 0), c.now + 43200);
+            EXPECT_GT(PlayersResources::gold().value(), 0);
+        }
+        Device::SetLocalClock({});
+    }
+}
+
+// Stored amounts out of their range read as the nearest legal value, with a log line.
+TEST(Clocks, OutOfRangeStoredAmountsReadAsTheNearestLegalValue) {
+    TestWorld world;
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(error)) << error;
+    world.store().SetInt("res_gold", -5);
+    world.store().SetInt("res_rum", std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(PlayersResources::gold().value(), 0);
+    EXPECT_EQ(CargoKinds::Find("rum")->count(), 0);
+    EXPECT_TRUE(Log::Contains("Stored res_gold = -5 is out of range; read as 0"));
+    EXPECT_TRUE(Log::Contains("Stored res_rum = -2147483648 is out of range; read as 0"));
+}
+
+}  // namespace

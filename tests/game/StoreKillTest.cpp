@@ -40,7 +40,7 @@ Snapshot Dump(KeyValueStore& s) {
     Snapshot out;
     for (const std::string& k : s.Keys()) {
         const std::string text = s.GetString(k, "\x01");
-        out[k] = text != "\x01" ? "s:" + text : "i:" + std::to_string(s.GetInt(k, 0));
+        out[k] = text != "\x01" ? "s:" + text : "i:" + std::to_string(s.GetInt64(k, 0));
     }
     return out;
 }
@@ -56,6 +56,12 @@ public:
         : inner_(std::move(inner)), disk_(disk), killAt_(killAt), killAfterCommit_(killAfterCommit), log_(log) {}
     int commits() const { return commits_; }
     int32_t GetInt(const std::string& k, int32_t d) override { return inner_->GetInt(k, d); }
+    int64_t GetInt64(const std::string& k, int64_t d) override { return inner_->GetInt64(k, d); }
+    void SetInt64(const std::string& k, int64_t v) override {
+        Before(k);
+        inner_->SetInt64(k, v);
+        After();
+    }
     std::string GetString(const std::string& k, const std::string& d) override { return inner_->GetString(k, d); }
     bool HasKey(const std::string& k) override { return inner_->HasKey(k); }
     std::vector<std::string> Keys() override { return inner_->Keys(); }
