@@ -73,19 +73,29 @@ JsonlAnalytics::~JsonlAnalytics() {
 bool JsonlAnalytics::Open() {
     if (fd_ >= 0) return true;
     if (failed_) return false;
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking, so a FIFO or a device under the name cannot hang the game; only a
+    // regular file is kept.
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (fd_ < 0) {
         failed_ = true;
         Log::Warning("Analytics cannot be written to {0}: {1}; reports are dropped", path_, std::strerror(errno));
         return false;
     }
     struct stat st {};
-    size_ = ::fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        failed_ = true;
+        Log::Warning("Analytics file {0} is not a regular file; reports are dropped", path_);
+        return false;
+    }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    size_ = static_cast<int64_t>(st.st_size);
     if (size_ > 0) {
         // A last line cut short (power lost in the middle of a write) is closed off, so the
         // first line of this run starts on a line of its own.
         char last = '\n';
-        const int rd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        const int rd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (rd >= 0) {
             if (::pread(rd, &last, 1, size_ - 1) != 1) last = '\n';
             ::close(rd);
@@ -99,15 +109,20 @@ void JsonlAnalytics::Rotate() {
     ::close(fd_);
     fd_ = -1;
     const std::string old = path_ + ".1";
-    if (std::rename(path_.c_str(), old.c_str()) != 0)
-        Log::Warning("Analytics file {0} cannot be moved to {1}: {2}", path_, old, std::strerror(errno));
+    // A target that cannot be used (a directory, no permission) turns rotation off for the
+    // run, said once; the reports go on into the current file.
+    if (std::rename(path_.c_str(), old.c_str()) != 0) {
+        Log::Warning("Analytics file {0} cannot be moved to {1}: {2}; rotation is off for this run", path_, old,
+                     std::strerror(errno));
+        rotationOff_ = true;
+    }
     Open();
 }
 
 void JsonlAnalytics::Append(std::string line) {
     if (!Open()) return;
     line += '\n';
-    if (size_ > 0 && size_ + static_cast<int64_t>(line.size()) > rotateBytes_) {
+    if (!rotationOff_ && size_ > 0 && size_ + static_cast<int64_t>(line.size()) > rotateBytes_) {
         Rotate();
         if (fd_ < 0) return;
     }

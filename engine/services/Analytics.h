@@ -59,6 +59,7 @@ private:
     int64_t size_ = 0;               // bytes in the current file
     int64_t seq_ = 0;                // lines written this run
     bool failed_ = false;            // the file cannot be written: reports are dropped (said once)
+    bool rotationOff_ = false;       // the rotation target cannot be used: the file grows (said once)
     std::string session_;
 };
 

@@ -1,5 +1,6 @@
 // The device's address allow-list and the offline analytics file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -183,6 +184,43 @@ TEST(AnalyticsFile, AFileThatCannotBeWrittenDropsReportsWithOneWarning) {
     int warnings = 0;
     for (const LogLine& l : Log::Captured()) warnings += l.level == LogLevel::Warning ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+    Log::StopCapture();
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// Only a regular file is written: a FIFO under the name (nobody reading it) never blocks a
+// report, and a rotation target that cannot be used turns rotation off once.
+TEST(AnalyticsFile, OnlyARegularFileIsWrittenAndABadRotationTargetWarnsOnce) {
+    TestWorld w;
+    TempDir t;
+    Log::StartCapture();
+    auto warnings = [] {
+        int n = 0;
+        for (const LogLine& l : Log::Captured()) n += l.level == LogLevel::Warning ? 1 : 0;
+        return n;
+    };
+    const fs::path fifo = t.dir / "fifo.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    {
+        JsonlAnalytics a(fifo.string());
+        a.SendScreen("Main");   // returns at once
+        a.SendScreen("Parked");
+        EXPECT_EQ(warnings(), 1);
+    }
+    const fs::path file = t.dir / "analytics.jsonl";
+    fs::create_directories(t.dir / "analytics.jsonl.1" / "kept");   // a non-empty directory in the way
+    {
+        JsonlAnalytics a(file.string(), 4096);
+        for (int i = 0; i < 200; ++i) a.SendEvent("island_" + std::to_string(i), "fire", nullptr, nullptr);
+    }
+    EXPECT_EQ(warnings(), 2) << "one warning for the rotation";
+    EXPECT_EQ(Lines(file).size(), 200u) << "every report kept in the current file";
+    EXPECT_TRUE(fs::exists(t.dir / "analytics.jsonl.1" / "kept"));
     Log::StopCapture();
 }
 
