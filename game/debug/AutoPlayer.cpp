@@ -363,7 +363,9 @@ bool AutoPlayer::Attack(const IslandContent& target, double seconds, float hpFlo
     const Vector2 toHome = glm::normalize(Home().pos - target.pos);
     const Vector2 entry = target.pos + toHome * (target.zoneRadius - 25.0f);
     const double until = Played() + seconds;
-    while (!island->IsCaptured() && !Dead() && HullFraction() >= hpFloor && Played() < until && Played() < budget) {
+    // A raid on a held island breaks the try off: what was taken is defended first.
+    while (!island->IsCaptured() && !Dead() && HullFraction() >= hpFloor && Played() < until && Played() < budget &&
+           !RaidTarget()) {
         SailTo(entry.x, entry.y);
         if (Dead() || HullFraction() < hpFloor) break;
         Fight(30.0, hpFloor);

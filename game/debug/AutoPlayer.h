@@ -74,7 +74,7 @@ public:
     // The enemy island nearest to a point among those not held (and no stronger than maxSkill).
     static const IslandContent* NearestEnemyIsland(Vector2 from, int maxSkill = 100);
     // One try at an island: into its zone from the home side, fight until it is taken, the ship
-    // is sunk, its hull is below hpFloor or `seconds` have passed. True when it is taken.
+    // is sunk, its hull is below hpFloor, a raid begins or `seconds` have passed. True when it is taken.
     bool Attack(const IslandContent& island, double seconds, float hpFloor);
 
     int refits = 0;                         // docks for a refit so far
