@@ -17,6 +17,7 @@
 #include "game/art/SpriteArt.h"
 #include "game/combat/AmmoSelector.h"
 #include "game/combat/FireButton.h"
+#include "game/combat/PlayerHPReadout.h"
 #include "game/islands/CapturedIslandsCounter.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
@@ -271,6 +272,29 @@ Transform* MakeTopStack(Transform* hud) {
     return &stack->transform();
 }
 
+// The player's own hit points, first in the top stack, shown while they are not full.
+void MakePlayerHP(Transform* stack, GameObject& host) {
+    Image* panel = UiFactory::Panel(stack, "PlayerHP", UiAnchors::Top(), {420, 40}, Color(0.05f, 0.12f, 0.2f, 0.72f),
+                                    ProceduralSprites::RoundedRect(14));
+    panel->raycastTarget = false;
+    Transform* t = &panel->transform();
+    Text* label = WindowTemplates::AddLabel(t, "Label", "hud_ship_hp", 20, UiAnchors::At({0, 0.5f}, {76, 0}), {136, 30},
+                                            Color(0.8f, 0.86f, 0.92f, 1.0f), TextAnchor::MiddleLeft);
+    label->raycastTarget = false;
+    Image* bar = UiFactory::Bar(t, "Bar", UiAnchors::Center({20, 0}), {130, 14}, Color(0, 0, 0, 0.5f),
+                                Color(0.86f, 0.25f, 0.2f, 1.0f));
+    Text* value = UiFactory::Label(t, "Value", "", 20, UiAnchors::At({1, 0.5f}, {-58, 0}), {100, 30}, Color::White(),
+                                   TextAnchor::MiddleRight);
+    value->raycastTarget = false;
+    panel->transform().SetAsFirstSibling();
+    panel->gameObject().SetActive(false);
+    host.AddComponent<PlayerHPReadout>([&](PlayerHPReadout& r) {
+        r.panel = &panel->gameObject();
+        r.bar = bar;
+        r.value = value;
+    });
+}
+
 // The nearest island's name, the last of the top stack (it fades rather than hides).
 IslandNameBanner* MakeIslandName(Transform* stack) {
     Image* panel = UiFactory::Panel(stack, "IslandName", UiAnchors::Top(), {420, 44}, Color(0.05f, 0.12f, 0.2f, 0.5f),
@@ -333,6 +357,7 @@ HudParts Hud::Build() {
     p.edgeMarkers = MakeEdgeMarkers(hud);
     p.topStack = MakeTopStack(hud);
     p.islandName = MakeIslandName(p.topStack);
+    MakePlayerHP(p.topStack, canvas->gameObject());
 
     // Gold and the hold, top left.
     Image* purse = UiFactory::Panel(hud, "Purse", UiAnchors::TopLeft({16, -16}), {300, 52}, kPanel,

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/GameSetup.h"
 #include "game/ai/ControlledByAI.h"
 #include "game/combat/DamageReciever.h"
@@ -109,4 +110,12 @@ TEST_F(MainSceneFixture, SunkPlayerRespawnsAtHomeWithOneHitPoint) {
     Vector3 park = home->parkingPos->transform().position();
     EXPECT_LT(Vec::HorizontalSqrDistance(player->transform().position(), park), 4.0f);
     EXPECT_EQ(Stats().deaths, 1);
+    // Out of the fight the HUD says how damaged the ship is, until it is whole again.
+    GameObject* hp = GameObject::Find("HUD/TopStack/PlayerHP");
+    ASSERT_NE(hp, nullptr);
+    EXPECT_TRUE(hp->activeSelf());
+    EXPECT_EQ(hp->transform().Find("Value")->gameObject().GetComponent<Text>()->text, "1 / 100");
+    player->GetComponent<DamageReciever>()->SetHPPercents(100);
+    world.Advance(1);
+    EXPECT_FALSE(hp->activeSelf());
 }

@@ -97,7 +97,7 @@ TEST(PreloaderTest, ThePercentageHasTwoDigitsAtLeastAndItsSign) {
     }
 }
 
-TEST(PreloaderTest, TheLoaderHandsOverToTheSeaBehindTheCurtain) {
+TEST(PreloaderTest, TheLoaderHandsOverToTheSeaBehindTheCurtainWithinASecond) {
     TestWorld world;
     RegisterGame();
     std::string error;
@@ -106,16 +106,26 @@ TEST(PreloaderTest, TheLoaderHandsOverToTheSeaBehindTheCurtain) {
     Preloader* p = GameObject::Find("Preloader")->GetComponent<Preloader>();
     int completed = 0;
     p->onLoadComplete.Subscribe([&] { ++completed; });
-    world.AdvanceSeconds(3.3);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "loader") << "the bar is not full yet";
-    world.AdvanceSeconds(1.0);
+    // The shipped bar fills as fast as the load goes (a few frames' smoothing), never backwards.
+    float last = 0.0f;
+    int frames = 0;
+    for (; frames < 120 && SceneManager::GetActiveScene().name() == "loader"; ++frames) {
+        world.Advance(1);
+        if (SceneManager::GetActiveScene().name() != "loader") break;
+        EXPECT_GE(p->shownProgress(), last) << "frame " << frames;
+        last = p->shownProgress();
+    }
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "main");
     EXPECT_EQ(completed, 1);
     EXPECT_NE(SceneInfo::player(), nullptr);
     TransitionEffect* t = TransitionEffect::instance();
     ASSERT_NE(t, nullptr);
-    world.AdvanceSeconds(1.0);
+    while (frames < 120 && !t->isHided) {
+        world.Advance(1);
+        ++frames;
+    }
     EXPECT_TRUE(t->isHided) << "the curtain lifted once the loader had gone";
+    EXPECT_LT(frames / 60.0, 1.0) << "from the loader's first frame to the sea in sight, the curtain included";
 }
 
 }  // namespace

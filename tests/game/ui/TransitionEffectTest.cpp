@@ -37,7 +37,7 @@ TEST(TransitionEffectTest, CoversThenActsThenWaitsThenUncovers) {
                                      [&] { return hold; }, look);
         EXPECT_TRUE(LookShown(t));
         EXPECT_EQ(t->currentLook(), look);
-        world.AdvanceSeconds(0.3);
+        world.AdvanceSeconds(0.1);
         EXPECT_TRUE(order.empty()) << "the screen is still being covered";
         world.AdvanceSeconds(0.3);
         EXPECT_EQ(order, (std::vector<std::string>{"action on covered screen"}));
@@ -45,7 +45,7 @@ TEST(TransitionEffectTest, CoversThenActsThenWaitsThenUncovers) {
         EXPECT_FALSE(t->isHided) << "the condition holds the curtain";
         EXPECT_TRUE(LookShown(t));
         hold = false;
-        world.AdvanceSeconds(0.3);
+        world.AdvanceSeconds(0.1);
         EXPECT_TRUE(LookShown(t)) << "uncovering";
         world.AdvanceSeconds(0.4);
         EXPECT_TRUE(t->isHided);
@@ -104,7 +104,7 @@ TEST(TransitionEffectTest, TheCurtainStaysUpAcrossASceneChange) {
     TransitionEffect* t = TransitionTemplates::Ensure();
     Ref<TransitionEffect> ref(t);
     TransitionEffect::ShowEffect([] { SceneManager::LoadScene("two"); }, {}, 1);
-    world.AdvanceSeconds(0.6);
+    world.AdvanceSeconds(0.3);   // covered (0.2 s), the scene changed; the curtain still lifting
     EXPECT_NE(GameObject::Find("InTwo"), nullptr);
     EXPECT_TRUE(ref) << "the transition outlived the scene";
     EXPECT_TRUE(LookShown(t));
