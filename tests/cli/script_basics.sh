@@ -24,7 +24,8 @@ for k in ["t", "pos", "yaw", "hp", "hp_max", "dead", "gold", "cargo", "levels", 
     assert k in state, k
 assert state["scene"] == "main", state["scene"]
 assert 2.0 <= state["t"] < 2.8, state["t"]   # 2 s of waiting after the curtain over the hand-over lifted
-assert report["frames"] > 120 + 200, report   # the loader's bar takes 3.3 s before it
+# 2 s of waiting, after the loader and the curtain: a second at most before it (60 frames).
+assert 120 + 20 < report["frames"] <= 120 + 60 + 10, report
 P
 grep -q "script line 3:" "$DIR/err.txt" || { echo "bad line 3 not reported"; cat "$DIR/err.txt"; exit 1; }
 grep -q "script line 5:" "$DIR/err.txt" || { echo "unknown command on line 5 not reported"; cat "$DIR/err.txt"; exit 1; }

@@ -7,9 +7,9 @@
 source "$(dirname "$0")/window.bash" "$@"
 export SDL_AUDIODRIVER=dummy
 
-# Real seconds, not frames: the bar fills on real time, so on a loaded machine 120 slow frames
-# could outlast the loader and show the curtain instead.
-xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --seconds 2 --screenshot "$out/loader.png" --fresh --data-dir "$out/d1"
+# The loader's first frames: the sea is in sight within a second of the start, so the picture is
+# taken before the bar has filled.
+xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --frames 2 --screenshot "$out/loader.png" --fresh --data-dir "$out/d1"
 cat > "$out/s.jsonl" <<S
 {"set": {"key": "isStartSceneShowed", "int": 1}}
 {"set": {"key": "dailyTimer", "int": 2147483647}}
