@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -90,15 +91,35 @@ namespace {
 // The schemes the game opens: web pages and the two app stores.
 constexpr const char* kSchemes[] = {"https://", "http://", "market://", "itms-apps://"};
 constexpr size_t kMaxAddress = 2048;
+
+// A host of the device itself or of a private network, written as a name or an IPv4
+// literal; IPv6 literals ("[...]") and bare numbers are refused as well.
+bool IsLocalHost(std::string host) {
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host.empty() || host.front() == '[') return true;
+    if (host == "localhost" || (host.size() > 10 && host.compare(host.size() - 10, 10, ".localhost") == 0)) return true;
+    if (host.find_first_not_of("0123456789.") == std::string::npos) {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        char tail = 0;
+        if (std::sscanf(host.c_str(), "%3u.%3u.%3u.%3u%c", &a, &b, &c, &d, &tail) != 4 || a > 255 || b > 255 || c > 255 || d > 255)
+            return true;   // a number that is not a plain dotted quad
+        return a == 0 || a == 10 || a == 127 || (a == 169 && b == 254) || (a == 172 && b >= 16 && b <= 31) ||
+               (a == 192 && b == 168) || (a == 100 && b >= 64 && b <= 127);
+    }
+    return host.rfind("0x", 0) == 0;   // a hexadecimal address
+}
 }  // namespace
 
-bool IsAllowedAddress(const std::string& url) {
+bool IsAllowedAddress(const std::string& url, AddressKind kind) {
     if (url.size() > kMaxAddress) return false;
     size_t rest = 0;
     for (const char* p : kSchemes) {
         const size_t n = std::char_traits<char>::length(p);
         if (url.compare(0, n, p) == 0) rest = n;
     }
+    const bool web = rest == 8 || (rest == 7 && url.compare(0, 7, "http://") == 0);
+    if (rest != 0 && kind == AddressKind::Secure && url.compare(0, 8, "https://") != 0) return false;
+    if (rest != 0 && kind != AddressKind::Store && !web) return false;
     // A scheme we know, followed by a host or store path that starts with a letter or digit
     // ("https:///etc/passwd" names no host).
     if (rest == 0 || rest >= url.size() || !std::isalnum(static_cast<unsigned char>(url[rest]))) return false;
@@ -106,13 +127,19 @@ bool IsAllowedAddress(const std::string& url) {
         if (c <= 0x20 || c >= 0x7F) return false;   // no spaces, controls or raw bytes
         // No shell metacharacters or quotes: xdg-open is itself a shell script that hands the
         // address on to other programs, so nothing that a shell could read is passed at all.
-        if (std::strchr("\"'`\\<>|;&$(){}*!^", static_cast<char>(c)) != nullptr) return false;
+        if (std::strchr("\"'`\\<>|;$(){}*!^", static_cast<char>(c)) != nullptr) return false;
+    }
+    if (web) {
+        const size_t end = url.find_first_of("/?#", rest);
+        const std::string authority = url.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
+        if (authority.find('@') != std::string::npos) return false;   // no user or password
+        if (IsLocalHost(authority.substr(0, authority.find(':')))) return false;
     }
     return true;
 }
 
-bool OpenURL(const std::string& url) {
-    if (!IsAllowedAddress(url)) {
+bool OpenURL(const std::string& url, AddressKind kind) {
+    if (!IsAllowedAddress(url, kind)) {
         // Say what was refused without echoing a huge or hostile address whole.
         const std::string shown = url.size() > 120 ? url.substr(0, 120) + "..." : url;
         std::string printable;

@@ -19,8 +19,13 @@ std::string SystemLanguage();                         // "English", "Russian", "
 void SetSystemLanguage(const std::string& language);  // pretend the device is set to this language (tests); "" restores
 void Quit();                                          // ask the game loop to end after this frame
 bool quitRequested();
-bool IsAllowedAddress(const std::string& url);        // http(s), market:// or itms-apps://, no spaces or shell characters, at most 2048
-bool OpenURL(const std::string& url);                 // hand an allowed address to xdg-open (argument vector); false and logged if refused
+// What an address setting may hold: a web page (http or https), a page that must be https
+// (privacy, terms), or a store link (also market:// and itms-apps://).
+enum class AddressKind { Web, Secure, Store };
+// No spaces, controls or shell characters ("&" of a query is fine), at most 2048; a web
+// address names a public host: no user information, no loopback, private or link-local host.
+bool IsAllowedAddress(const std::string& url, AddressKind kind = AddressKind::Web);
+bool OpenURL(const std::string& url, AddressKind kind = AddressKind::Web);   // to xdg-open as one argument; false and logged if refused
 bool LaunchApp(const std::string& packageId, std::string* error = nullptr);   // always false on the desktop, with the reason
 void SetOpenHandler(std::function<bool(const std::string&)> handler);  // replace xdg-open (tests)
 std::string ExecutableDir();                          // the folder of the running program ("" if unknown)

@@ -21,11 +21,13 @@ std::string Text(const nlohmann::json& obj, const char* key, const std::string& 
     return s;
 }
 
-std::string Address(const nlohmann::json& obj, const char* key, const std::string& path) {
+std::string Address(const nlohmann::json& obj, const char* key, const std::string& path, Device::AddressKind kind) {
     std::string s = Content::String(obj, key, kFile, path);
-    if (!Device::IsAllowedAddress(s))
+    if (!Device::IsAllowedAddress(s, kind))
         throw ContentError(kFile, Content::Join(path, key),
-                           "must be an http, https or store address without spaces or shell characters");
+                           kind == Device::AddressKind::Secure
+                               ? "must be an https address of a public host without spaces or shell characters"
+                               : "must be an http or https address of a public host without spaces or shell characters");
     return s;
 }
 
@@ -83,12 +85,12 @@ void AdsContent::Load() {
 
     const auto& l = Content::Field(root, "links", kFile, "");
     c.package = Package(l, "package", "links");
-    c.storeWeb = Address(l, "storeWeb", "links");
+    c.storeWeb = Address(l, "storeWeb", "links", Device::AddressKind::Web);
     if (c.storeWeb.back() == '/') c.storeWeb.pop_back();
-    c.privacy = Address(l, "privacy", "links");
-    c.terms = Address(l, "terms", "links");
+    c.privacy = Address(l, "privacy", "links", Device::AddressKind::Secure);
+    c.terms = Address(l, "terms", "links", Device::AddressKind::Secure);
     c.moreGamesPackage = Package(l, "moreGamesPackage", "links");
-    if (!Device::IsAllowedAddress(c.StorePage(c.moreGamesPackage)))
+    if (!Device::IsAllowedAddress(c.StorePage(c.moreGamesPackage), Device::AddressKind::Store))
         throw ContentError(kFile, "links.storeWeb", "does not make a store page address that may be opened");
 
     const auto& m = Content::Field(root, "moreGames", kFile, "");

@@ -12,7 +12,7 @@ void ApplicationOpener::OpenUrl() {
     if (!AdsContent::IsPackageId(idAndroid)) error = "'" + idAndroid + "' is not a package id";
     // Development line (--verbose): on the desktop no app can be launched, so this is the normal road.
     Log::Info("Failed to Opeen App: {0}", error);
-    if (AdsContent::IsPackageId(idAndroid)) Device::OpenURL(AdsContent::Get().StorePage(idAndroid));
+    if (AdsContent::IsPackageId(idAndroid)) Device::OpenURL(AdsContent::Get().StorePage(idAndroid), Device::AddressKind::Store);
 }
 
 }  // namespace gw

@@ -5,6 +5,6 @@
 
 namespace gw {
 
-void BtnRateGame::RateGame() { Device::OpenURL(AdsContent::Get().RatePage()); }
+void BtnRateGame::RateGame() { Device::OpenURL(AdsContent::Get().RatePage(), Device::AddressKind::Store); }
 
 }  // namespace gw

@@ -4,6 +4,6 @@
 
 namespace gw {
 
-bool PrivacyTermsProcessor::OpenURL(const std::string& url) { return Device::OpenURL(url); }
+bool PrivacyTermsProcessor::OpenURL(const std::string& url) { return Device::OpenURL(url, Device::AddressKind::Secure); }
 
 }  // namespace gw

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 struct AddressCase {
     std::string url;
     bool opens;
+    Device::AddressKind kind = Device::AddressKind::Web;
 };
 
 TEST(DeviceAddresses, OnlyAllowListedAddressesReachTheOpener) {
@@ -31,17 +32,34 @@ TEST(DeviceAddresses, OnlyAllowListedAddressesReachTheOpener) {
         opened.push_back(u);
         return true;
     });
+    using K = Device::AddressKind;
     const std::vector<AddressCase> cases = {
         {"https://play.google.com/store/apps/details?id=com.tarnhollow.gullwake", true},
         {"http://gullwake.example/privacy", true},
-        {"market://details?id=com.tarnhollow.gullwake", true},
-        {"itms-apps://itunes.apple.com/app/id123", true},
+        {"https://example.com/search?q=gull&lang=en", true},   // a real query string
+        {"market://details?id=com.tarnhollow.gullwake", true, K::Store},
+        {"itms-apps://itunes.apple.com/app/id123", true, K::Store},
+        {"market://details?id=com.tarnhollow.gullwake", false},   // a store scheme where a web page belongs
+        {"http://gullwake.example/privacy", false, K::Secure},
+        {"https://gullwake.example/privacy", true, K::Secure},
+        {"https://user:pass@example.com/", false},
+        {"https://example.com@evil.example/", false},
+        {"http://localhost:8080/", false},
+        {"http://app.localhost/", false},
+        {"http://127.0.0.1/", false},
+        {"http://10.1.2.3/", false},
+        {"http://172.20.0.1/", false},
+        {"http://192.168.1.1/admin", false},
+        {"http://169.254.169.254/latest", false},
+        {"http://[::1]/", false},
+        {"http://2130706433/", false},
+        {"http://0x7f000001/", false},
+        {"http://8.8.8.8/", true},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"https://example.com/;rm -rf ~", false},
         {"https://example.com/$(reboot)", false},
         {"https://example.com/`id`", false},
-        {"https://example.com/a&b", false},
         {"https://example.com/a|b", false},
         {"https://example.com/two words", false},
         {"https://example.com/\nsecond", false},
@@ -54,8 +72,8 @@ TEST(DeviceAddresses, OnlyAllowListedAddressesReachTheOpener) {
     };
     for (const AddressCase& c : cases) {
         opened.clear();
-        EXPECT_EQ(Device::IsAllowedAddress(c.url), c.opens) << c.url;
-        EXPECT_EQ(Device::OpenURL(c.url), c.opens) << c.url;
+        EXPECT_EQ(Device::IsAllowedAddress(c.url, c.kind), c.opens) << c.url;
+        EXPECT_EQ(Device::OpenURL(c.url, c.kind), c.opens) << c.url;
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
     }
     int refused = 0;
@@ -65,7 +83,7 @@ TEST(DeviceAddresses, OnlyAllowListedAddressesReachTheOpener) {
             EXPECT_LT(l.text.size(), 200u) << "a refused address is shown shortened";
             EXPECT_EQ(l.text.find('\n'), std::string::npos);
         }
-    EXPECT_EQ(refused, 15);
+    EXPECT_EQ(refused, 28);
     Log::StopCapture();
     std::string why;
     EXPECT_FALSE(Device::LaunchApp("com.tarnhollow.gullwake", &why));
