@@ -1,3 +1,4 @@
+#include "game/core/AccessSettings.h"
 #include "game/GameSetup.h"
 
 #include <fmt/format.h>
@@ -74,7 +75,10 @@ bool LoadGameContent(std::string& error) {
     return true;
 }
 
-void ApplyStoredSettings() { FullScreenSwitch::ApplyStored(); }
+void ApplyStoredSettings() {
+    FullScreenSwitch::ApplyStored();
+    AccessSettings::ApplyToInput();
+}
 
 void StoreOnQuit() {
     // A wipe asked for in the debug panel happens now, after the last write of the game.

@@ -1,5 +1,7 @@
 #include "game/ship/CameraFollow3D.h"
 
+#include "game/core/AccessSettings.h"
+
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
@@ -22,7 +24,7 @@ void CameraFollow3D::Place(float heading, bool withShake) {
     if (!t) return;
     Vector3 own = Quat::ToEuler(transform().rotation());
     Vector3 pos = t->transform().position() + Quat::Euler(0.0f, heading, 0.0f) * offset;
-    if (withShake) pos += shakeOffset;
+    if (withShake && !AccessSettings::ReducedMotion()) pos += shakeOffset;   // reduced motion: no shake
     transform().SetPositionAndRotation(pos, Quat::Euler(own.x, heading, own.z));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/LocalizedText.h"
 #include "game/localisation/Texts.h"
+#include "game/templates/ControlsTemplate.h"
 #include "game/templates/LanguageChoice.h"
 #include "game/ui/BtnSettingsSwitcher.h"
 #include "game/ui/DifficultySwitch.h"
@@ -93,7 +94,7 @@ SettingsParts Build(int32_t backPriority) {
     WindowLayout layout;
     layout.name = "Settings";
     layout.titleKey = "settings_title";
-    layout.size = {620, 420 + 2 * kSettingsRowHeight};
+    layout.size = {620, 420 + 3 * kSettingsRowHeight};
     layout.backPriority = backPriority;
     p.window = WindowTemplates::Build(layout);
     Transform* body = &p.window.body->transform();
@@ -118,6 +119,10 @@ SettingsParts Build(int32_t backPriority) {
         if (swRef) swRef->Next();
     });
     BindSwitch<ReplaysSwitch>(MakeRow(body, "Replays", "settings_replays", 6));
+    // The controls page and the access options.
+    RectTransform* pages = UiFactory::Element(body, "PagesRow", UiAnchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kSettingsRowHeight * 7}},
+                                              {0, kSettingsRowHeight - 8.0f});
+    ControlsTemplate::Build(&pages->transform(), backPriority);
     return p;
 }
 

@@ -5,7 +5,8 @@
 // The window is a standard window (WindowTemplates) named "Settings" with one row per
 // switch under its body: "Sound", "Music", "FireZones", "FullScreen", each a label and a
 // "Toggle" button showing "On" or "Off". Below them "LanguageRow" is left empty for the
-// language choice, which its owner builds into `languageRow`.
+// language choice, which its owner builds into `languageRow`, and under it "PagesRow" with the
+// "Controls" and "Access" buttons that open the controls page and the access options.
 #include "game/templates/WindowTemplates.h"
 
 namespace gw {

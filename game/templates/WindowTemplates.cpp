@@ -65,7 +65,8 @@ Canvas* Layer() {
     WindowLayerSlot& s = Slot();
     if (!s.layer) {
         s.layer = UiFactory::MakeCanvas("Windows", {1280, 720}, 0.5f, 20);
-        s.layer->gameObject().AddComponent<TabletCanvasScaler>();
+        // The largest window (the world map) stays on the screen at any interface scale.
+        s.layer->gameObject().AddComponent<TabletCanvasScaler>([](TabletCanvasScaler& t) { t.largestBox = {1230.0f, 690.0f}; });
     }
     Processor();
     return s.layer.get();

@@ -1,5 +1,9 @@
 #include "game/ui/TabletCanvasScaler.h"
 
+#include <algorithm>
+
+#include "game/core/AccessSettings.h"
+
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +21,7 @@ void TabletCanvasScaler::Awake() {
 }
 
 void TabletCanvasScaler::Update() {
-    if (Screen::width() != lastW_ || Screen::height() != lastH_) Apply();
+    if (Screen::width() != lastW_ || Screen::height() != lastH_ || AccessSettings::InterfaceScale() != appliedScale_) Apply();
 }
 
 void TabletCanvasScaler::Apply() {
@@ -33,6 +37,16 @@ void TabletCanvasScaler::Apply() {
     float a = h > 0.0f ? w / h : maxRatio;
     c->referenceResolution = reference_;
     if (a < maxRatio) c->referenceResolution.y = ReferenceHeightFor(a, minRatio, maxRatio);
+    // The player's interface scale: a smaller reference draws everything larger. A canvas with
+    // a largest box (the windows) grows only while that box still fits the screen.
+    float scale = static_cast<float>(AccessSettings::InterfaceScale()) / 100.0f;
+    if (largestBox.x > 0.0f && largestBox.y > 0.0f) {
+        const float refW = c->referenceResolution.y * a;
+        const float fit = std::min(refW / largestBox.x, c->referenceResolution.y / largestBox.y);
+        scale = std::min(scale, std::max(1.0f, fit));
+    }
+    c->referenceResolution /= scale;
+    appliedScale_ = AccessSettings::InterfaceScale();
 }
 
 }  // namespace gw

@@ -3,7 +3,7 @@
 // than maxRatio (16:9) the canvas's reference height goes from 720 at minRatio (4:3) down to
 // 600 at 16:9, so the interface is drawn a little larger there; wider screens (21:9) keep
 // the reference resolution the canvas was built with. It follows a window resized while
-// playing.
+// playing, and the player's interface scale (AccessSettings).
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -17,6 +17,7 @@ public:
     Ref<Camera> sourceCamera;       // whose pixel size decides; null: the screen
     float minRatio = 4.0f / 3.0f;
     float maxRatio = 16.0f / 9.0f;
+    Vector2 largestBox{0.0f};       // canvas units the canvas must keep on screen (0: none)
 
     void Awake() override;          // remembers the canvas's reference resolution
     void Start() override { Apply(); }
@@ -29,6 +30,7 @@ private:
     Ref<Canvas> canvas_;
     Vector2 reference_{1280.0f, 720.0f};
     int lastW_ = 0, lastH_ = 0;
+    int appliedScale_ = 100;
 };
 
 }  // namespace gw

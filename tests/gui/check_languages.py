@@ -26,9 +26,9 @@ def differ(a, b, box):
 
 
 shots = dict(zip(("en", "es", "ru"), (read_png(p) for p in sys.argv[1:4])))
-title, rows = (0.35, 0.15, 0.65, 0.23), (0.27, 0.25, 0.5, 0.6)
+title, rows = (0.35, 0.107, 0.65, 0.187), (0.27, 0.207, 0.5, 0.557)
 # The language buttons from left to right: English, Español, Русский (x shares of the width).
-buttons = {"en": (0.435, 0.59, 0.52, 0.64), "es": (0.53, 0.59, 0.62, 0.64), "ru": (0.63, 0.59, 0.715, 0.64)}
+buttons = {"en": (0.435, 0.547, 0.52, 0.597), "es": (0.53, 0.547, 0.62, 0.597), "ru": (0.63, 0.547, 0.715, 0.597)}
 failed = False
 for a, b in (("en", "es"), ("es", "ru"), ("en", "ru")):
     for name, box in (("title", title), ("row labels", rows)):
