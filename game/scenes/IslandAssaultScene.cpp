@@ -22,6 +22,7 @@
 #include "game/scenes/SeaScene.h"
 #include "game/scenes/WorldContent.h"
 #include "game/templates/IslandTemplates.h"
+#include "game/ui/IslandNameBanner.h"
 #include "game/templates/WindowTemplates.h"
 #include "game/ui/PopupWindow.h"
 
@@ -117,6 +118,8 @@ void BuildIslandAssaultScene(Scene& /*scene*/) {
     Transform* hud = sea.hudCanvas;
     if (auto* counter = hud->gameObject().GetComponent<CapturedIslandsCounter>()) counter->SetEnabled(false);
     if (Transform* counter = hud->Find("IslandsPanel")) counter->gameObject().SetActive(false);
+    // The assault panel names the island: the sea's name band would only repeat it over the island.
+    if (IslandNameBanner* band = sea.hud.islandName) band->gameObject().SetActive(false);
     Image* panel = UiFactory::Panel(hud, "AssaultPanel", UiAnchors::Top({0, -16}), {420, 56}, Color(0.05f, 0.12f, 0.2f, 0.62f),
                                     ProceduralSprites::RoundedRect(14));
     panel->raycastTarget = false;

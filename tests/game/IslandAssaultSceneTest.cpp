@@ -194,6 +194,9 @@ TEST_F(IslandAssaultScene, StartedDirectlyRetreatOrSinkingLosesAndReturns) {
         ASSERT_TRUE(world.LoadScene("island_01"));
         world.Advance(5);
         const std::string id = IslandBattleSettings::islandId();
+        Transform* band = GameObject::Find("HUD")->transform().Find("TopStack/IslandName");
+        ASSERT_NE(band, nullptr);
+        EXPECT_FALSE(band->gameObject().activeSelf()) << "the assault panel names the island; no second band over it";
         if (retreat) {
             EXPECT_NE(id, "tst") << "an island of the world is taken";
             EXPECT_EQ(world.store().GetInt("island_" + id, 0), 0) << "one the player does not hold";
