@@ -38,13 +38,13 @@ using Apply = std::function<bool(Options&, const std::string&, std::string&)>;
 
 // The kinds of entry in the table: a flag, a text value that may not be empty, a whole number in
 // a range, and anything else with its own reader.
-OptionSpec Flag(std::string name, std::string help, bool Options::*field) {
+OptionEntry Flag(std::string name, std::string help, bool Options::*field) {
     return {std::move(name), "", std::move(help), [field](Options& o, const std::string&, std::string&) {
                 o.*field = true;
                 return true;
             }};
 }
-OptionSpec Text(std::string name, std::string value, std::string help, std::string Options::*field) {
+OptionEntry Text(std::string name, std::string value, std::string help, std::string Options::*field) {
     return {std::move(name), std::move(value), std::move(help), [field](Options& o, const std::string& v, std::string& why) {
                 if (v.empty()) {
                     why = "an empty value";
@@ -55,7 +55,7 @@ OptionSpec Text(std::string name, std::string value, std::string help, std::stri
             }};
 }
 template <typename T>
-OptionSpec Whole(std::string name, std::string value, std::string help, std::optional<T> Options::*field, T min,
+OptionEntry Whole(std::string name, std::string value, std::string help, std::optional<T> Options::*field, T min,
                  const char* hint) {
     return {std::move(name), std::move(value), std::move(help), [field, min, hint](Options& o, const std::string& v, std::string& why) {
                 T n = 0;
@@ -67,7 +67,7 @@ OptionSpec Whole(std::string name, std::string value, std::string help, std::opt
                 return true;
             }};
 }
-OptionSpec Custom(std::string name, std::string value, std::string help, Apply apply) {
+OptionEntry Custom(std::string name, std::string value, std::string help, Apply apply) {
     return {std::move(name), std::move(value), std::move(help), std::move(apply)};
 }
 
@@ -115,8 +115,8 @@ bool ReadAds(Options& o, const std::string& v, std::string& why) {
 
 }  // namespace
 
-const std::vector<OptionSpec>& OptionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionEntry>& OptionTable() {
+    static const std::vector<OptionEntry> table = {
         Custom("headless", "", "run without a window",
                [](Options& o, const std::string&, std::string&) { return o.headless = o.headlessGiven = true; }),
         Whole<int64_t>("frames", "N", "stop after N frames", &Options::frames, 0, "a whole number of frames, 0 or more"),
@@ -194,7 +194,7 @@ std::string UsageText() {
         return head + body + "\n";
     };
     std::string out = "Usage: gullwake [options]\nOptions take their value as --opt VALUE or --opt=VALUE.\n";
-    for (const OptionSpec& s : OptionTable()) out += row("  --" + s.name + (s.value.empty() ? "" : " " + s.value), s.help, 23);
+    for (const OptionEntry& s : OptionTable()) out += row("  --" + s.name + (s.value.empty() ? "" : " " + s.value), s.help, 23);
     out += "Environment:\n";
     for (const HelpEntry& e : EnvironmentTable()) out += row("  " + e.name, e.text, 23);
     out += "Exit status:\n";
@@ -226,7 +226,7 @@ std::string DefaultDataDir() {
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-    const std::vector<OptionSpec>& table = OptionTable();
+    const std::vector<OptionEntry>& table = OptionTable();
     // getopt_long's value for table entry i is kFirst + i, clear of the short option 'h'.
     constexpr int kFirst = 256;
     std::vector<option> longs;
@@ -262,17 +262,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
             return false;
         } else {
-            const OptionSpec& spec = table[c - kFirst];
+            const OptionEntry& entry = table[c - kFirst];
             // getopt_long takes any unambiguous abbreviation; the game takes whole names only, so that a
             // script's options keep their meaning when options are added.
-            std::string whole = "--" + spec.name;
+            std::string whole = "--" + entry.name;
             if (token != whole && token.rfind(whole + "=", 0) != 0) {
                 error = "unknown option '" + token.substr(0, token.find('=')) + "' (see --help)";
                 return false;
             }
             std::string value = optarg ? optarg : "", why;
-            if (!spec.apply(o, value, why)) {
-                error = "bad value for --" + spec.name + ": '" + value + "' (" + why + ")";
+            if (!entry.apply(o, value, why)) {
+                error = "bad value for --" + entry.name + ": '" + value + "' (" + why + ")";
                 return false;
             }
         }

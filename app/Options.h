@@ -48,13 +48,13 @@ enum ExitCode : int {
 // option in Options, or returns false with why the value is wrong (shown as "bad value for
 // --name: 'VALUE' (why)"). The table below is the whole command line: the parser and --help
 // read it, so a new option is one more entry there.
-struct OptionSpec {
+struct OptionEntry {
     std::string name;    // without the leading "--"
     std::string value;   // the value's name in --help ("N", "FILE"); empty for a flag
     std::string help;    // the --help text; '\n' starts a continuation line
     std::function<bool(Options&, const std::string& value, std::string& why)> apply;
 };
-const std::vector<OptionSpec>& OptionTable();
+const std::vector<OptionEntry>& OptionTable();
 
 // A line of --help and the manual page: the environment the game reads, its exit status.
 struct HelpEntry {

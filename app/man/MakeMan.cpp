@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     head.replace(head.find("@VERSION@"), 9, version);
 
     std::string page = head;
-    for (const gw::OptionSpec& s : gw::OptionTable()) {
+    for (const gw::OptionEntry& s : gw::OptionTable()) {
         page += ".TP\n" + std::string(s.value.empty() ? ".B" : ".BI") + " \\-\\-" + Roff(s.name) +
                 (s.value.empty() ? "" : " \" " + Roff(s.value) + "\"") + "\n";
         page += Roff(s.help) + "\n";

@@ -136,13 +136,18 @@ Button* ValueRow(Transform* body, const std::string& name, const std::string& la
     return b;
 }
 
-PopupWindow* BuildControls(int32_t backPriority) {
+// A settings page: a window of its own over the settings window, closed by the back key.
+WindowParts SettingsPageWindow(const char* name, const char* titleKey, Vector2 size, int32_t backPriority) {
     WindowLayout layout;
-    layout.name = "ControlsWindow";
-    layout.titleKey = "controls_title";
-    layout.size = {720, 600};
+    layout.name = name;
+    layout.titleKey = titleKey;
+    layout.size = size;
     layout.backPriority = backPriority;
-    WindowParts w = WindowTemplates::Build(layout);
+    return WindowTemplates::Build(layout);
+}
+
+PopupWindow* BuildControls(int32_t backPriority) {
+    WindowParts w = SettingsPageWindow("ControlsWindow", "controls_title", {720, 600}, backPriority);
     Transform* body = &w.body->transform();
     auto* page = w.root->AddComponent<ControlsPage>();
     Ref<ControlsPage> pageRef(page);
@@ -179,12 +184,7 @@ PopupWindow* BuildControls(int32_t backPriority) {
 }
 
 PopupWindow* BuildAccess(int32_t backPriority) {
-    WindowLayout layout;
-    layout.name = "AccessWindow";
-    layout.titleKey = "access_title";
-    layout.size = {620, 340};
-    layout.backPriority = backPriority;
-    WindowParts w = WindowTemplates::Build(layout);
+    WindowParts w = SettingsPageWindow("AccessWindow", "access_title", {620, 340}, backPriority);
     Transform* body = &w.body->transform();
     auto* page = w.root->AddComponent<AccessPage>();
     Text* t = nullptr;

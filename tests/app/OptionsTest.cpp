@@ -116,7 +116,7 @@ TEST(Options, ParsingStartsOverEachTime) {
 
 TEST(Options, HelpListsEveryOptionTheEnvironmentAndTheExitCodes) {
     const std::string help = UsageText();
-    for (const OptionSpec& s : OptionTable()) {
+    for (const OptionEntry& s : OptionTable()) {
         EXPECT_NE(help.find("  --" + s.name + (s.value.empty() ? " " : " " + s.value + " ")), std::string::npos) << s.name;
         EXPECT_FALSE(s.help.empty()) << s.name;
     }
